@@ -1,0 +1,68 @@
+// The one puzzle: the piece table, the geometry, the picture and the scratch
+// bitmaps that draw any piece, and the state every window reads and writes.
+// The main window owns exactly one; there is no accessor layer.
+#pragma once
+
+#include "PieceRecord.h"
+#include "PuzzleGeometry.h"
+#include "Random.h"
+#include "platform/raster/Bitmap.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tasselio {
+
+struct PuzzleModel : PuzzleGeometry {
+    std::array<PieceRecord, maxPieces> pieces;
+
+    // Loaded once at start-up.
+    Bitmap verticalEdgeTemplates;   // 200 x 320, edge cells for left and right sides
+    Bitmap horizontalEdgeTemplates; // 320 x 200, the same turned for top and bottom
+    Bitmap bodyTemplate;            // 120 x 120
+    Bitmap pieceMask;               // 6u square, black inside the piece being drawn
+
+    // Exist only while a puzzle exists.
+    std::unique_ptr<Bitmap> puzzlePicture;
+    std::unique_ptr<Bitmap> pieceImage;
+    std::unique_ptr<Bitmap> rotationWork;
+    std::unique_ptr<Bitmap> tableWork1;
+    std::unique_ptr<Bitmap> tableWork2;
+
+    std::int32_t pictureLoaded = 0;
+    std::int32_t modified = 0;
+    std::int32_t invertedColours = 1;
+    std::int32_t screening = 1;
+    Colour screeningColour = clWhite;
+    std::int16_t draggedPiece = -1;
+    std::int16_t searchToolState = 0;
+    std::int16_t lassoToolState = 0;
+    std::int32_t searchModelPiece = -1;
+    Rect lassoRect;
+    std::int32_t pictureOffsetX = 0, pictureOffsetY = 0;
+    std::int32_t selectionWidth = 0, selectionHeight = 0;
+    // Paths are held whole, whatever length the system allows.
+    std::string puzzleFilePath;
+    std::string picturePath;
+    std::int32_t elapsedBase = 0;
+    std::int32_t elapsedTotal = 0;
+    std::int32_t groupSelectionActive = 0;
+    std::int32_t currentTable = 1;
+    std::int32_t joinedCount = 1;
+    std::int32_t soundsOn = 1;
+    std::string installFolder;
+    std::int32_t quickStartAtStart = 1;
+    Colour tableColour = clWhite; // both tables always share it
+
+    RandomSource random;
+
+    // Sets u and its multiples and resizes the mask to the new piece box.
+    void setPieceSizeUnit(std::int16_t u) {
+        setSizeUnit(u);
+        pieceMask.setSize(sizeUnit6, sizeUnit6);
+    }
+};
+
+} // namespace tasselio

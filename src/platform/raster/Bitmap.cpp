@@ -1,0 +1,35 @@
+// Storage of a bitmap.
+#include "Bitmap.h"
+
+#include <algorithm>
+
+namespace tasselio {
+
+Bitmap::Bitmap(std::int32_t width, std::int32_t height, PixelFormat format) : format_(format) {
+    setSize(width, height);
+}
+
+void Bitmap::setSize(std::int32_t width, std::int32_t height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_) return;
+    std::vector<Pixel> resized(std::size_t(width) * std::size_t(height), whitePixel);
+    const std::int32_t keepW = std::min(width, width_), keepH = std::min(height, height_);
+    for (std::int32_t y = 0; y < keepH; ++y)
+        std::copy_n(row(y), keepW, resized.data() + std::size_t(y) * std::size_t(width));
+    pixels_ = std::move(resized);
+    width_ = width;
+    height_ = height;
+}
+
+Colour Bitmap::pixel(std::int32_t x, std::int32_t y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return clInvalid;
+    return colourFromPixel(row(y)[x]);
+}
+
+void Bitmap::setPixel(std::int32_t x, std::int32_t y, Colour colour) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    row(y)[x] = pixelFromColour(colour);
+}
+
+} // namespace tasselio

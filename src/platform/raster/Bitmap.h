@@ -1,0 +1,99 @@
+// A bitmap of the program: size, the pixel format it was loaded or created
+// with, palette, and its canvas state. Pixels are always held as 32-bit
+// 0xFFRRGGBB values, one row after the other, whatever the pixel format says;
+// the format is what the bitmap reports and what new copies inherit.
+#pragma once
+
+#include "Colour.h"
+#include "Rect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tasselio {
+
+enum class PixelFormat : std::uint8_t {
+    Bits1 = 1,
+    Bits4 = 4,
+    Bits8 = 8,
+    Bits16 = 16,
+    Bits24 = 24,
+    Bits32 = 32,
+};
+// What the screen uses; bitmaps made "in the display's format" get this.
+constexpr PixelFormat displayPixelFormat = PixelFormat::Bits32;
+
+// Raster operations of a copy, per channel, bitwise on the stored values.
+enum class CopyMode : std::uint32_t {
+    SourceCopy = 0xCC0020,  // d = s
+    SourceAnd = 0x8800C6,   // d = s AND d
+    SourcePaint = 0xEE0086, // d = s OR d
+    MergePaint = 0xBB0226,  // d = (NOT s) OR d
+};
+
+// How a shrinking copy chooses its pixels.
+enum class StretchMode : std::uint8_t {
+    // A destination pixel is the AND of every source pixel that falls on it:
+    // black wins, so thin black lines survive. The default of a new canvas.
+    BlackOnWhite = 1,
+    // Source rows and columns that do not fit are dropped.
+    ColorOnColor = 3,
+};
+
+enum class BrushStyle : std::uint8_t {
+    Solid,
+    Clear,
+    DiagonalCross, // crossing 45-degree lines, background left transparent
+};
+
+struct CanvasState {
+    CopyMode copyMode = CopyMode::SourceCopy;
+    StretchMode stretchMode = StretchMode::BlackOnWhite;
+    Colour penColour = clBlack;
+    Colour brushColour = clWhite;
+    BrushStyle brushStyle = BrushStyle::Solid;
+};
+
+class Bitmap {
+  public:
+    Bitmap() = default;
+    Bitmap(std::int32_t width, std::int32_t height, PixelFormat format = displayPixelFormat);
+
+    std::int32_t width() const { return width_; }
+    std::int32_t height() const { return height_; }
+    bool isEmpty() const { return width_ <= 0 || height_ <= 0; }
+    Rect bounds() const { return {0, 0, width_, height_}; }
+
+    PixelFormat pixelFormat() const { return format_; }
+    // Changes only what the bitmap reports; the pixels keep their colours.
+    void setPixelFormat(PixelFormat format) { format_ = format; }
+
+    // New size; the part both sizes share keeps its pixels, new area is white.
+    void setSize(std::int32_t width, std::int32_t height);
+
+    Pixel* row(std::int32_t y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
+    const Pixel* row(std::int32_t y) const {
+        return pixels_.data() + std::size_t(y) * std::size_t(width_);
+    }
+    Pixel* data() { return pixels_.data(); }
+    const Pixel* data() const { return pixels_.data(); }
+
+    // Colour of a pixel; clInvalid outside the bitmap.
+    Colour pixel(std::int32_t x, std::int32_t y) const;
+    void setPixel(std::int32_t x, std::int32_t y, Colour colour);
+
+    // Palette of 4- and 8-bit pictures, as loaded; empty otherwise.
+    std::vector<Colour> palette;
+    CanvasState canvas;
+    // Union of everything the canvas operations drew since the owner last
+    // took it; a window copies just this part to the screen.
+    Rect changed;
+
+  private:
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    PixelFormat format_ = displayPixelFormat;
+    std::vector<Pixel> pixels_;
+};
+
+} // namespace tasselio

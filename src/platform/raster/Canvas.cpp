@@ -1,0 +1,230 @@
+// Raster operations on bitmaps. The per-pixel work is a plain loop over row
+// pointers with the copy mode chosen once per call, so the compiler can keep
+// it tight; index tables for stretching live in reused scratch storage.
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace tasselio {
+namespace {
+
+struct OpCopy {
+    static Pixel apply(Pixel s, Pixel) { return s; }
+};
+struct OpAnd {
+    static Pixel apply(Pixel s, Pixel d) { return s & d; }
+};
+struct OpPaint {
+    static Pixel apply(Pixel s, Pixel d) { return s | d; }
+};
+struct OpMerge {
+    static Pixel apply(Pixel s, Pixel d) { return ~s | d; }
+};
+
+template <class F> void withOp(CopyMode mode, F&& f) {
+    switch (mode) {
+    case CopyMode::SourceCopy: f(OpCopy{}); break;
+    case CopyMode::SourceAnd: f(OpAnd{}); break;
+    case CopyMode::SourcePaint: f(OpPaint{}); break;
+    case CopyMode::MergePaint: f(OpMerge{}); break;
+    }
+}
+
+// For each destination index along one axis, the source range [first, last)
+// it reads: one source pixel when sampling, the whole block that falls on it
+// when combining. The mapping is computed on the mirrored source when the copy
+// is mirrored, so that a mirrored copy is exactly the copy of a mirrored source.
+struct AxisMap {
+    std::int32_t destBegin = 0, destEnd = 0; // clipped destination range
+    std::vector<std::int32_t> first, last;   // indexed by destination - destBegin
+};
+
+void mapAxis(AxisMap& map, std::int32_t destStart, std::int32_t destLen, std::int32_t destLimit,
+             std::int32_t srcStart, std::int32_t srcLen, std::int32_t srcLimit, bool mirror,
+             bool combine) {
+    map.first.clear();
+    map.last.clear();
+    map.destBegin = map.destEnd = 0;
+    bool started = false;
+    for (std::int32_t t = 0; t < destLen; ++t) {
+        const std::int32_t dest = destStart + t;
+        if (dest < 0 || dest >= destLimit) {
+            if (started) break;
+            continue;
+        }
+        auto a = std::int32_t(std::int64_t(t) * srcLen / destLen);
+        auto b = combine ? std::int32_t(std::int64_t(t + 1) * srcLen / destLen) : a + 1;
+        b = std::max(b, a + 1);
+        std::int32_t lo = mirror ? srcStart + srcLen - b : srcStart + a;
+        std::int32_t hi = mirror ? srcStart + srcLen - a : srcStart + b;
+        lo = std::max(lo, 0);
+        hi = std::min(hi, srcLimit);
+        if (lo >= hi) {
+            if (started) break;
+            continue;
+        }
+        if (!started) map.destBegin = dest;
+        started = true;
+        map.destEnd = dest + 1;
+        map.first.push_back(lo);
+        map.last.push_back(hi);
+    }
+}
+
+template <class Op>
+void copySampled(Bitmap& dst, const Bitmap& src, const AxisMap& cols, const AxisMap& rows) {
+    const std::int32_t n = cols.destEnd - cols.destBegin;
+    const std::int32_t* sx = cols.first.data();
+    for (std::int32_t y = rows.destBegin; y < rows.destEnd; ++y) {
+        const Pixel* s = src.row(rows.first[y - rows.destBegin]);
+        Pixel* d = dst.row(y) + cols.destBegin;
+        for (std::int32_t i = 0; i < n; ++i) d[i] = Op::apply(s[sx[i]], d[i]);
+    }
+}
+
+template <class Op>
+void copyCombined(Bitmap& dst, const Bitmap& src, const AxisMap& cols, const AxisMap& rows) {
+    const std::int32_t n = cols.destEnd - cols.destBegin;
+    for (std::int32_t y = rows.destBegin; y < rows.destEnd; ++y) {
+        const std::int32_t r0 = rows.first[y - rows.destBegin], r1 = rows.last[y - rows.destBegin];
+        Pixel* d = dst.row(y) + cols.destBegin;
+        for (std::int32_t i = 0; i < n; ++i) {
+            Pixel acc = ~Pixel(0);
+            for (std::int32_t sy = r0; sy < r1; ++sy) {
+                const Pixel* s = src.row(sy);
+                for (std::int32_t sx = cols.first[i]; sx < cols.last[i]; ++sx) acc &= s[sx];
+            }
+            d[i] = Op::apply(acc, d[i]);
+        }
+    }
+}
+
+// One-to-one copy without mirroring: the common case of every piece drawn.
+template <class Op>
+void copyDirect(Bitmap& dst, const Rect& d, const Bitmap& src, std::int32_t sx, std::int32_t sy) {
+    const std::int32_t n = d.width();
+    for (std::int32_t y = d.top; y < d.bottom; ++y) {
+        const Pixel* s = src.row(sy + y - d.top) + sx;
+        Pixel* p = dst.row(y) + d.left;
+        for (std::int32_t i = 0; i < n; ++i) p[i] = Op::apply(s[i], p[i]);
+    }
+}
+
+void noteChange(Bitmap& dst, const Rect& r) { dst.changed = unionRect(dst.changed, r); }
+
+} // namespace
+
+void copyRect(Bitmap& dst, const Rect& dstRect, const Bitmap& src, const Rect& srcRect) {
+    const bool mirrorX = (dstRect.right < dstRect.left) != (srcRect.right < srcRect.left);
+    const bool mirrorY = (dstRect.bottom < dstRect.top) != (srcRect.bottom < srcRect.top);
+    const Rect d = dstRect.normalized();
+    const Rect s = srcRect.normalized();
+    if (d.isEmpty() || s.isEmpty() || dst.isEmpty() || src.isEmpty()) return;
+
+    if (!mirrorX && !mirrorY && d.width() == s.width() && d.height() == s.height()) {
+        // Clip the destination by both bitmaps, moving the source along with it.
+        Rect c = intersectRect(d, dst.bounds());
+        c = intersectRect(c, src.bounds().translated(d.left - s.left, d.top - s.top));
+        if (c.isEmpty()) return;
+        const std::int32_t sx = s.left + c.left - d.left, sy = s.top + c.top - d.top;
+        withOp(dst.canvas.copyMode, [&](auto op) { copyDirect<decltype(op)>(dst, c, src, sx, sy); });
+        noteChange(dst, c);
+        return;
+    }
+
+    const bool combine = dst.canvas.stretchMode == StretchMode::BlackOnWhite &&
+                         (s.width() > d.width() || s.height() > d.height());
+    thread_local AxisMap cols, rows;
+    mapAxis(cols, d.left, d.width(), dst.width(), s.left, s.width(), src.width(), mirrorX, combine);
+    mapAxis(rows, d.top, d.height(), dst.height(), s.top, s.height(), src.height(), mirrorY,
+            combine);
+    if (cols.destBegin >= cols.destEnd || rows.destBegin >= rows.destEnd) return;
+    withOp(dst.canvas.copyMode, [&](auto op) {
+        if (combine)
+            copyCombined<decltype(op)>(dst, src, cols, rows);
+        else
+            copySampled<decltype(op)>(dst, src, cols, rows);
+    });
+    noteChange(dst, {cols.destBegin, rows.destBegin, cols.destEnd, rows.destEnd});
+}
+
+void drawBitmap(Bitmap& dst, std::int32_t x, std::int32_t y, const Bitmap& src) {
+    copyRect(dst, {x, y, x + src.width(), y + src.height()}, src, src.bounds());
+}
+
+namespace {
+
+bool onDiagonalCross(std::int32_t x, std::int32_t y) {
+    return ((x - y) & 7) == 0 || ((x + y) & 7) == 7;
+}
+
+void paintWithBrush(Bitmap& dst, const Rect& r) {
+    const Rect c = intersectRect(r.normalized(), dst.bounds());
+    if (c.isEmpty()) return;
+    const Pixel colour = pixelFromColour(dst.canvas.brushColour);
+    switch (dst.canvas.brushStyle) {
+    case BrushStyle::Clear: return;
+    case BrushStyle::Solid:
+        for (std::int32_t y = c.top; y < c.bottom; ++y)
+            std::fill(dst.row(y) + c.left, dst.row(y) + c.right, colour);
+        break;
+    case BrushStyle::DiagonalCross:
+        for (std::int32_t y = c.top; y < c.bottom; ++y) {
+            Pixel* p = dst.row(y);
+            for (std::int32_t x = c.left; x < c.right; ++x)
+                if (onDiagonalCross(x, y)) p[x] = colour;
+        }
+        break;
+    }
+    noteChange(dst, c);
+}
+
+void setClipped(Bitmap& dst, std::int32_t x, std::int32_t y, Pixel p) {
+    if (x >= 0 && y >= 0 && x < dst.width() && y < dst.height()) dst.row(y)[x] = p;
+}
+
+void invertClipped(Bitmap& dst, std::int32_t x, std::int32_t y) {
+    if (x >= 0 && y >= 0 && x < dst.width() && y < dst.height()) dst.row(y)[x] ^= 0x00FFFFFFu;
+}
+
+// Calls f once for every pixel on the one-pixel frame of r.
+template <class F> void forEachFramePixel(const Rect& r, F&& f) {
+    if (r.isEmpty()) return;
+    for (std::int32_t x = r.left; x < r.right; ++x) f(x, r.top);
+    if (r.height() > 1)
+        for (std::int32_t x = r.left; x < r.right; ++x) f(x, r.bottom - 1);
+    for (std::int32_t y = r.top + 1; y < r.bottom - 1; ++y) {
+        f(r.left, y);
+        if (r.width() > 1) f(r.right - 1, y);
+    }
+}
+
+} // namespace
+
+void fillRect(Bitmap& dst, const Rect& r) { paintWithBrush(dst, r); }
+
+void fillBitmap(Bitmap& dst, Colour colour) {
+    std::fill(dst.data(), dst.data() + std::size_t(dst.width()) * std::size_t(dst.height()),
+              pixelFromColour(colour));
+    noteChange(dst, dst.bounds());
+}
+
+void drawRectangle(Bitmap& dst, const Rect& r) {
+    const Rect n = r.normalized();
+    paintWithBrush(dst, {n.left + 1, n.top + 1, n.right - 1, n.bottom - 1});
+    const Pixel pen = pixelFromColour(dst.canvas.penColour);
+    forEachFramePixel(n, [&](std::int32_t x, std::int32_t y) { setClipped(dst, x, y, pen); });
+    noteChange(dst, intersectRect(n, dst.bounds()));
+}
+
+void drawFocusRect(Bitmap& dst, const Rect& r) {
+    const Rect n = r.normalized();
+    forEachFramePixel(n, [&](std::int32_t x, std::int32_t y) {
+        if (((x + y) & 1) == 0) invertClipped(dst, x, y);
+    });
+    noteChange(dst, intersectRect(n, dst.bounds()));
+}
+
+} // namespace tasselio

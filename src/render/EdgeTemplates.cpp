@@ -1,0 +1,42 @@
+// Start-up loading of the template pictures built into the program.
+#include "EdgeTemplates.h"
+
+#include "model/PuzzleModel.h"
+#include "platform/raster/BmpReader.h"
+
+#include <cstdint>
+#include <span>
+
+namespace tasselio::resources {
+extern const std::span<const std::uint8_t> bodyTemplateBmp;
+extern const std::span<const std::uint8_t> verticalEdgesBmp;
+extern const std::span<const std::uint8_t> horizontalEdgesBmp;
+} // namespace tasselio::resources
+
+namespace tasselio {
+namespace {
+
+bool loadOne(Bitmap& target, std::span<const std::uint8_t> data, std::int32_t width,
+             std::int32_t height, const char* name, std::string* error) {
+    std::string why;
+    auto bitmap = readBmp(data, &why);
+    if (!bitmap || bitmap->width() != width || bitmap->height() != height) {
+        if (error) *error = std::string(name) + ": " + (bitmap ? "dimensioni errate" : why);
+        return false;
+    }
+    target = std::move(*bitmap);
+    return true;
+}
+
+} // namespace
+
+bool loadEdgeTemplates(PuzzleModel& model, std::string* error) {
+    return loadOne(model.bodyTemplate, resources::bodyTemplateBmp, templateBoxSize,
+                   templateBoxSize, "body", error) &&
+           loadOne(model.verticalEdgeTemplates, resources::verticalEdgesBmp, 200, 320,
+                   "vertical", error) &&
+           loadOne(model.horizontalEdgeTemplates, resources::horizontalEdgesBmp, 320, 200,
+                   "horizontal", error);
+}
+
+} // namespace tasselio
