@@ -1,0 +1,13 @@
+// The on-line help: topics by context number and the contents page.
+#pragma once
+
+namespace tasselio {
+
+class HelpViewer {
+  public:
+    virtual ~HelpViewer() = default;
+    virtual void showTopic(int context) = 0;
+    virtual void showContents() = 0;
+};
+
+} // namespace tasselio
