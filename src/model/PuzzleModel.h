@@ -63,6 +63,11 @@ struct PuzzleModel : PuzzleGeometry {
         setSizeUnit(u);
         pieceMask.setSize(sizeUnit6, sizeUnit6);
     }
+
+    // pieceImage (6u square, in the given format), rotationWork (6u, 24 bits)
+    // and the two table work areas, as a new or loaded puzzle needs them.
+    void createPuzzleBitmaps(PixelFormat pieceImageFormat);
+    void releasePuzzleBitmaps();
 };
 
 } // namespace tasselio
