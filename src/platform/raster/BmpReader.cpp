@@ -1,0 +1,365 @@
+// Reading Windows bitmap files. Every size and offset taken from the file is
+// checked, in 64-bit arithmetic, against the data actually given before it is
+// used, so a damaged file is refused with a reason and never read past.
+#include "BmpReader.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace tasselio {
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+constexpr std::uint64_t fileHeaderSize = 14;
+constexpr std::uint32_t coreHeaderSize = 12;
+constexpr std::uint32_t infoHeaderSize = 40;
+constexpr std::array supportedHeaderSizes{coreHeaderSize, infoHeaderSize, 52u, 56u, 108u, 124u};
+constexpr std::int64_t maxSide = 30000;
+constexpr std::int64_t maxPixels = 100'000'000;
+constexpr std::uintmax_t maxFileBytes = 512u * 1024u * 1024u;
+
+enum Compression : std::uint32_t { biRgb = 0, biRle8 = 1, biRle4 = 2, biBitfields = 3 };
+
+// Where a header was parsed wrong, the reason the caller reports.
+struct Refusal {
+    const char* reason;
+};
+
+std::uint16_t u16(Bytes d, std::uint64_t at) { return std::uint16_t(d[at] | d[at + 1] << 8); }
+std::uint32_t u32(Bytes d, std::uint64_t at) {
+    return std::uint32_t(d[at]) | std::uint32_t(d[at + 1]) << 8 | std::uint32_t(d[at + 2]) << 16 |
+           std::uint32_t(d[at + 3]) << 24;
+}
+
+// One colour channel of a bit-field pixel, scaled so that full intensity is 255.
+struct Channel {
+    std::uint32_t mask = 0;
+    int shift = 0;
+    std::uint64_t max = 0;
+
+    std::uint32_t operator()(std::uint32_t value) const {
+        if (max == 0) return 0;
+        const std::uint64_t v = (value & mask) >> shift;
+        return std::uint32_t((v * 255 + max / 2) / max);
+    }
+};
+
+struct Layout {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    bool topDown = false;
+    unsigned bits = 0;
+    std::uint32_t compression = biRgb;
+    std::uint64_t paletteAt = 0;
+    unsigned paletteEntryBytes = 4;
+    std::uint64_t paletteCount = 0;
+    std::array<std::uint32_t, 3> masks{}; // red, green, blue
+    std::uint64_t pixelsAt = 0;
+};
+
+using PaletteTable = std::array<Pixel, 256>;
+
+bool isSupportedBitCount(unsigned bits) {
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+bool compressionFitsBits(std::uint32_t compression, unsigned bits) {
+    switch (compression) {
+    case biRgb: return true;
+    case biRle8: return bits == 8;
+    case biRle4: return bits == 4;
+    case biBitfields: return bits == 16 || bits == 32;
+    default: return false;
+    }
+}
+
+// Reads the header fields into layout, with the bit-field masks wherever the
+// header keeps them; headersEnd is where the palette would start.
+std::optional<Refusal> readHeaders(Bytes data, Layout& layout, std::uint64_t& headersEnd) {
+    if (data.size() < fileHeaderSize + 4) return Refusal{"file troppo corto"};
+    if (data[0] != 'B' || data[1] != 'M') return Refusal{"non è un file bitmap"};
+    layout.pixelsAt = u32(data, 10);
+    const std::uint32_t headerSize = u32(data, fileHeaderSize);
+    if (std::find(supportedHeaderSizes.begin(), supportedHeaderSizes.end(), headerSize) ==
+        supportedHeaderSizes.end())
+        return Refusal{"intestazione non supportata"};
+    headersEnd = fileHeaderSize + headerSize;
+    if (data.size() < headersEnd) return Refusal{"file troppo corto"};
+
+    const std::uint64_t h = fileHeaderSize;
+    unsigned planes = 0;
+    if (headerSize == coreHeaderSize) {
+        layout.width = u16(data, h + 4);
+        layout.height = u16(data, h + 6);
+        planes = u16(data, h + 8);
+        layout.bits = u16(data, h + 10);
+        layout.paletteEntryBytes = 3;
+    } else {
+        layout.width = std::int32_t(u32(data, h + 4));
+        const std::int64_t height = std::int32_t(u32(data, h + 8));
+        layout.topDown = height < 0;
+        layout.height = height < 0 ? -height : height;
+        planes = u16(data, h + 12);
+        layout.bits = u16(data, h + 14);
+        layout.compression = u32(data, h + 16);
+        layout.paletteCount = u32(data, h + 32); // colours used; 0 means all
+    }
+    if (planes != 1) return Refusal{"numero di piani non valido"};
+    if (!isSupportedBitCount(layout.bits)) return Refusal{"profondità di colore non supportata"};
+    if (!compressionFitsBits(layout.compression, layout.bits))
+        return Refusal{"compressione non supportata"};
+    if (layout.topDown && (layout.compression == biRle8 || layout.compression == biRle4))
+        return Refusal{"righe dall'alto in basso non ammesse con la compressione"};
+
+    if (layout.compression == biBitfields) {
+        // A plain info header keeps the masks right after itself; the later
+        // headers hold them inside.
+        const std::uint64_t masksAt = headerSize == infoHeaderSize ? headersEnd : h + 40;
+        if (headerSize == infoHeaderSize) headersEnd += 12;
+        if (data.size() < headersEnd) return Refusal{"file troppo corto"};
+        for (int i = 0; i < 3; ++i) layout.masks[i] = u32(data, masksAt + 4 * i);
+    } else if (layout.bits == 16) {
+        layout.masks = {0x7C00, 0x03E0, 0x001F};
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkSize(const Layout& layout) {
+    if (layout.width <= 0 || layout.height <= 0) return Refusal{"dimensioni non valide"};
+    if (layout.width > maxSide || layout.height > maxSide || layout.width * layout.height > maxPixels)
+        return Refusal{"immagine troppo grande"};
+    return std::nullopt;
+}
+
+// Places the palette after the headers and checks that it ends before the pixels.
+std::optional<Refusal> locatePalette(Bytes data, Layout& layout, std::uint64_t headersEnd) {
+    if (layout.bits > 8) {
+        layout.paletteCount = 0; // a palette next to true-colour pixels is only a hint
+    } else {
+        const std::uint64_t full = std::uint64_t(1) << layout.bits;
+        if (layout.paletteCount == 0 || layout.paletteCount > full) layout.paletteCount = full;
+    }
+    layout.paletteAt = headersEnd;
+    const std::uint64_t paletteEnd = headersEnd + layout.paletteCount * layout.paletteEntryBytes;
+    if (paletteEnd > data.size()) return Refusal{"tavolozza incompleta"};
+    if (layout.pixelsAt < paletteEnd) return Refusal{"posizione dei pixel non valida"};
+    if (layout.pixelsAt >= data.size()) return Refusal{"posizione dei pixel oltre la fine del file"};
+    return std::nullopt;
+}
+
+std::optional<Refusal> makeChannels(const Layout& layout, std::array<Channel, 3>& channels) {
+    const std::uint64_t limit = layout.bits == 16 ? 0xFFFF : 0xFFFFFFFF;
+    for (int i = 0; i < 3; ++i) {
+        const std::uint32_t mask = layout.masks[i];
+        if (mask > limit) return Refusal{"maschere dei colori non valide"};
+        Channel& c = channels[i];
+        c.mask = mask;
+        if (mask == 0) continue;
+        c.shift = std::countr_zero(mask);
+        const int width = std::popcount(mask);
+        c.max = (std::uint64_t(1) << width) - 1;
+        if ((mask >> c.shift) != c.max) return Refusal{"maschere dei colori non valide"};
+    }
+    return std::nullopt;
+}
+
+std::vector<Colour> readPalette(Bytes data, const Layout& layout) {
+    std::vector<Colour> palette(layout.paletteCount);
+    for (std::uint64_t i = 0; i < layout.paletteCount; ++i) {
+        const std::uint64_t at = layout.paletteAt + i * layout.paletteEntryBytes;
+        palette[i] = rgb(data[at + 2], data[at + 1], data[at]);
+    }
+    return palette;
+}
+
+// Indices beyond the palette show black.
+PaletteTable paletteTable(const std::vector<Colour>& palette) {
+    PaletteTable table;
+    table.fill(blackPixel);
+    for (std::size_t i = 0; i < palette.size() && i < table.size(); ++i)
+        table[i] = pixelFromColour(palette[i]);
+    return table;
+}
+
+void decodeIndexedRow(const std::uint8_t* src, std::int64_t width, unsigned bits,
+                      const PaletteTable& table, Pixel* out) {
+    const unsigned perByte = 8 / bits, mask = (1u << bits) - 1;
+    for (std::int64_t x = 0; x < width; ++x) {
+        const unsigned shift = 8 - bits * (unsigned(x % perByte) + 1);
+        out[x] = table[(src[x / perByte] >> shift) & mask];
+    }
+}
+
+void decodeMaskedRow(const std::uint8_t* src, std::int64_t width, unsigned bits,
+                     const std::array<Channel, 3>& c, Pixel* out) {
+    const unsigned bytes = bits / 8;
+    for (std::int64_t x = 0; x < width; ++x, src += bytes) {
+        const std::uint32_t v = bytes == 2 ? std::uint32_t(src[0] | src[1] << 8)
+                                           : u32(Bytes(src, 4), 0);
+        out[x] = opaque | c[0](v) << 16 | c[1](v) << 8 | c[2](v);
+    }
+}
+
+void decodeTrueColourRow(const std::uint8_t* src, std::int64_t width, unsigned bits, Pixel* out) {
+    const unsigned bytes = bits / 8;
+    for (std::int64_t x = 0; x < width; ++x, src += bytes)
+        out[x] = opaque | Pixel(src[2]) << 16 | Pixel(src[1]) << 8 | src[0];
+}
+
+std::optional<Refusal> decodeUncompressed(Bytes data, const Layout& layout,
+                                          const PaletteTable& table, Bitmap& bitmap) {
+    const std::uint64_t rowBytes = (std::uint64_t(layout.width) * layout.bits + 7) / 8;
+    const std::uint64_t stride = (rowBytes + 3) / 4 * 4;
+    // The last row may lack its padding; every pixel must be there.
+    const std::uint64_t needed = stride * std::uint64_t(layout.height - 1) + rowBytes;
+    if (needed > data.size() - layout.pixelsAt) return Refusal{"dati dei pixel incompleti"};
+
+    std::array<Channel, 3> channels;
+    if (layout.bits == 16 || layout.compression == biBitfields)
+        if (auto refusal = makeChannels(layout, channels)) return refusal;
+
+    for (std::int64_t r = 0; r < layout.height; ++r) {
+        const std::uint8_t* src = data.data() + layout.pixelsAt + std::uint64_t(r) * stride;
+        Pixel* out = bitmap.row(std::int32_t(layout.topDown ? r : layout.height - 1 - r));
+        if (layout.bits <= 8)
+            decodeIndexedRow(src, layout.width, layout.bits, table, out);
+        else if (layout.bits == 16 || layout.compression == biBitfields)
+            decodeMaskedRow(src, layout.width, layout.bits, channels, out);
+        else
+            decodeTrueColourRow(src, layout.width, layout.bits, out);
+    }
+    return std::nullopt;
+}
+
+// Run-length data (8 or 4 bits per index). Pixels the runs skip keep palette
+// entry 0, as in a freshly cleared picture. Runs that leave the row or the
+// picture, and data that stops before the end-of-bitmap mark, are refused.
+class RleDecoder {
+  public:
+    RleDecoder(Bytes rle, const Layout& layout, const PaletteTable& table, Bitmap& bitmap)
+        : rle_(rle), width_(layout.width), height_(layout.height), fourBits_(layout.bits == 4),
+          table_(table), bitmap_(bitmap) {}
+
+    std::optional<Refusal> run() {
+        std::fill_n(bitmap_.data(), std::size_t(width_ * height_), table_[0]);
+        while (at_ + 2 <= rle_.size()) {
+            const unsigned count = rle_[at_], value = rle_[at_ + 1];
+            at_ += 2;
+            std::optional<Refusal> refusal;
+            if (count > 0) {
+                refusal = encodedRun(count, value);
+            } else if (value == 0) {
+                if (row_ >= height_) return Refusal{"dati compressi oltre l'immagine"};
+                x_ = 0;
+                ++row_;
+            } else if (value == 1) {
+                return std::nullopt;
+            } else if (value == 2) {
+                refusal = delta();
+            } else {
+                refusal = absoluteRun(value);
+            }
+            if (refusal) return refusal;
+        }
+        return Refusal{"dati compressi incompleti"};
+    }
+
+  private:
+    Pixel* claim(unsigned count) {
+        if (row_ >= height_ || x_ + count > width_) return nullptr;
+        Pixel* out = bitmap_.row(std::int32_t(height_ - 1 - row_)) + x_;
+        x_ += count;
+        return out;
+    }
+
+    std::optional<Refusal> encodedRun(unsigned count, unsigned value) {
+        Pixel* out = claim(count);
+        if (!out) return Refusal{"dati compressi oltre la riga"};
+        if (fourBits_) {
+            const Pixel pair[2] = {table_[value >> 4], table_[value & 0xF]};
+            for (unsigned i = 0; i < count; ++i) out[i] = pair[i % 2];
+        } else {
+            std::fill_n(out, count, table_[value]);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Refusal> delta() {
+        if (at_ + 2 > rle_.size()) return Refusal{"dati compressi incompleti"};
+        const unsigned dx = rle_[at_], dy = rle_[at_ + 1];
+        at_ += 2;
+        if (x_ + dx > width_ || row_ + dy > height_) return Refusal{"dati compressi oltre l'immagine"};
+        x_ += dx;
+        row_ += dy;
+        return std::nullopt;
+    }
+
+    // Literal indices, padded to a whole 16-bit word.
+    std::optional<Refusal> absoluteRun(unsigned count) {
+        const std::uint64_t bytes = fourBits_ ? (count + 1) / 2 : count;
+        const std::uint64_t padded = (bytes + 1) / 2 * 2;
+        if (at_ + padded > rle_.size()) return Refusal{"dati compressi incompleti"};
+        Pixel* out = claim(count);
+        if (!out) return Refusal{"dati compressi oltre la riga"};
+        const std::uint8_t* src = rle_.data() + at_;
+        for (unsigned i = 0; i < count; ++i)
+            out[i] = table_[fourBits_ ? (src[i / 2] >> (i % 2 ? 0 : 4)) & 0xF : src[i]];
+        at_ += padded;
+        return std::nullopt;
+    }
+
+    Bytes rle_;
+    std::uint64_t at_ = 0;
+    std::int64_t width_, height_;
+    bool fourBits_;
+    const PaletteTable& table_;
+    Bitmap& bitmap_;
+    std::int64_t x_ = 0, row_ = 0;
+};
+
+std::optional<Bitmap> refuse(std::string* error, Refusal refusal) {
+    if (error) *error = refusal.reason;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Bitmap> readBmp(Bytes data, std::string* error) {
+    Layout layout;
+    std::uint64_t headersEnd = 0;
+    if (auto refusal = readHeaders(data, layout, headersEnd)) return refuse(error, *refusal);
+    if (auto refusal = checkSize(layout)) return refuse(error, *refusal);
+    if (auto refusal = locatePalette(data, layout, headersEnd)) return refuse(error, *refusal);
+
+    std::vector<Colour> palette = readPalette(data, layout);
+    const PaletteTable table = paletteTable(palette);
+    Bitmap bitmap(std::int32_t(layout.width), std::int32_t(layout.height), PixelFormat(layout.bits));
+    std::optional<Refusal> refusal;
+    if (layout.compression == biRle8 || layout.compression == biRle4)
+        refusal = RleDecoder(data.subspan(layout.pixelsAt), layout, table, bitmap).run();
+    else
+        refusal = decodeUncompressed(data, layout, table, bitmap);
+    if (refusal) return refuse(error, *refusal);
+    if (layout.bits == 4 || layout.bits == 8) bitmap.palette = std::move(palette);
+    return bitmap;
+}
+
+std::optional<Bitmap> readBmpFile(const std::string& path, std::string* error) {
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(path, failed);
+    if (failed) return refuse(error, {"impossibile aprire il file"});
+    if (size > maxFileBytes) return refuse(error, {"file troppo grande"});
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refuse(error, {"impossibile aprire il file"});
+    std::vector<std::uint8_t> bytes(size);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
+        return refuse(error, {"errore di lettura del file"});
+    return readBmp(bytes, error);
+}
+
+} // namespace tasselio
