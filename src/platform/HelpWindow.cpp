@@ -1,0 +1,61 @@
+// The help window: a text browser over the pages of resources/help.
+#include "HelpWindow.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tasselio {
+namespace {
+
+struct HelpTopic {
+    int context;
+    const char* page;
+};
+
+constexpr HelpTopic helpTopics[] = {
+    {100, "qrc:/help/tavoli.html"},      {105, "qrc:/help/scatole.html"},
+    {110, "qrc:/help/immagine.html"},    {115, "qrc:/help/panoramica.html"},
+    {125, "qrc:/help/principale.html"},  {130, "qrc:/help/ricerca.html"},
+    {135, "qrc:/help/nuovopuzzle.html"},
+};
+
+constexpr const char* contentsPage = "qrc:/help/indice.html";
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("HelpWindow");
+    setWindowTitle("Guida in linea di Tasselio");
+    resize(640, 560);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName("HelpBrowser");
+    browser_->setOpenLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+}
+
+QString HelpWindow::topicPage(int context) {
+    for (const HelpTopic& topic : helpTopics)
+        if (topic.context == context) return QString::fromLatin1(topic.page);
+    return {};
+}
+
+void HelpWindow::showTopic(int context) {
+    const QString page = topicPage(context);
+    showPage(page.isEmpty() ? QString::fromLatin1(contentsPage) : page);
+}
+
+void HelpWindow::showContents() { showPage(QString::fromLatin1(contentsPage)); }
+
+QString HelpWindow::currentPage() const { return browser_->source().toString(); }
+
+void HelpWindow::showPage(const QString& page) {
+    browser_->setSource(QUrl(page));
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace tasselio

@@ -1,0 +1,123 @@
+// Qt message boxes, file, colour and print dialogs behind the Dialogs interface.
+#include "QtDialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tasselio {
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSpec {
+    Answer answer;
+    const char* text;
+    QMessageBox::ButtonRole role;
+};
+
+constexpr ButtonSpec okButton{Answer::Ok, "OK", QMessageBox::AcceptRole};
+constexpr ButtonSpec cancelButton{Answer::Cancel, "Annulla", QMessageBox::RejectRole};
+constexpr ButtonSpec yesButton{Answer::Yes, "Sì", QMessageBox::YesRole};
+constexpr ButtonSpec noButton{Answer::No, "No", QMessageBox::NoRole};
+
+std::vector<ButtonSpec> buttonSpecs(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel: return {okButton, cancelButton};
+    case MessageButtons::YesNo: return {yesButton, noButton};
+    case MessageButtons::YesNoCancel: return {yesButton, noButton, cancelButton};
+    case MessageButtons::Ok: break;
+    }
+    return {okButton};
+}
+
+// What closing the box without a button means: the last choice of each set.
+Answer escapeAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel: return Answer::Cancel;
+    case MessageButtons::YesNo: return Answer::No;
+    case MessageButtons::Ok: break;
+    }
+    return Answer::Ok;
+}
+
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    auto dialog =
+        std::make_unique<QFileDialog>(parent, request.title, request.directory, request.filter);
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty()) dialog->selectFile(request.fileName);
+    return dialog;
+}
+
+std::optional<QString> runFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+} // namespace
+
+QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
+
+Answer QtDialogs::message(const QString& caption, const QString& text, MessageIcon icon,
+                          MessageButtons buttons) {
+    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton, parent_);
+    std::vector<std::pair<QAbstractButton*, Answer>> pressed;
+    for (const ButtonSpec& spec : buttonSpecs(buttons))
+        pressed.emplace_back(box.addButton(QString::fromUtf8(spec.text), spec.role), spec.answer);
+    box.setDefaultButton(static_cast<QPushButton*>(pressed.front().first));
+    box.exec();
+    for (const auto& [button, answer] : pressed)
+        if (box.clickedButton() == button) return answer;
+    return escapeAnswer(buttons);
+}
+
+std::optional<QString> QtDialogs::openFile(const FileDialogRequest& request) {
+    auto dialog = makeFileDialog(parent_, request);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    return runFileDialog(*dialog);
+}
+
+std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request) {
+    auto dialog = makeFileDialog(parent_, request);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    return runFileDialog(*dialog);
+}
+
+std::optional<Colour> QtDialogs::chooseColour(Colour initial) {
+    const QColor start(redOf(initial), greenOf(initial), blueOf(initial));
+    const QColor chosen = QColorDialog::getColor(start, parent_);
+    if (!chosen.isValid()) return std::nullopt;
+    return rgb(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()),
+               std::uint8_t(chosen.blue()));
+}
+
+void QtDialogs::printerSetup() {
+    QPageSetupDialog dialog(&printer_, parent_);
+    dialog.exec();
+}
+
+bool QtDialogs::confirmPrint() {
+    QPrintDialog dialog(&printer_, parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace tasselio

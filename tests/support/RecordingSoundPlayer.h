@@ -1,0 +1,19 @@
+// The tests' media player: records the path of every sound played.
+#pragma once
+
+#include "platform/SoundPlayer.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace tasselio {
+
+class RecordingSoundPlayer : public SoundPlayer {
+  public:
+    void play(const QString& path) override { played.push_back(path); }
+
+    std::vector<QString> played;
+};
+
+} // namespace tasselio
