@@ -1,0 +1,120 @@
+// The status strip: its panels, its placement and the elapsed-time clock.
+#include "ui/TForm8.h"
+
+#include "app/AppContext.h"
+#include "model/PuzzleModel.h"
+#include "platform/TickSource.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace tasselio {
+namespace {
+
+constexpr int clockIntervalMs = 1000;
+
+QLabel* makePanel(QWidget* parent, const char* name) {
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setContentsMargins(2, 1, 2, 1);
+    return panel;
+}
+
+QString twoDigits(std::int64_t value) { return QString::number(value).rightJustified(2, '0'); }
+
+} // namespace
+
+QString elapsedTimeText(std::int64_t seconds) {
+    const std::int64_t hours = seconds / 3600;
+    const std::int64_t minutes = (seconds - 3600 * hours) / 60;
+    const std::int64_t rest = seconds - 3600 * hours - 60 * minutes;
+    return QString("Tempo trascorso: %1.%2.%3")
+        .arg(hours)
+        .arg(twoDigits(minutes), twoDigits(rest));
+}
+
+TForm8::TForm8(AppContext& app, PuzzleModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), app_(app), model_(model) {
+    setObjectName("TForm8");
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    StatusBar1 = new QWidget(Panel1);
+    StatusBar1->setObjectName("StatusBar1");
+    panels_[0] = makePanel(StatusBar1, "StatusPanel0");
+    panels_[1] = makePanel(StatusBar1, "StatusPanel1");
+
+    startTick = app_.ticks->tickCount();
+    running = 0;
+    placeAtScreenBottom();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(clockIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &TForm8::Timer1Timer);
+    Timer1->start();
+    show();
+}
+
+void TForm8::placeAtScreenBottom() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // As tall as one line of panel text.
+    const int height = panels_[0]->sizeHint().height();
+    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+    setPanelWidths(area.width());
+}
+
+void TForm8::startClock() {
+    startTick = app_.ticks->tickCount();
+    running = 1;
+}
+
+void TForm8::stopClock() {
+    running = 0;
+    setPanelText(1, QString());
+}
+
+void TForm8::setPanelText(int panel, const QString& text) { panels_[panel]->setText(text); }
+
+QString TForm8::panelText(int panel) const { return panels_[panel]->text(); }
+
+int TForm8::panelWidth(int panel) const { return panels_[panel]->width(); }
+
+void TForm8::repaintNow() { repaint(); }
+
+void TForm8::Timer1Timer() {
+    if (running == 0) {
+        setPanelText(1, QString());
+        return;
+    }
+    // Unsigned subtraction keeps the difference right across a wrap of the count.
+    const std::uint32_t elapsedMs = app_.ticks->tickCount() - startTick;
+    const std::int64_t seconds = std::int64_t(elapsedMs / 1000) + model_.elapsedBase;
+    model_.elapsedTotal = static_cast<std::int32_t>(seconds);
+    setPanelText(1, elapsedTimeText(seconds));
+}
+
+void TForm8::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm8::FormResize() {
+    setPanelWidths(width());
+    // The next tick writes the time again.
+    setPanelText(1, QString());
+}
+
+// Panel and status bar fill the window; the panels share it 8 : 2.
+void TForm8::setPanelWidths(int windowWidth) {
+    const int h = height();
+    Panel1->setGeometry(0, 0, windowWidth, h);
+    StatusBar1->setGeometry(0, 0, windowWidth, h);
+    const int timeWidth = windowWidth * 2 / 10;
+    panels_[0]->setGeometry(0, 0, windowWidth - timeWidth, h);
+    panels_[1]->setGeometry(windowWidth - timeWidth, 0, timeWidth, h);
+}
+
+} // namespace tasselio

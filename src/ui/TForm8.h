@@ -1,0 +1,62 @@
+// The status strip: a borderless window along the bottom of the screen with
+// a message panel and the elapsed-time clock of the current puzzle.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class QTimer;
+
+namespace tasselio {
+
+struct AppContext;
+struct PuzzleModel;
+
+class TForm8 : public QWidget {
+    Q_OBJECT
+  public:
+    // Placed along the bottom of the screen's work area and shown at once:
+    // the strip is visible for the whole run. The clock is stopped.
+    TForm8(AppContext& app, PuzzleModel& model, QWidget* parent = nullptr);
+
+    void startClock();
+    // Also empties the time panel.
+    void stopClock();
+
+    // Panel 0: what the program is busy with; panel 1: the elapsed time.
+    void setPanelText(int panel, const QString& text);
+    QString panelText(int panel) const;
+    int panelWidth(int panel) const;
+    // Long operations process no events: this paints the strip at once.
+    void repaintNow();
+
+    // The one-second tick of Timer1.
+    void Timer1Timer();
+
+    std::uint32_t startTick = 0; // tick count when the clock was last started
+    std::int32_t running = 0;
+
+    QWidget* Panel1;
+    QWidget* StatusBar1;
+    QTimer* Timer1;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void FormResize();
+    void setPanelWidths(int windowWidth);
+    void placeAtScreenBottom();
+
+    AppContext& app_;
+    PuzzleModel& model_;
+    QLabel* panels_[2];
+};
+
+// "Tempo trascorso: H.MM.SS" for a number of seconds.
+QString elapsedTimeText(std::int64_t seconds);
+
+} // namespace tasselio
