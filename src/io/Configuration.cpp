@@ -1,0 +1,61 @@
+// Reading and writing "Tasselio.ini": a decimal integer and a line end.
+#include "io/Configuration.h"
+
+#include "model/PuzzleModel.h"
+#include "platform/Dialogs.h"
+
+#include <QFile>
+
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+namespace tasselio {
+namespace {
+
+constexpr const char* writeFailedCaption = "Tasselio";
+constexpr const char* writeFailedText = "Non è possibile aprire il file di configuazione!";
+
+// The first integer of text after any white space, as a formatted read takes
+// it; nullopt when the text does not start with one.
+std::optional<std::int32_t> leadingInteger(const QByteArray& text) {
+    const char* p = text.constData();
+    const char* end = p + text.size();
+    while (p != end && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+    std::int64_t value = 0;
+    const auto [rest, error] = std::from_chars(p, end, value);
+    if (error != std::errc() || value > INT32_MAX + std::int64_t(negative)) return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+bool writeValue(std::int32_t value) {
+    QFile file(configurationFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    const QByteArray line = QByteArray::number(value) + '\n';
+    return file.write(line) == line.size() && file.flush();
+}
+
+} // namespace
+
+void readConfiguration(PuzzleModel& model) {
+    QFile file(configurationFileName);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (const auto value = leadingInteger(file.readAll())) model.quickStartAtStart = *value;
+        return;
+    }
+    // Only a missing file is created: one that exists but cannot be read is
+    // left as it is rather than emptied.
+    if (!file.exists()) writeValue(1);
+    model.quickStartAtStart = 1;
+}
+
+void writeConfiguration(const PuzzleModel& model, Dialogs& dialogs) {
+    if (!writeValue(model.quickStartAtStart))
+        dialogs.message(writeFailedCaption, writeFailedText, MessageIcon::None,
+                        MessageButtons::Ok);
+}
+
+} // namespace tasselio

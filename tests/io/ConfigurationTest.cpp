@@ -1,0 +1,132 @@
+// "Tasselio.ini" in the working directory: reading every kind of content,
+// creating the missing file, and writing with and without success.
+#include "io/Configuration.h"
+
+#include "model/PuzzleModel.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tasselio {
+namespace {
+
+// Each test runs in a fresh, empty working directory.
+class ConfigurationTest : public ::testing::Test {
+  protected:
+    ConfigurationTest() : previous_(QDir::currentPath()) {
+        EXPECT_TRUE(dir_.isValid());
+        QDir::setCurrent(dir_.path());
+    }
+    ~ConfigurationTest() override { QDir::setCurrent(previous_); }
+
+    static void writeFile(const QByteArray& content) {
+        QFile file(configurationFileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    static QByteArray fileContent() {
+        QFile file(configurationFileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    // A path that cannot be opened as a file, whoever runs the tests.
+    void blockWithDirectory() { ASSERT_TRUE(QDir(dir_.path()).mkdir(configurationFileName)); }
+
+    std::unique_ptr<PuzzleModel> model = std::make_unique<PuzzleModel>();
+    ScriptedDialogs dialogs;
+
+  private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+TEST_F(ConfigurationTest, ReadsTheFirstIntegerOrKeepsTheValue) {
+    struct Case {
+        const char* content;
+        std::int32_t before, after;
+    };
+    constexpr Case cases[] = {
+        {"0\n", 1, 0},          {"1\n", 0, 1},        {"0", 1, 0},
+        {"  0 1 1\n", 1, 0},    {"7abc\n2\n", 0, 7},  {"\n\t-3\n", 1, -3},
+        {"", 0, 0},             {"", 1, 1},           {"uno\n", 0, 0},
+        {"uno 1\n", 1, 1},      {"-\n", 0, 0},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.content);
+        model->quickStartAtStart = c.before;
+        readConfiguration(*model);
+        EXPECT_EQ(model->quickStartAtStart, c.after) << '"' << c.content << '"';
+        EXPECT_EQ(fileContent(), QByteArray(c.content)) << "reading changed the file";
+    }
+}
+
+TEST_F(ConfigurationTest, MissingFileIsCreatedHoldingOne) {
+    model->quickStartAtStart = 0;
+    readConfiguration(*model);
+    EXPECT_EQ(model->quickStartAtStart, 1);
+    EXPECT_EQ(fileContent(), QByteArray("1\n"));
+}
+
+TEST_F(ConfigurationTest, FileThatCannotBeCreatedStillShowsTheQuickStart) {
+    // A link into a missing folder: the file does not exist and cannot be made.
+    ASSERT_TRUE(QFile::link("no-such-folder/Tasselio.ini", configurationFileName));
+    model->quickStartAtStart = 0;
+    readConfiguration(*model);
+    EXPECT_EQ(model->quickStartAtStart, 1);
+    EXPECT_FALSE(QFileInfo::exists(configurationFileName));
+}
+
+TEST_F(ConfigurationTest, UnreadablePathIsLeftAlone) {
+    blockWithDirectory();
+    model->quickStartAtStart = 0;
+    readConfiguration(*model);
+    EXPECT_EQ(model->quickStartAtStart, 1);
+    EXPECT_TRUE(QFileInfo(configurationFileName).isDir());
+}
+
+TEST_F(ConfigurationTest, WritingReplacesTheContent) {
+    writeFile("1 e altro testo\n");
+    model->quickStartAtStart = 0;
+    writeConfiguration(*model, dialogs);
+    EXPECT_EQ(fileContent(), QByteArray("0\n"));
+    model->quickStartAtStart = 1;
+    writeConfiguration(*model, dialogs);
+    EXPECT_EQ(fileContent(), QByteArray("1\n"));
+}
+
+TEST_F(ConfigurationTest, WritingCreatesAMissingFile) {
+    model->quickStartAtStart = 0;
+    writeConfiguration(*model, dialogs);
+    EXPECT_EQ(fileContent(), QByteArray("0\n"));
+}
+
+TEST_F(ConfigurationTest, WriteFailureIsReportedAndChangesNothing) {
+    blockWithDirectory();
+    dialogs.expectMessage("Tasselio", "Non è possibile aprire il file di configuazione!",
+                          MessageIcon::None, MessageButtons::Ok);
+    model->quickStartAtStart = 0;
+    writeConfiguration(*model, dialogs);
+    EXPECT_EQ(model->quickStartAtStart, 0);
+    EXPECT_TRUE(QFileInfo(configurationFileName).isDir());
+}
+
+TEST_F(ConfigurationTest, ReadOnlyFileIsReportedAndKeepsItsValue) {
+    writeFile("1\n");
+    ASSERT_TRUE(QFile::setPermissions(configurationFileName,
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    if (QFileInfo(configurationFileName).isWritable())
+        GTEST_SKIP() << "permissions do not stop this user from writing";
+    dialogs.expectMessage("Tasselio", "Non è possibile aprire il file di configuazione!",
+                          MessageIcon::None, MessageButtons::Ok);
+    model->quickStartAtStart = 0;
+    writeConfiguration(*model, dialogs);
+    EXPECT_EQ(fileContent(), QByteArray("1\n"));
+}
+
+} // namespace
+} // namespace tasselio
