@@ -30,7 +30,9 @@ struct Refusal {
     const char* reason;
 };
 
-std::uint16_t u16(Bytes d, std::uint64_t at) { return std::uint16_t(d[at] | d[at + 1] << 8); }
+std::uint16_t u16(Bytes d, std::uint64_t at) {
+    return std::uint16_t(d[at] | d[at + 1] << 8);
+}
 std::uint32_t u32(Bytes d, std::uint64_t at) {
     return std::uint32_t(d[at]) | std::uint32_t(d[at + 1]) << 8 | std::uint32_t(d[at + 2]) << 16 |
            std::uint32_t(d[at + 3]) << 24;
@@ -59,6 +61,8 @@ struct Layout {
     unsigned paletteEntryBytes = 4;
     std::uint64_t paletteCount = 0;
     std::array<std::uint32_t, 3> masks{}; // red, green, blue
+    bool masked = false;                  // 16 bits, or bit fields
+    std::array<Channel, 3> channels{};
     std::uint64_t pixelsAt = 0;
 };
 
@@ -70,11 +74,16 @@ bool isSupportedBitCount(unsigned bits) {
 
 bool compressionFitsBits(std::uint32_t compression, unsigned bits) {
     switch (compression) {
-    case biRgb: return true;
-    case biRle8: return bits == 8;
-    case biRle4: return bits == 4;
-    case biBitfields: return bits == 16 || bits == 32;
-    default: return false;
+    case biRgb:
+        return true;
+    case biRle8:
+        return bits == 8;
+    case biRle4:
+        return bits == 4;
+    case biBitfields:
+        return bits == 16 || bits == 32;
+    default:
+        return false;
     }
 }
 
@@ -122,16 +131,19 @@ std::optional<Refusal> readHeaders(Bytes data, Layout& layout, std::uint64_t& he
         const std::uint64_t masksAt = headerSize == infoHeaderSize ? headersEnd : h + 40;
         if (headerSize == infoHeaderSize) headersEnd += 12;
         if (data.size() < headersEnd) return Refusal{"file troppo corto"};
-        for (int i = 0; i < 3; ++i) layout.masks[i] = u32(data, masksAt + 4 * i);
+        for (int i = 0; i < 3; ++i)
+            layout.masks[i] = u32(data, masksAt + 4 * i);
     } else if (layout.bits == 16) {
         layout.masks = {0x7C00, 0x03E0, 0x001F};
     }
+    layout.masked = layout.bits == 16 || layout.compression == biBitfields;
     return std::nullopt;
 }
 
 std::optional<Refusal> checkSize(const Layout& layout) {
     if (layout.width <= 0 || layout.height <= 0) return Refusal{"dimensioni non valide"};
-    if (layout.width > maxSide || layout.height > maxSide || layout.width * layout.height > maxPixels)
+    if (layout.width > maxSide || layout.height > maxSide ||
+        layout.width * layout.height > maxPixels)
         return Refusal{"immagine troppo grande"};
     return std::nullopt;
 }
@@ -148,16 +160,18 @@ std::optional<Refusal> locatePalette(Bytes data, Layout& layout, std::uint64_t h
     const std::uint64_t paletteEnd = headersEnd + layout.paletteCount * layout.paletteEntryBytes;
     if (paletteEnd > data.size()) return Refusal{"tavolozza incompleta"};
     if (layout.pixelsAt < paletteEnd) return Refusal{"posizione dei pixel non valida"};
-    if (layout.pixelsAt >= data.size()) return Refusal{"posizione dei pixel oltre la fine del file"};
+    if (layout.pixelsAt >= data.size())
+        return Refusal{"posizione dei pixel oltre la fine del file"};
     return std::nullopt;
 }
 
-std::optional<Refusal> makeChannels(const Layout& layout, std::array<Channel, 3>& channels) {
+std::optional<Refusal> makeChannels(Layout& layout) {
+    if (!layout.masked) return std::nullopt;
     const std::uint64_t limit = layout.bits == 16 ? 0xFFFF : 0xFFFFFFFF;
     for (int i = 0; i < 3; ++i) {
         const std::uint32_t mask = layout.masks[i];
         if (mask > limit) return Refusal{"maschere dei colori non valide"};
-        Channel& c = channels[i];
+        Channel& c = layout.channels[i];
         c.mask = mask;
         if (mask == 0) continue;
         c.shift = std::countr_zero(mask);
@@ -199,8 +213,8 @@ void decodeMaskedRow(const std::uint8_t* src, std::int64_t width, unsigned bits,
                      const std::array<Channel, 3>& c, Pixel* out) {
     const unsigned bytes = bits / 8;
     for (std::int64_t x = 0; x < width; ++x, src += bytes) {
-        const std::uint32_t v = bytes == 2 ? std::uint32_t(src[0] | src[1] << 8)
-                                           : u32(Bytes(src, 4), 0);
+        const std::uint32_t v =
+            bytes == 2 ? std::uint32_t(src[0] | src[1] << 8) : u32(Bytes(src, 4), 0);
         out[x] = opaque | c[0](v) << 16 | c[1](v) << 8 | c[2](v);
     }
 }
@@ -211,29 +225,32 @@ void decodeTrueColourRow(const std::uint8_t* src, std::int64_t width, unsigned b
         out[x] = opaque | Pixel(src[2]) << 16 | Pixel(src[1]) << 8 | src[0];
 }
 
-std::optional<Refusal> decodeUncompressed(Bytes data, const Layout& layout,
-                                          const PaletteTable& table, Bitmap& bitmap) {
+std::uint64_t strideOf(const Layout& layout) {
+    return (std::uint64_t(layout.width) * layout.bits + 31) / 32 * 4;
+}
+
+// Checked before the picture is allocated, so a small file cannot make a huge
+// one. The last row may lack its padding; every pixel must be there.
+std::optional<Refusal> checkUncompressedFits(Bytes data, const Layout& layout) {
     const std::uint64_t rowBytes = (std::uint64_t(layout.width) * layout.bits + 7) / 8;
-    const std::uint64_t stride = (rowBytes + 3) / 4 * 4;
-    // The last row may lack its padding; every pixel must be there.
-    const std::uint64_t needed = stride * std::uint64_t(layout.height - 1) + rowBytes;
+    const std::uint64_t needed = strideOf(layout) * std::uint64_t(layout.height - 1) + rowBytes;
     if (needed > data.size() - layout.pixelsAt) return Refusal{"dati dei pixel incompleti"};
+    return std::nullopt;
+}
 
-    std::array<Channel, 3> channels;
-    if (layout.bits == 16 || layout.compression == biBitfields)
-        if (auto refusal = makeChannels(layout, channels)) return refusal;
-
+void decodeUncompressed(Bytes data, const Layout& layout, const PaletteTable& table,
+                        Bitmap& bitmap) {
+    const std::uint64_t stride = strideOf(layout);
     for (std::int64_t r = 0; r < layout.height; ++r) {
         const std::uint8_t* src = data.data() + layout.pixelsAt + std::uint64_t(r) * stride;
         Pixel* out = bitmap.row(std::int32_t(layout.topDown ? r : layout.height - 1 - r));
         if (layout.bits <= 8)
             decodeIndexedRow(src, layout.width, layout.bits, table, out);
-        else if (layout.bits == 16 || layout.compression == biBitfields)
-            decodeMaskedRow(src, layout.width, layout.bits, channels, out);
+        else if (layout.masked)
+            decodeMaskedRow(src, layout.width, layout.bits, layout.channels, out);
         else
             decodeTrueColourRow(src, layout.width, layout.bits, out);
     }
-    return std::nullopt;
 }
 
 // Run-length data (8 or 4 bits per index). Pixels the runs skip keep palette
@@ -282,7 +299,8 @@ class RleDecoder {
         if (!out) return Refusal{"dati compressi oltre la riga"};
         if (fourBits_) {
             const Pixel pair[2] = {table_[value >> 4], table_[value & 0xF]};
-            for (unsigned i = 0; i < count; ++i) out[i] = pair[i % 2];
+            for (unsigned i = 0; i < count; ++i)
+                out[i] = pair[i % 2];
         } else {
             std::fill_n(out, count, table_[value]);
         }
@@ -293,7 +311,8 @@ class RleDecoder {
         if (at_ + 2 > rle_.size()) return Refusal{"dati compressi incompleti"};
         const unsigned dx = rle_[at_], dy = rle_[at_ + 1];
         at_ += 2;
-        if (x_ + dx > width_ || row_ + dy > height_) return Refusal{"dati compressi oltre l'immagine"};
+        if (x_ + dx > width_ || row_ + dy > height_)
+            return Refusal{"dati compressi oltre l'immagine"};
         x_ += dx;
         row_ += dy;
         return std::nullopt;
@@ -335,16 +354,19 @@ std::optional<Bitmap> readBmp(Bytes data, std::string* error) {
     if (auto refusal = readHeaders(data, layout, headersEnd)) return refuse(error, *refusal);
     if (auto refusal = checkSize(layout)) return refuse(error, *refusal);
     if (auto refusal = locatePalette(data, layout, headersEnd)) return refuse(error, *refusal);
+    if (auto refusal = makeChannels(layout)) return refuse(error, *refusal);
+    const bool rle = layout.compression == biRle8 || layout.compression == biRle4;
+    if (!rle)
+        if (auto refusal = checkUncompressedFits(data, layout)) return refuse(error, *refusal);
 
     std::vector<Colour> palette = readPalette(data, layout);
     const PaletteTable table = paletteTable(palette);
-    Bitmap bitmap(std::int32_t(layout.width), std::int32_t(layout.height), PixelFormat(layout.bits));
-    std::optional<Refusal> refusal;
-    if (layout.compression == biRle8 || layout.compression == biRle4)
-        refusal = RleDecoder(data.subspan(layout.pixelsAt), layout, table, bitmap).run();
-    else
-        refusal = decodeUncompressed(data, layout, table, bitmap);
-    if (refusal) return refuse(error, *refusal);
+    Bitmap bitmap(std::int32_t(layout.width), std::int32_t(layout.height),
+                  PixelFormat(layout.bits));
+    if (!rle)
+        decodeUncompressed(data, layout, table, bitmap);
+    else if (auto refusal = RleDecoder(data.subspan(layout.pixelsAt), layout, table, bitmap).run())
+        return refuse(error, *refusal);
     if (layout.bits == 4 || layout.bits == 8) bitmap.palette = std::move(palette);
     return bitmap;
 }
