@@ -55,4 +55,12 @@ std::optional<QString> SettingsInstallationKey::value(const QString& name) const
 
 QString installationKeyFile(QSettings::Scope scope) { return scopeSettings(scope)->fileName(); }
 
+bool writeInstallationKey(const QString& iniFile, const QString& folder, const QString& group) {
+    QSettings settings(iniFile, QSettings::IniFormat);
+    settings.setValue(keyValues[0], folder);
+    settings.setValue(keyValues[1], group);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 } // namespace tasselio

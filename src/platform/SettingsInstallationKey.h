@@ -32,4 +32,8 @@ class SettingsInstallationKey : public InstallationKey {
 // The settings file that holds the key for one scope, in the desktop's usual place.
 QString installationKeyFile(QSettings::Scope scope);
 
+// What the installer does: writes "Cartella" and "Gruppo" into the INI file,
+// creating its folders. False when the file cannot be written.
+bool writeInstallationKey(const QString& iniFile, const QString& folder, const QString& group);
+
 } // namespace tasselio
