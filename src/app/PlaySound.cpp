@@ -8,8 +8,7 @@
 namespace tasselio {
 
 void playSound(AppContext& app, const PuzzleModel& model, const QString& fileName) {
-    if (model.soundsOn == 0)
-        return;
+    if (model.soundsOn == 0) return;
     app.soundPlayer->play(QString::fromStdString(model.installFolder) + '/' + fileName);
 }
 

@@ -8,26 +8,26 @@ namespace {
 
 const QString linePrefix = QStringLiteral("Complimenti! Hai terminato il puzzle in ");
 
-QString twoDigits(std::uint32_t value) { return QStringLiteral("%1").arg(value, 2, 10, QChar('0')); }
+QString twoDigits(std::int64_t value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QChar('0'));
+}
 
 } // namespace
 
-CompletionText completionText(std::uint32_t seconds) {
+CompletionText completionText(std::int64_t seconds) {
     if (seconds > 3600) {
-        const std::uint32_t h = seconds / 3600;
-        const std::uint32_t m = (seconds - 3600 * h) / 60;
-        const std::uint32_t s = seconds - 3600 * h - 60 * m;
+        const std::int64_t h = seconds / 3600;
+        const std::int64_t m = (seconds - 3600 * h) / 60;
+        const std::int64_t s = seconds - 3600 * h - 60 * m;
         const QString clock = QStringLiteral("%1.%2.%3").arg(h).arg(twoDigits(m), twoDigits(s));
-        if (h >= 2)
-            return {linePrefix + "sole", clock + "  ore"};
+        if (h >= 2) return {linePrefix + "sole", clock + "  ore"};
         return {linePrefix + "solo", clock + "  ora"};
     }
     if (seconds > 60) {
-        const std::uint32_t m = seconds / 60;
-        const std::uint32_t s = seconds - 60 * m;
+        const std::int64_t m = seconds / 60;
+        const std::int64_t s = seconds - 60 * m;
         const QString clock = twoDigits(m) + '.' + twoDigits(s);
-        if (m >= 2)
-            return {linePrefix + "soli", clock + "  minuti"};
+        if (m >= 2) return {linePrefix + "soli", clock + "  minuti"};
         return {linePrefix + "solo", clock + "  minuto"};
     }
     return {linePrefix + "soli", QStringLiteral("%1 secondi").arg(seconds)};

@@ -13,6 +13,6 @@ struct CompletionText {
     QString time; // "2.02.02  ore", "01.01  minuto", "45 secondi"
 };
 
-CompletionText completionText(std::uint32_t seconds);
+CompletionText completionText(std::int64_t seconds);
 
 } // namespace tasselio

@@ -1,0 +1,29 @@
+// The licence window opened from the about box: the program's licence in a
+// read-only text and an OK button.
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tasselio {
+
+// The licence as the window shows it.
+extern const char* const licenceText;
+
+class TForm11 : public QDialog {
+    Q_OBJECT
+  public:
+    // Shown modally by its creator; exec returns 1 from OK.
+    TForm11();
+
+    void Button1Click();
+
+    QPlainTextEdit* Memo1;
+    QFrame* GroupBox1;
+    QPushButton* Button1;
+};
+
+} // namespace tasselio

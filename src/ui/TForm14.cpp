@@ -1,0 +1,120 @@
+// The completion window. It reads the status strip's clock directly, so the
+// time it states is the one the strip shows, and it never stops that clock.
+#include "ui/TForm14.h"
+
+#include "app/AppContext.h"
+#include "app/PlaySound.h"
+#include "model/PuzzleModel.h"
+#include "platform/TickSource.h"
+#include "ui/CompletionText.h"
+#include "ui/TForm8.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tasselio {
+
+namespace {
+
+QLabel* centredLabel(const QString& text, const char* name, int pixelSize, bool italic,
+                     QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setItalic(italic);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(app), model_(model) {
+    setObjectName("TForm14");
+    setWindowTitle("Complimenti!");
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName("Panel2");
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image2 = new QLabel(Panel2);
+    Image2->setObjectName("Image2");
+    Image2->setAlignment(Qt::AlignCenter);
+    Image2->setPixmap(QPixmap(":/ui/completion_banner.png"));
+    Image2->setMinimumSize(360, 72);
+    (new QVBoxLayout(Panel2))->addWidget(Image2);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label1 =
+        centredLabel("Complimenti! Hai terminato il puzzle in solo", "Label1", 16, false, Panel1);
+    Label1->setStyleSheet("QLabel { color: black; }");
+    Label2 = centredLabel("0.00 ore", "Label2", 19, true, Panel1);
+    auto* panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->addWidget(Label1);
+    panelLayout->addWidget(Label2);
+
+    Button1 = new QPushButton("OK", this);
+    Button1->setObjectName("Button1");
+    Button1->setDefault(true);
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setIcon(QIcon(":/ui/overview.png"));
+    BitBtn1->setIconSize(QSize(32, 32));
+    BitBtn1->setToolTip("Visualizza panoramica tavolo");
+    BitBtn1->setStatusTip("Visualizza panoramica tavolo");
+    connect(Button1, &QPushButton::clicked, this, &TForm14::Button1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm14::BitBtn1Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm14::Timer1Timer);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn1);
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(Panel2);
+    layout->addWidget(Panel1);
+    layout->addLayout(buttons);
+}
+
+void TForm14::FormActivate() {
+    if (app_.form8->running) {
+        const std::uint32_t elapsedMs = app_.ticks->tickCount() - app_.form8->startTick;
+        const CompletionText text =
+            completionText(std::int64_t(elapsedMs / 1000) + model_.elapsedBase);
+        Label1->setText(text.line);
+        Label2->setText(text.time);
+    }
+    Timer1->start();
+}
+
+void TForm14::Timer1Timer() {
+    Timer1->stop();
+    playSound(app_, model_, "puzzlefinito.wav");
+}
+
+void TForm14::Button1Click() {
+    close();
+}
+
+void TForm14::BitBtn1Click() {
+    if (onShowOverview) onShowOverview();
+}
+
+bool TForm14::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QDialog::event(event);
+}
+
+} // namespace tasselio

@@ -1,0 +1,80 @@
+// The splash: borderless, sized to its picture, closed by its timer only.
+// Its sound comes from the current directory and ignores the sounds option,
+// which is not set yet when the program starts.
+#include "ui/TForm7.h"
+
+#include "app/AppContext.h"
+#include "platform/SoundPlayer.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tasselio {
+
+namespace {
+
+constexpr int titleWidth = 400;
+constexpr int titleHeight = 228;
+constexpr int splashMilliseconds = 5000;
+
+} // namespace
+
+TitlePicture makeTitlePicture(QWidget* parent) {
+    auto* image = new QLabel(parent);
+    image->setFixedSize(titleWidth, titleHeight);
+    image->setAlignment(Qt::AlignCenter);
+    image->setPixmap(QPixmap(":/ui/title.png"));
+    auto* version = new QLabel("Versione 1.00", image);
+    QFont font("MS Sans Serif");
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    version->setFont(font);
+    version->setStyleSheet("QLabel { color: white; background: black; padding: 1px 3px; }");
+    version->adjustSize();
+    version->move(0, titleHeight - version->height());
+    return {image, version};
+}
+
+TForm7::TForm7(AppContext& app) : QDialog(nullptr, Qt::FramelessWindowHint) {
+    setObjectName("TForm7");
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->setContentsMargins(3, 3, 3, 3);
+
+    const TitlePicture title = makeTitlePicture(Panel1);
+    Image1 = title.image;
+    Image1->setObjectName("Image1");
+    Label1 = title.version;
+    Label1->setObjectName("Label1");
+    panelLayout->addWidget(Image1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(Panel1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(splashMilliseconds);
+    connect(Timer1, &QTimer::timeout, this, &TForm7::Timer1Timer);
+
+    FormCreate(app);
+}
+
+void TForm7::FormCreate(AppContext& app) {
+    app.soundPlayer->play(QDir::current().absoluteFilePath("presentazione.wav"));
+    Timer1->start();
+}
+
+void TForm7::Timer1Timer() {
+    Timer1->stop();
+    done(1);
+}
+
+} // namespace tasselio
