@@ -9,7 +9,9 @@ std::int32_t listFirst(const IndexList& list) {
     return list.values.empty() ? -1 : list.values.front();
 }
 
-void listAppend(IndexList& list, PieceIndex value) { list.values.push_back(value); }
+void listAppend(IndexList& list, PieceIndex value) {
+    list.values.push_back(value);
+}
 
 void listClear(IndexList& list) {
     list.values.clear();

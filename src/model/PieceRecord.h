@@ -13,12 +13,16 @@ namespace tasselio {
 
 // Sides in the order the edges and links are stored.
 enum Side : std::uint8_t { sideLeft = 0, sideTop = 1, sideRight = 2, sideBottom = 3 };
-constexpr Side oppositeSide(Side s) { return Side((s + 2) % 4); }
+constexpr Side oppositeSide(Side s) {
+    return Side((s + 2) % 4);
+}
 
 // Where a piece is: 0 main container, 1 main table, 2 support table, 3..11 the
 // further containers 1..9 (place - 2).
 enum Place : std::uint8_t { placeMainContainer = 0, placeMainTable = 1, placeSupportTable = 2 };
-constexpr std::uint8_t placeOfContainer(std::int32_t container) { return std::uint8_t(container + 2); }
+constexpr std::uint8_t placeOfContainer(std::int32_t container) {
+    return std::uint8_t(container + 2);
+}
 
 constexpr std::int32_t maxPieces = 5000;
 constexpr std::int32_t edgeShapeCount = 19;

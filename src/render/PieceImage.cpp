@@ -7,13 +7,20 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace tasselio {
 namespace {
 
-Rect reversedBoth(const Rect& r) { return {r.right, r.bottom, r.left, r.top}; }
-Rect reversedDown(const Rect& r) { return {r.left, r.bottom, r.right, r.top}; }
-Rect reversedAcross(const Rect& r) { return {r.right, r.top, r.left, r.bottom}; }
+Rect reversedBoth(const Rect& r) {
+    return {r.right, r.bottom, r.left, r.top};
+}
+Rect reversedDown(const Rect& r) {
+    return {r.left, r.bottom, r.right, r.top};
+}
+Rect reversedAcross(const Rect& r) {
+    return {r.right, r.top, r.left, r.bottom};
+}
 
 // Quarter turns go through rotationWork: a mirrored copy, then a transposition.
 void turnIntoRotationWork(PuzzleModel& m, const Rect& cell, std::uint8_t rotation) {
@@ -42,13 +49,15 @@ void startFromMask(PuzzleModel& m) {
 
 void transposeInPlace(Bitmap& square) {
     const std::int32_t n = std::min(square.width(), square.height());
-    constexpr std::int32_t tableSize = 120; // enough rows for the largest piece box
-    std::array<Pixel*, tableSize> rows{};
-    for (std::int32_t y = 0; y < std::min(n, tableSize); ++y) rows[y] = square.row(y);
-    auto rowAt = [&](std::int32_t y) { return y < tableSize ? rows[y] : square.row(y); };
+    // Row addresses fetched once, so the column walk is one load per pixel.
+    thread_local std::vector<Pixel*> rows;
+    rows.resize(std::size_t(n));
+    for (std::int32_t y = 0; y < n; ++y)
+        rows[y] = square.row(y);
     for (std::int32_t y = 0; y < n; ++y) {
-        Pixel* r = rowAt(y);
-        for (std::int32_t x = y + 1; x < n; ++x) std::swap(r[x], rowAt(x)[y]);
+        Pixel* row = rows[y];
+        for (std::int32_t x = y + 1; x < n; ++x)
+            std::swap(row[x], rows[x][y]);
     }
     square.changed = unionRect(square.changed, {0, 0, n, n});
 }
@@ -74,7 +83,8 @@ void buildSelectedPieceImage(PuzzleModel& m, std::int32_t i) {
     image.canvas.copyMode = m.invertedColours ? CopyMode::SourcePaint : CopyMode::MergePaint;
     turnIntoRotationWork(m, m.pictureCell(i), m.pieces[i].rotation);
     Bitmap& work = *m.rotationWork;
-    const Colour hatch = m.invertedColours ? complementColour(m.screeningColour) : m.screeningColour;
+    const Colour hatch =
+        m.invertedColours ? complementColour(m.screeningColour) : m.screeningColour;
     work.canvas.penColour = hatch;
     work.canvas.brushColour = hatch;
     if (m.screening) {

@@ -15,8 +15,12 @@ namespace {
 
 enum ShownSide { shownRight, shownTop, shownLeft, shownBottom };
 
-Rect mirroredAcross(const Rect& r) { return {r.right, r.top, r.left, r.bottom}; }
-Rect mirroredDown(const Rect& r) { return {r.left, r.bottom, r.right, r.top}; }
+Rect mirroredAcross(const Rect& r) {
+    return {r.right, r.top, r.left, r.bottom};
+}
+Rect mirroredDown(const Rect& r) {
+    return {r.left, r.bottom, r.right, r.top};
+}
 
 void combineEdge(PuzzleModel& m, ShownSide side, std::int8_t code) {
     const std::int32_t k = std::abs(code);

@@ -71,7 +71,8 @@ TEST(Random, BelowZeroDoesNotDrawAndBelowOneIsAlwaysZero) {
     RandomSource a, b;
     EXPECT_EQ(randomBelow(a, 0), 0);
     EXPECT_EQ(randomBelow(a, 17), randomBelow(b, 17)); // a did not advance on n == 0
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(randomBelow(a, 1), 0);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(randomBelow(a, 1), 0);
 }
 
 TEST(Random, SameSecondSameSequenceAndValuesInRange) {
@@ -94,8 +95,10 @@ TEST(Random, AllResiduesAppear) {
     RandomSource r;
     seedRandom(r, 42);
     std::vector<int> seen(4, 0);
-    for (int i = 0; i < 4000; ++i) ++seen[randomBelow(r, 4)];
-    for (int n : seen) EXPECT_GT(n, 800);
+    for (int i = 0; i < 4000; ++i)
+        ++seen[randomBelow(r, 4)];
+    for (int n : seen)
+        EXPECT_GT(n, 800);
 }
 
 TEST(Geometry, MultiplesFollowTheSizeUnit) {

@@ -10,7 +10,8 @@ namespace {
 
 IndexList listOf(std::initializer_list<PieceIndex> values) {
     IndexList list;
-    for (auto v : values) listAppend(list, v);
+    for (auto v : values)
+        listAppend(list, v);
     return list;
 }
 

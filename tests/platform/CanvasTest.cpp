@@ -186,13 +186,15 @@ TEST(Canvas, FocusRectangleDrawnTwiceIsGone) {
     EXPECT_EQ(b.pixel(3, 2), red);              // inside untouched
     drawFocusRect(b, {1, 1, 6, 4});
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x) EXPECT_EQ(b.pixel(x, y), before.pixel(x, y));
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(b.pixel(x, y), before.pixel(x, y));
     // Thin rectangles and ones leaving the bitmap also undo themselves.
     for (Rect r : {Rect{2, 2, 3, 3}, Rect{0, 2, 7, 3}, Rect{-2, -2, 9, 3}}) {
         drawFocusRect(b, r);
         drawFocusRect(b, r);
         for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 7; ++x) EXPECT_EQ(b.pixel(x, y), before.pixel(x, y));
+            for (int x = 0; x < 7; ++x)
+                EXPECT_EQ(b.pixel(x, y), before.pixel(x, y));
     }
 }
 

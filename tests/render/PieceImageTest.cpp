@@ -1,7 +1,7 @@
 // Piece images: the stored complement, the selected looks, the quarter turns
 // and the masked draw onto a table.
-#include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
+#include "platform/raster/Canvas.h"
 #include "render/PieceMask.h"
 #include "support/PieceFixture.h"
 
@@ -30,10 +30,13 @@ Bitmap drawOnTable(PuzzleModel& m, int i, bool selected) {
 
 void forEachBoxPixel(const PuzzleModel& m, const std::function<void(int, int)>& f) {
     for (int y = 0; y < m.sizeUnit6; ++y)
-        for (int x = 0; x < m.sizeUnit6; ++x) f(x, y);
+        for (int x = 0; x < m.sizeUnit6; ++x)
+            f(x, y);
 }
 
-bool insideOutline(const PuzzleModel& m, int x, int y) { return m.pieceMask.pixel(x, y) == clBlack; }
+bool insideOutline(const PuzzleModel& m, int x, int y) {
+    return m.pieceMask.pixel(x, y) == clBlack;
+}
 
 TEST(PieceImage, StoredComplementedAndShownInItsOwnColours) {
     auto m = makePieceModel(15);
@@ -82,7 +85,10 @@ TEST(PieceImage, SelectedLooks) {
         const Colour body = invert ? rgb(215, 135, 35) : rgb(40, 120, 220);
         int lines = 0;
         forEachBoxPixel(*m, [&](int x, int y) {
-            if (!insideOutline(*m, x, y)) return EXPECT_EQ(hatched.pixel(x, y), tableColour);
+            if (!insideOutline(*m, x, y)) {
+                EXPECT_EQ(hatched.pixel(x, y), tableColour);
+                return;
+            }
             const bool onLine = ((x - y) & 7) == 0 || ((x + y) & 7) == 7;
             const bool onFrame = x == 0 || y == 0 || x == 71 || y == 71;
             EXPECT_EQ(hatched.pixel(x, y), onLine || onFrame ? red : body) << x << "," << y;
@@ -98,7 +104,8 @@ TEST(PieceImage, FrameOfTheHatchShowsOnlyWhereATabReachesTheBoxEdge) {
     m->screeningColour = red;
     m->pieces[0].edges = {0, 0, 8, 0}; // shape 8 keeps the box edge white
     Bitmap t = drawOnTable(*m, 0, true);
-    for (int y = 0; y < 120; ++y) EXPECT_EQ(t.pixel(119, y), tableColour);
+    for (int y = 0; y < 120; ++y)
+        EXPECT_EQ(t.pixel(119, y), tableColour);
 }
 
 // Output pixel (x, y) of a turned cell takes the cell pixel given by the turn.
@@ -110,10 +117,22 @@ struct Turn {
 TEST(PieceImage, QuarterTurnsMapEveryPixel) {
     auto m = makePieceModel(10, 3, 3);
     const std::vector<Turn> turns = {
-        {0, [](int x, int y, int) { return std::pair{x, y}; }},
-        {1, [](int x, int y, int n) { return std::pair{y, n - 1 - x}; }},
-        {2, [](int x, int y, int n) { return std::pair{n - 1 - x, n - 1 - y}; }},
-        {3, [](int x, int y, int n) { return std::pair{n - 1 - y, x}; }},
+        {0,
+         [](int x, int y, int) {
+             return std::pair{x, y};
+         }},
+        {1,
+         [](int x, int y, int n) {
+             return std::pair{y, n - 1 - x};
+         }},
+        {2,
+         [](int x, int y, int n) {
+             return std::pair{n - 1 - x, n - 1 - y};
+         }},
+        {3,
+         [](int x, int y, int n) {
+             return std::pair{n - 1 - y, x};
+         }},
     };
     const int n = m->sizeUnit6, piece = 4; // the middle piece: its cell lies inside the picture
     const Rect cell = m->pictureCell(piece);

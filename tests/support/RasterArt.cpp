@@ -11,9 +11,10 @@ Bitmap bitmapFromArt(const Art& art, const std::map<char, Colour>& colours) {
         for (std::int32_t x = 0; x < width; ++x) {
             const char c = art[y][x];
             auto named = colours.find(c);
-            bitmap.setPixel(x, y, named != colours.end() ? named->second
-                                  : c == '#'             ? clBlack
-                                                         : clWhite);
+            bitmap.setPixel(x, y,
+                            named != colours.end() ? named->second
+                            : c == '#'             ? clBlack
+                                                   : clWhite);
         }
     return bitmap;
 }

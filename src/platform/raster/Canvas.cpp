@@ -80,39 +80,96 @@ void copySampled(Bitmap& dst, const Bitmap& src, const AxisMap& cols, const Axis
     for (std::int32_t y = rows.destBegin; y < rows.destEnd; ++y) {
         const Pixel* s = src.row(rows.first[y - rows.destBegin]);
         Pixel* d = dst.row(y) + cols.destBegin;
-        for (std::int32_t i = 0; i < n; ++i) d[i] = Op::apply(s[sx[i]], d[i]);
+        for (std::int32_t i = 0; i < n; ++i)
+            d[i] = Op::apply(s[sx[i]], d[i]);
     }
 }
 
+// Rows of two different bitmaps never overlap, which lets these loops vectorise;
+// kept out of line because the vectoriser gives up on them once inlined.
+template <class Op>
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+applyRow(Pixel* __restrict d, const Pixel* __restrict s, std::int32_t n) {
+    for (std::int32_t i = 0; i < n; ++i)
+        d[i] = Op::apply(s[i], d[i]);
+}
+template <class Op>
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+applyRowReversed(Pixel* __restrict d, const Pixel* __restrict sLast, std::int32_t n) {
+    for (std::int32_t i = 0; i < n; ++i)
+        d[i] = Op::apply(sLast[-i], d[i]);
+}
+
+// Shrinking with black winning: the source rows of each destination row are
+// ANDed into one scratch row first (a vectorisable pass), then each
+// destination pixel ANDs its columns of that row.
 template <class Op>
 void copyCombined(Bitmap& dst, const Bitmap& src, const AxisMap& cols, const AxisMap& rows) {
     const std::int32_t n = cols.destEnd - cols.destBegin;
+    const std::int32_t spanBegin = std::min(cols.first.front(), cols.first.back());
+    const std::int32_t spanEnd = std::max(cols.last.front(), cols.last.back());
+    thread_local std::vector<Pixel> scratch;
+    scratch.resize(std::size_t(spanEnd - spanBegin));
+    Pixel* acc = scratch.data() - spanBegin; // indexed by source column
     for (std::int32_t y = rows.destBegin; y < rows.destEnd; ++y) {
         const std::int32_t r0 = rows.first[y - rows.destBegin], r1 = rows.last[y - rows.destBegin];
+        std::copy(src.row(r0) + spanBegin, src.row(r0) + spanEnd, scratch.data());
+        for (std::int32_t sy = r0 + 1; sy < r1; ++sy)
+            applyRow<OpAnd>(scratch.data(), src.row(sy) + spanBegin, spanEnd - spanBegin);
         Pixel* d = dst.row(y) + cols.destBegin;
         for (std::int32_t i = 0; i < n; ++i) {
-            Pixel acc = ~Pixel(0);
-            for (std::int32_t sy = r0; sy < r1; ++sy) {
-                const Pixel* s = src.row(sy);
-                for (std::int32_t sx = cols.first[i]; sx < cols.last[i]; ++sx) acc &= s[sx];
-            }
-            d[i] = Op::apply(acc, d[i]);
+            Pixel block = acc[cols.first[i]];
+            for (std::int32_t sx = cols.first[i] + 1; sx < cols.last[i]; ++sx)
+                block &= acc[sx];
+            d[i] = Op::apply(block, d[i]);
         }
     }
 }
 
-// One-to-one copy without mirroring: the common case of every piece drawn.
-template <class Op>
-void copyDirect(Bitmap& dst, const Rect& d, const Bitmap& src, std::int32_t sx, std::int32_t sy) {
-    const std::int32_t n = d.width();
-    for (std::int32_t y = d.top; y < d.bottom; ++y) {
-        const Pixel* s = src.row(sy + y - d.top) + sx;
-        Pixel* p = dst.row(y) + d.left;
-        for (std::int32_t i = 0; i < n; ++i) p[i] = Op::apply(s[i], p[i]);
+// One-to-one copy, possibly mirrored: the common case of every piece drawn.
+// (sx, sy) is the source pixel that lands on c's top-left corner; a mirrored
+// axis walks the source backwards from there.
+template <class Op, bool MirrorX>
+void copyDirect(Bitmap& dst, const Rect& c, const Bitmap& src, std::int32_t sx, std::int32_t sy,
+                std::int32_t stepY) {
+    const std::int32_t n = c.width();
+    for (std::int32_t y = c.top; y < c.bottom; ++y, sy += stepY) {
+        if constexpr (MirrorX)
+            applyRowReversed<Op>(dst.row(y) + c.left, src.row(sy) + sx, n);
+        else
+            applyRow<Op>(dst.row(y) + c.left, src.row(sy) + sx, n);
     }
 }
 
-void noteChange(Bitmap& dst, const Rect& r) { dst.changed = unionRect(dst.changed, r); }
+// Clips a one-to-one copy by both bitmaps and runs it.
+void copyOneToOne(Bitmap& dst, const Rect& d, const Bitmap& src, const Rect& s, bool mirrorX,
+                  bool mirrorY) {
+    // Destination x maps to source x' = s.left + (x - d.left), or mirrored
+    // s.right - 1 - (x - d.left); the source bounds become a destination range.
+    const std::int32_t shiftX = d.left - s.left, shiftY = d.top - s.top;
+    Rect inSource = mirrorX ? Rect{d.left + s.right - src.width(), 0, d.left + s.right, 0}
+                            : Rect{shiftX, 0, shiftX + src.width(), 0};
+    const Rect rows = mirrorY ? Rect{0, d.top + s.bottom - src.height(), 0, d.top + s.bottom}
+                              : Rect{0, shiftY, 0, shiftY + src.height()};
+    inSource.top = rows.top;
+    inSource.bottom = rows.bottom;
+    const Rect c = intersectRect(intersectRect(d, dst.bounds()), inSource);
+    if (c.isEmpty()) return;
+    const std::int32_t sx = mirrorX ? s.right - 1 - (c.left - d.left) : s.left + (c.left - d.left);
+    const std::int32_t sy = mirrorY ? s.bottom - 1 - (c.top - d.top) : s.top + (c.top - d.top);
+    const std::int32_t stepY = mirrorY ? -1 : 1;
+    withOp(dst.canvas.copyMode, [&](auto op) {
+        if (mirrorX)
+            copyDirect<decltype(op), true>(dst, c, src, sx, sy, stepY);
+        else
+            copyDirect<decltype(op), false>(dst, c, src, sx, sy, stepY);
+    });
+    dst.changed = unionRect(dst.changed, c);
+}
+
+void noteChange(Bitmap& dst, const Rect& r) {
+    dst.changed = unionRect(dst.changed, r);
+}
 
 } // namespace
 
@@ -123,16 +180,8 @@ void copyRect(Bitmap& dst, const Rect& dstRect, const Bitmap& src, const Rect& s
     const Rect s = srcRect.normalized();
     if (d.isEmpty() || s.isEmpty() || dst.isEmpty() || src.isEmpty()) return;
 
-    if (!mirrorX && !mirrorY && d.width() == s.width() && d.height() == s.height()) {
-        // Clip the destination by both bitmaps, moving the source along with it.
-        Rect c = intersectRect(d, dst.bounds());
-        c = intersectRect(c, src.bounds().translated(d.left - s.left, d.top - s.top));
-        if (c.isEmpty()) return;
-        const std::int32_t sx = s.left + c.left - d.left, sy = s.top + c.top - d.top;
-        withOp(dst.canvas.copyMode, [&](auto op) { copyDirect<decltype(op)>(dst, c, src, sx, sy); });
-        noteChange(dst, c);
-        return;
-    }
+    if (d.width() == s.width() && d.height() == s.height())
+        return copyOneToOne(dst, d, src, s, mirrorX, mirrorY);
 
     const bool combine = dst.canvas.stretchMode == StretchMode::BlackOnWhite &&
                          (s.width() > d.width() || s.height() > d.height());
@@ -192,9 +241,11 @@ void invertClipped(Bitmap& dst, std::int32_t x, std::int32_t y) {
 // Calls f once for every pixel on the one-pixel frame of r.
 template <class F> void forEachFramePixel(const Rect& r, F&& f) {
     if (r.isEmpty()) return;
-    for (std::int32_t x = r.left; x < r.right; ++x) f(x, r.top);
+    for (std::int32_t x = r.left; x < r.right; ++x)
+        f(x, r.top);
     if (r.height() > 1)
-        for (std::int32_t x = r.left; x < r.right; ++x) f(x, r.bottom - 1);
+        for (std::int32_t x = r.left; x < r.right; ++x)
+            f(x, r.bottom - 1);
     for (std::int32_t y = r.top + 1; y < r.bottom - 1; ++y) {
         f(r.left, y);
         if (r.width() > 1) f(r.right - 1, y);
@@ -203,7 +254,9 @@ template <class F> void forEachFramePixel(const Rect& r, F&& f) {
 
 } // namespace
 
-void fillRect(Bitmap& dst, const Rect& r) { paintWithBrush(dst, r); }
+void fillRect(Bitmap& dst, const Rect& r) {
+    paintWithBrush(dst, r);
+}
 
 void fillBitmap(Bitmap& dst, Colour colour) {
     std::fill(dst.data(), dst.data() + std::size_t(dst.width()) * std::size_t(dst.height()),

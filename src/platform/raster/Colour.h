@@ -20,9 +20,15 @@ constexpr Pixel whitePixel = 0xFFFFFFFFu;
 constexpr Colour rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return Colour(r) | Colour(g) << 8 | Colour(b) << 16;
 }
-constexpr std::uint8_t redOf(Colour c) { return c & 0xFF; }
-constexpr std::uint8_t greenOf(Colour c) { return (c >> 8) & 0xFF; }
-constexpr std::uint8_t blueOf(Colour c) { return (c >> 16) & 0xFF; }
+constexpr std::uint8_t redOf(Colour c) {
+    return c & 0xFF;
+}
+constexpr std::uint8_t greenOf(Colour c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr std::uint8_t blueOf(Colour c) {
+    return (c >> 16) & 0xFF;
+}
 
 constexpr Pixel pixelFromColour(Colour c) {
     return opaque | (c & 0xFF) << 16 | (c & 0xFF00) | ((c >> 16) & 0xFF);
@@ -31,6 +37,8 @@ constexpr Colour colourFromPixel(Pixel p) {
     return ((p >> 16) & 0xFF) | (p & 0xFF00) | (p & 0xFF) << 16;
 }
 // Each channel c becomes 255 - c.
-constexpr Colour complementColour(Colour c) { return ~c & 0xFFFFFF; }
+constexpr Colour complementColour(Colour c) {
+    return ~c & 0xFFFFFF;
+}
 
 } // namespace tasselio
