@@ -1,30 +1,28 @@
-// Entry point of the program.
-#include "model/PuzzleModel.h"
-#include "platform/BitmapView.h"
-#include "render/EdgeTemplates.h"
+// Entry point: the real platform services, start-up, the message loop.
+#include "app/Startup.h"
+#include "app/TForm1.h"
+#include "platform/HelpWindow.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtSoundPlayer.h"
+#include "platform/SettingsInstallationKey.h"
+#include "platform/SystemTickSource.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPixmap>
-
-#include <memory>
-#include <string>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     QApplication::setApplicationName("Tasselio");
-    auto model = std::make_unique<tasselio::PuzzleModel>();
-    std::string error;
-    if (!tasselio::loadEdgeTemplates(*model, &error)) {
-        QMessageBox::critical(nullptr, "Tasselio",
-                              QString::fromStdString("Modelli dei pezzi non leggibili: " + error));
-        return 1;
-    }
-    // Until the main window exists, show the outlines the program cuts with.
-    QLabel sheet;
-    sheet.setWindowTitle("Tasselio");
-    sheet.setPixmap(QPixmap::fromImage(tasselio::viewAsImage(model->verticalEdgeTemplates).copy()));
-    sheet.show();
-    return app.exec();
+
+    tasselio::QtDialogs dialogs;
+    tasselio::SettingsInstallationKey installationKey;
+    tasselio::QtSoundPlayer soundPlayer;
+    tasselio::SystemTickSource ticks;
+    tasselio::HelpWindow help;
+    tasselio::Program program({dialogs, installationKey, soundPlayer, ticks, help},
+                              QApplication::arguments().mid(1));
+    if (!program.createWindows()) return 1;
+    dialogs.setParent(program.app.form1);
+    help.setAttribute(Qt::WA_QuitOnClose, false);
+    program.showMainWindow();
+    return application.exec();
 }

@@ -1,0 +1,207 @@
+// The main window: a strip along the top of the screen with the caption
+// buttons that drop down the menus and the icon tool bars. It owns the puzzle
+// model and routes every command to the window that carries it out.
+#pragma once
+
+#include "app/AppContext.h"
+#include "model/PuzzleModel.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QWidget>
+
+#include <vector>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace tasselio {
+
+struct ProgramState;
+class TableWindow;
+
+// The images of ImageList1, in list order.
+enum ImageListImage : int {
+    imageNewPuzzle,
+    imageOpenPuzzle,
+    imageSavePuzzle,
+    imageSaveAs,
+    imageExit,
+    imageMainTable,
+    imageSupportTable,
+    imageContainers,
+    imageReferenceImage,
+    imageOverview,
+    imageOverlap,
+    imageSideBySide,
+    imageOneAboveOther,
+    imageDeselectTools,
+    imageLasso,
+    imageSearch,
+    imageSelection,
+    imageBackgroundColour,
+    imageInvertedColours,
+    imageScreening,
+    imageSounds,
+    imagePrinter,
+    imageHelp,
+    imageListCount
+};
+constexpr int imageListSize = 16;
+
+// The program's own cursors, by resource number.
+enum CursorResource : int {
+    cursorLasso = 4,
+    cursorSearch = 5,
+    cursorColourPick = 8,
+    cursorSidePick = 9,
+};
+constexpr int cursorResources[] = {cursorLasso, cursorSearch, cursorColourPick, cursorSidePick};
+constexpr int cursorSize = 32;
+
+// Where the pictures live among the program's resources.
+QString imageListPath(int image);
+QString cursorResourcePath(int resource);
+// A cursor resource with the hot spot stored in its picture ("HotspotX",
+// "HotspotY"); the arrow when the resource is missing.
+QCursor loadCursorResource(int resource);
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    TForm1(AppContext& app, ProgramState& program);
+    ~TForm1() override;
+
+    AppContext& app;
+    ProgramState& program; // values kept for the whole run
+    PuzzleModel model;
+
+    // Source of the drop-down menus; never shown itself.
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* File1 = nullptr;
+    QAction* ApriPuzzle1 = nullptr;
+    QAction* ApriPuzzle2 = nullptr;
+    QAction* SalvaPuzzle1 = nullptr;
+    QAction* Salvacome1 = nullptr;
+    QAction* Clhiudi1 = nullptr;
+    QMenu* VisualizzaTavolo1 = nullptr;
+    QAction* Tavolo1 = nullptr;
+    QAction* Tavololavoro1 = nullptr;
+    QAction* Scatole1 = nullptr;
+    QAction* Immaginediriferimento1 = nullptr;
+    QAction* Panoramicatavolocorrente1 = nullptr;
+    QMenu* Tavoli = nullptr;
+    QAction* Sovrapponi1 = nullptr;
+    QAction* Disponiinverticale1 = nullptr;
+    QAction* Disponiinorizzontale1 = nullptr;
+    QMenu* Strumenti = nullptr;
+    QAction* Selezionepezzicontenutinelretino1 = nullptr;
+    QAction* Ricercapezzi1 = nullptr;
+    QMenu* Opzioni1 = nullptr;
+    QAction* Scheglicoloresfondo = nullptr;
+    QMenu* Visualizzazionepuzzleselezionati1 = nullptr;
+    QAction* Coloriinvertiti1 = nullptr;
+    QAction* Retinatura1 = nullptr;
+    QAction* Coloreretinatura1 = nullptr;
+    QAction* Suoni1 = nullptr;
+    QAction* Inpostastampante1 = nullptr;
+    QMenu* N1 = nullptr;
+    QAction* Guidainlinea1 = nullptr;
+    QAction* Informazionisulprogramma1 = nullptr;
+    QMenu* Sel1 = nullptr;
+    QAction* Selezionatuttiipezzi1 = nullptr;
+    QAction* Deselezionatuttiipezzi1 = nullptr;
+
+    QFrame* ControlBar1 = nullptr;
+    QToolBar* ToolBar1 = nullptr; // caption buttons, one per menu
+    QFrame* ControlBar2 = nullptr;
+    QToolBar* ToolBar2 = nullptr; // puzzle file commands
+    QToolButton* ToolButton3 = nullptr;
+    QToolButton* ToolButton10 = nullptr;
+    QToolButton* ToolButton11 = nullptr;
+    QToolBar* ToolBar3 = nullptr; // windows
+    QToolButton* ToolButton4 = nullptr;
+    QToolButton* ToolButton8 = nullptr;
+    QToolButton* ToolButton7 = nullptr;
+    QToolButton* ToolButton16 = nullptr;
+    QToolButton* ToolButton17 = nullptr;
+    QToolBar* ToolBar4 = nullptr; // tools and selection
+    QToolButton* ToolButton12 = nullptr;
+    QToolButton* ToolButton13 = nullptr;
+    QToolButton* ToolButton18 = nullptr;
+    QToolButton* ToolButton21 = nullptr;
+    QToolBar* ToolBar5 = nullptr; // help
+    QToolButton* ToolButton15 = nullptr;
+
+    std::vector<QIcon> ImageList1;
+    QTimer* Timer1 = nullptr; // never enabled
+    QTimer* Timer2 = nullptr; // opens the puzzle named on the command line
+
+    // Creation steps after the widgets exist: installation key, size unit,
+    // templates, splash. False when the program must end.
+    bool FormCreate();
+    void FormActivate();
+
+    // The puzzle-command group, enabled when a puzzle exists.
+    void enablePuzzleCommands(bool enabled);
+
+    // File commands.
+    void ApriPuzzle1Click();
+    void ApriPuzzle2Click();
+    void Clhiudi1Click();
+
+    // Window commands.
+    void Tavolo1Click();
+    void Tavololavoro1Click();
+    void Scatole1Click();
+    void Immaginediriferimento1Click();
+    void Panoramicatavolocorrente1Click();
+    void Informazionisulprogramma1Click();
+    void Sovrapponi1Click();
+    void Disponiinverticale1Click();
+    void Disponiinorizzontale1Click();
+
+    // Tool and selection commands.
+    void ToolButton12Click();
+    void Selezionepezzicontenutinelretino1Click();
+    void ToolButton18Click();
+    void Selezionatuttiipezzi1Click();
+    void Deselezionatuttiipezzi1Click();
+
+    // Option and help commands.
+    void ScheglicoloresfondoClick();
+    void Coloriinvertiti1Click();
+    void Retinatura1Click();
+    void Coloreretinatura1Click();
+    void Suoni1Click();
+    void Inpostastampante1Click();
+    void Guidainlinea1Click();
+
+    void Timer2Timer();
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildImageList();
+    void buildMenus();
+    void buildToolBars();
+    void fitToScreenTop();
+
+    void placeTablesBelow();
+    void startCommandLineLoad();
+    void setToolCursor(const QCursor& cursor);
+    void repaintTablesWithSelection();
+    void showPuzzleWindow(QWidget* window, const char* missingPuzzleText);
+
+    std::vector<QAction*> puzzleActions_;
+    std::vector<QWidget*> puzzleButtons_;
+};
+
+} // namespace tasselio

@@ -1,0 +1,50 @@
+// The option commands: table background, the look of selected pieces,
+// sounds, printer set-up and the help contents.
+#include "app/TForm1.h"
+
+#include "platform/Dialogs.h"
+#include "platform/HelpViewer.h"
+#include "tables/TForm2.h"
+#include "tables/TForm3.h"
+
+#include <QAction>
+
+namespace tasselio {
+
+void TForm1::repaintTablesWithSelection() {
+    app.form2->repaintIfSelection();
+    app.form3->repaintIfSelection();
+}
+
+void TForm1::ScheglicoloresfondoClick() {
+    const std::optional<Colour> colour = app.dialogs->chooseColour(model.tableColour);
+    if (!colour) return;
+    app.form2->setBackgroundColour(*colour);
+    app.form3->setBackgroundColour(*colour);
+}
+
+void TForm1::Coloriinvertiti1Click() {
+    model.invertedColours = Coloriinvertiti1->isChecked() ? 1 : 0;
+    repaintTablesWithSelection();
+}
+
+void TForm1::Retinatura1Click() {
+    model.screening = Retinatura1->isChecked() ? 1 : 0;
+    Coloreretinatura1->setEnabled(model.screening != 0);
+    repaintTablesWithSelection();
+}
+
+void TForm1::Coloreretinatura1Click() {
+    const std::optional<Colour> colour = app.dialogs->chooseColour(model.screeningColour);
+    if (!colour) return;
+    model.screeningColour = *colour;
+    repaintTablesWithSelection();
+}
+
+void TForm1::Suoni1Click() { model.soundsOn = Suoni1->isChecked() ? 1 : 0; }
+
+void TForm1::Inpostastampante1Click() { app.dialogs->printerSetup(); }
+
+void TForm1::Guidainlinea1Click() { app.help->showContents(); }
+
+} // namespace tasselio

@@ -1,0 +1,102 @@
+// The main window's creation (installation key, size unit, templates,
+// splash) and its activations: the first two read the configuration and
+// place the tables; the command line is looked at once.
+#include "app/TForm1.h"
+
+#include "app/Startup.h"
+#include "io/Configuration.h"
+#include "platform/Dialogs.h"
+#include "platform/InstallationKey.h"
+#include "render/EdgeTemplates.h"
+#include "ui/TForm13.h"
+#include "ui/TForm7.h"
+#include "ui/TForm8.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <string>
+
+namespace tasselio {
+namespace {
+
+constexpr const char* setupMissing =
+    "Il setup non è stato eseguito correttamente!\nRipetere l'installazione!";
+constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezionato!";
+constexpr const char* puzzleFilesNotYet =
+    "L'apertura dei file di puzzle non è ancora disponibile in questa versione di Tasselio.";
+constexpr int activationsThatPlace = 2;
+
+// The extension test is exact: ".PZL" is not a puzzle file.
+bool isPuzzleFileName(const QString& parameter) {
+    return parameter.size() >= 4 && parameter.right(4) == QLatin1String(".pzl");
+}
+
+void refuse(Dialogs& dialogs, const QString& text) {
+    dialogs.message("Tasselio", text, MessageIcon::Stop, MessageButtons::Ok);
+}
+
+} // namespace
+
+bool TForm1::FormCreate() {
+    const InstallationKey& key = *app.installationKey;
+    if (!key.exists() || !key.value("Gruppo")) {
+        refuse(*app.dialogs, QString::fromUtf8(setupMissing));
+        return false;
+    }
+    model.installFolder = key.value("Cartella").value_or(QString()).toStdString();
+
+    model.setPieceSizeUnit(startSizeUnit);
+    model.pictureLoaded = 0;
+    std::string error;
+    if (!loadEdgeTemplates(model, &error)) {
+        refuse(*app.dialogs,
+               QString::fromUtf8("Non è possibile leggere i modelli dei pezzi (%1).\n"
+                                 "Ripetere l'installazione!")
+                   .arg(QString::fromStdString(error)));
+        return false;
+    }
+
+    if (program.showSplash) {
+        TForm7 splash(app);
+        splash.exec();
+    }
+    return true;
+}
+
+void TForm1::FormActivate() {
+    if (program.activationCounter < activationsThatPlace) {
+        ++program.activationCounter;
+        readConfiguration(model);
+        model.soundsOn = 1;
+        Suoni1->setChecked(true);
+        placeTablesBelow();
+    }
+    const QString parameter = program.parameters.value(0);
+    if (!parameter.isEmpty() && program.commandLineHandled == 0) {
+        program.commandLineHandled = 1;
+        if (isPuzzleFileName(parameter) && QFileInfo::exists(parameter)) startCommandLineLoad();
+    } else if (model.quickStartAtStart != 0) {
+        app.form13->show();
+    }
+}
+
+void TForm1::startCommandLineLoad() {
+    Timer2->start();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    app.form8->setPanelText(0, QString::fromUtf8(loadingPuzzle));
+    app.form8->repaintNow();
+}
+
+// Puzzle files cannot be read yet: the wait ends and the user is told so.
+void TForm1::Timer2Timer() {
+    Timer2->stop();
+    QApplication::restoreOverrideCursor();
+    app.form8->setPanelText(0, QString());
+    app.dialogs->message("Tasselio", QString::fromUtf8(puzzleFilesNotYet),
+                         MessageIcon::Information, MessageButtons::Ok);
+}
+
+} // namespace tasselio

@@ -1,0 +1,64 @@
+// The tool commands, which arm the lasso or the search tool on both tables,
+// and the selection commands of the Sel menu.
+#include "app/TForm1.h"
+
+#include "containers/TForm5.h"
+#include "tables/TForm2.h"
+#include "tables/TForm3.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+
+namespace tasselio {
+
+void TForm1::setToolCursor(const QCursor& cursor) {
+    app.form2->setCursor(cursor);
+    app.form3->setCursor(cursor);
+}
+
+void TForm1::ToolButton12Click() {
+    model.searchToolState = 0;
+    model.lassoToolState = 0;
+    setToolCursor(Qt::PointingHandCursor);
+    app.form5->Image1->unsetCursor();
+}
+
+void TForm1::Selezionepezzicontenutinelretino1Click() {
+    setToolCursor(loadCursorResource(cursorLasso));
+    model.lassoToolState = 1;
+    model.searchToolState = 0;
+}
+
+void TForm1::ToolButton18Click() {
+    setToolCursor(loadCursorResource(cursorSearch));
+    model.searchToolState = 1;
+    model.lassoToolState = 0;
+}
+
+void TForm1::Selezionatuttiipezzi1Click() {
+    TableWindow* active = nullptr;
+    if (app.form2->tableActive)
+        active = app.form2;
+    else if (app.form3->tableActive)
+        active = app.form3;
+    if (!active) return;
+    active->otherTable->DeselectAll();
+    active->SelectAll();
+    model.modified = 1;
+    ToolButton11->setEnabled(true);
+    SalvaPuzzle1->setEnabled(true);
+}
+
+void TForm1::Deselezionatuttiipezzi1Click() {
+    app.form2->DeselectAll();
+    app.form3->DeselectAll();
+    model.groupSelectionActive = 0;
+    Selezionatuttiipezzi1->setEnabled(true);
+    Selezionepezzicontenutinelretino1->setEnabled(true);
+    ToolButton13->setEnabled(true);
+    Ricercapezzi1->setEnabled(true);
+    ToolButton18->setEnabled(true);
+}
+
+} // namespace tasselio

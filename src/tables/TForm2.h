@@ -1,0 +1,14 @@
+// The main table, "Tavolo".
+#pragma once
+
+#include "tables/TableWindow.h"
+
+namespace tasselio {
+
+class TForm2 : public TableWindow {
+    Q_OBJECT
+  public:
+    explicit TForm2(AppContext& app);
+};
+
+} // namespace tasselio

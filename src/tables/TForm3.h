@@ -1,0 +1,14 @@
+// The support table, "Tavolo d'appoggio".
+#pragma once
+
+#include "tables/TableWindow.h"
+
+namespace tasselio {
+
+class TForm3 : public TableWindow {
+    Q_OBJECT
+  public:
+    explicit TForm3(AppContext& app);
+};
+
+} // namespace tasselio
