@@ -1,0 +1,116 @@
+// The help: every context number has its page, every link leads to a page,
+// the window shows what it is asked for, and F1 asks for the right topic.
+#include "platform/HelpContext.h"
+#include "platform/HelpWindow.h"
+#include "support/RecordingHelpViewer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace tasselio {
+namespace {
+
+constexpr int contexts[] = {100, 105, 110, 115, 125, 130, 135};
+
+QString resourcePath(const QString& page) { return ":" + QString(page).remove("qrc:"); }
+
+QString pageText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST(HelpWindow, EveryContextHasItsOwnItalianPage) {
+    QStringList pages;
+    for (int context : contexts) {
+        const QString page = HelpWindow::topicPage(context);
+        ASSERT_FALSE(page.isEmpty()) << context;
+        const QString text = pageText(resourcePath(page));
+        EXPECT_TRUE(text.contains("<h1>")) << page.toStdString();
+        EXPECT_TRUE(text.contains("lang=\"it\"")) << page.toStdString();
+        EXPECT_FALSE(pages.contains(page)) << "shared page " << page.toStdString();
+        pages << page;
+    }
+    EXPECT_TRUE(HelpWindow::topicPage(999).isEmpty());
+}
+
+TEST(HelpWindow, EveryLinkLeadsToAPage) {
+    const QRegularExpression link("href=\"([^\"]+)\"");
+    int links = 0;
+    for (QDirIterator it(":/help"); it.hasNext();) {
+        const QString path = it.next();
+        for (const auto& match : link.globalMatch(pageText(path))) {
+            ++links;
+            EXPECT_TRUE(QFile::exists(":/help/" + match.captured(1)))
+                << path.toStdString() << " -> " << match.captured(1).toStdString();
+        }
+    }
+    EXPECT_GT(links, 0);
+}
+
+TEST(HelpWindow, ContentsLinkEveryTopic) {
+    const QString contents = pageText(":/help/indice.html");
+    for (int context : contexts) {
+        const QString file = HelpWindow::topicPage(context).section('/', -1);
+        EXPECT_TRUE(contents.contains("href=\"" + file + "\"")) << file.toStdString();
+    }
+}
+
+TEST(HelpWindow, ShowsTheTopicAskedForOrTheContents) {
+    HelpWindow window;
+    EXPECT_EQ(window.objectName(), "HelpWindow");
+    EXPECT_TRUE(window.isWindow());
+    window.showTopic(130);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.currentPage(), HelpWindow::topicPage(130));
+    window.showContents();
+    EXPECT_EQ(window.currentPage(), "qrc:/help/indice.html");
+    window.showTopic(135);
+    window.showTopic(7);
+    EXPECT_EQ(window.currentPage(), "qrc:/help/indice.html");
+}
+
+TEST(HelpContext, FocusedWidgetWithATopicOverridesItsWindow) {
+    RecordingHelpViewer help;
+    QWidget window;
+    auto* plain = new QCheckBox("senza argomento", &window);
+    auto* box = new QCheckBox("Non visualizzare più questa finestra", &window);
+    installHelpContext(&window, 100, help);
+    installHelpContext(box, 125, help);
+    EXPECT_EQ(helpContextFor(&window, &window), 100);
+    EXPECT_EQ(helpContextFor(plain, &window), 100);
+    EXPECT_EQ(helpContextFor(box, &window), 125);
+    EXPECT_EQ(helpContextFor(nullptr, &window), 100);
+    QWidget elsewhere;
+    EXPECT_EQ(helpContextFor(&elsewhere, &window), 100);
+    EXPECT_EQ(helpContextFor(&elsewhere, &elsewhere), 0);
+}
+
+TEST(HelpContext, F1OpensTheTopicOfTheFocusedWidget) {
+    RecordingHelpViewer help;
+    QWidget window;
+    auto* plain = new QCheckBox("uno", &window);
+    auto* box = new QCheckBox("due", &window);
+    plain->move(0, 0);
+    box->move(0, 30);
+    installHelpContext(&window, 100, help);
+    installHelpContext(box, 125, help);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    plain->setFocus();
+    QTest::keyClick(plain, Qt::Key_F1);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F1);
+    EXPECT_EQ(help.topics, (std::vector<int>{100, 125}));
+    EXPECT_EQ(window.findChildren<QObject*>("HelpShortcut").size(), 1);
+}
+
+} // namespace
+} // namespace tasselio
