@@ -25,14 +25,14 @@ struct Bump {
 // One rounded head on a narrower neck. Lengths are in pixels; "out" is the
 // distance from the dividing line into the half the tab reaches into.
 struct Tab {
-    float row = 0;        // where the neck's axis leaves the dividing line
-    float neckHalf = 0;   // half width of the neck at its narrowest
-    float fillet = 0;     // radius of the rounding where the neck meets the line
-    float headOut = 0;    // distance of the head's centre from the line
-    float headDepth = 0;  // half size of the head along the axis
-    float headAbove = 0;  // half size of the head across, towards row 0
-    float headBelow = 0;  // half size of the head across, towards row 79
-    float slant = 0;      // rows the axis drifts per pixel outwards
+    float row = 0;       // where the neck's axis leaves the dividing line
+    float neckHalf = 0;  // half width of the neck at its narrowest
+    float fillet = 0;    // radius of the rounding where the neck meets the line
+    float headOut = 0;   // distance of the head's centre from the line
+    float headDepth = 0; // half size of the head along the axis
+    float headAbove = 0; // half size of the head across, towards row 0
+    float headBelow = 0; // half size of the head across, towards row 79
+    float slant = 0;     // rows the axis drifts per pixel outwards
 };
 
 enum class TabHalf { none, neighbour, piece };
@@ -46,31 +46,34 @@ struct EdgeShape {
 // Shapes 1..19. The line stays exactly on the middle for the first and last six
 // rows and swings little near the ends, so that the two sides of a piece that
 // meet at a corner never both move into the same corner square.
+// clang-format off
 const std::array<EdgeShape, 20> shapes = [] {
     using enum TabHalf;
     std::array<EdgeShape, 20> s{};
-    //        bumps {row, spread, height}                          tab {row, neck, fillet, out, depth, above, below, slant}
-    s[1] = {{{{24, 6, -1.5f}, {52, 6, -1.5f}}}, neighbour, {37, 3.5f, 3, 9.5f, 6, 8, 8, 0}};
+    // bumps {row, spread, height}; tab {row, neckHalf, fillet, headOut, headDepth,
+    // headAbove, headBelow, slant}
+    s[1] = {{{{24, 6, -1.5f}, {52, 6, -1.5f}}}, neighbour, {37, 5, 3, 11, 8, 11, 11, 0}};
     s[2] = {{{{30, 7, 4.5f}, {50, 7, -4.5f}}}, none, {}};
-    s[3] = {{{{30, 10, 1.5f}}}, neighbour, {40, 3, 2.5f, 7.5f, 5, 6.5f, 6.5f, 0.25f}};
-    s[4] = {{{{28, 8, -2}, {50, 8, 1.5f}}}, neighbour, {36, 4, 3, 10.5f, 6.5f, 8.5f, 9, -0.15f}};
-    s[5] = {{{{44, 12, -1.5f}}}, neighbour, {38, 3.5f, 3.5f, 8.5f, 5.5f, 7, 8.5f, 0.1f}};
-    s[6] = {{{{25, 5, -1.5f}, {53, 5, -1.5f}}}, neighbour, {37, 4.5f, 3, 12, 7, 9.5f, 9.5f, 0}};
-    s[7] = {{{{30, 8, 1.5f}, {50, 8, 1.5f}}}, piece, {39, 3.5f, 3, 8, 5, 7, 7, 0.1f}};
-    s[8] = {{}, piece, {40, 4, 3, 12, 7, 8.5f, 8.5f, -0.1f}};
-    s[9] = {{{{45, 9, 2}}}, neighbour, {34, 3, 3, 8, 5, 7, 6.5f, -0.2f}};
-    s[10] = {{{{30, 9, -2}}}, neighbour, {40, 4, 3, 10, 6, 8, 9, 0.2f}};
-    s[11] = {{{{26, 6, -1}, {54, 6, -2}}}, neighbour, {38, 4, 3.5f, 11, 7, 8, 9.5f, -0.1f}};
+    s[3] = {{{{30, 10, 1.5f}}}, neighbour, {38, 3.5f, 3, 8.5f, 5, 7.5f, 7.5f, 0.2f}};
+    s[4] = {{{{28, 8, -2}, {50, 8, 1.5f}}}, neighbour, {36, 5, 3.5f, 11.5f, 8, 11, 11.5f, -0.1f}};
+    s[5] = {{{{44, 12, -1.5f}}}, neighbour, {38, 4.5f, 3.5f, 10.5f, 7, 9.5f, 10.5f, 0.1f}};
+    s[6] = {{{{25, 5, -1.5f}, {53, 5, -1.5f}}}, neighbour, {37, 5.5f, 3, 11.8f, 8, 12, 12, 0}};
+    s[7] = {{{{30, 8, 1.5f}, {50, 8, 1.5f}}}, piece, {39, 4.5f, 3, 10, 6.5f, 9.5f, 9.5f, 0.1f}};
+    s[8] = {{}, piece, {40, 5, 3, 11.5f, 7.5f, 11, 11, -0.1f}};
+    s[9] = {{{{45, 9, 2}}}, neighbour, {35, 4, 3, 10, 6.5f, 9.5f, 9, -0.2f}};
+    s[10] = {{{{30, 9, -2}}}, neighbour, {38, 5, 3, 11, 7.5f, 10.5f, 10, 0.2f}};
+    s[11] = {{{{26, 6, -1}, {54, 6, -2}}}, neighbour, {38, 5, 3.5f, 11.5f, 7.5f, 10.5f, 11.5f, -0.1f}};
     s[12] = {{{{28, 6, -3.5f}, {41, 6, 5}, {55, 6, -3}}}, none, {}};
-    s[13] = {{{{44, 10, 2}}}, neighbour, {36, 3, 3, 7.5f, 5, 6.5f, 7, 0.15f}};
+    s[13] = {{{{44, 10, 2}}}, neighbour, {36, 3.5f, 2.5f, 8, 4.5f, 7, 7.5f, 0.15f}};
     s[14] = {{{{40, 10, -5}}}, none, {}};
-    s[15] = {{{{36, 14, -1.5f}}}, neighbour, {39, 3.5f, 3, 9.5f, 6, 7.5f, 7.5f, -0.25f}};
-    s[16] = {{{{50, 8, -2}}}, neighbour, {35, 4, 3, 10.5f, 6.5f, 9, 8, 0.05f}};
-    s[17] = {{{{27, 7, 1.5f}, {52, 7, -1}}}, neighbour, {39, 3.5f, 3.5f, 8.5f, 5.5f, 8, 7, 0.2f}};
-    s[18] = {{{{24, 5, -1}, {54, 5, -1}}}, neighbour, {38, 4, 3, 10, 6, 7.5f, 8.5f, -0.15f}};
-    s[19] = {{{{47, 9, 1.5f}}}, neighbour, {35, 3, 2.5f, 8, 5, 6.5f, 6.5f, 0.1f}};
+    s[15] = {{{{36, 14, -1.5f}}}, neighbour, {39, 4.5f, 3, 10.5f, 7, 10, 10, -0.25f}};
+    s[16] = {{{{50, 8, -2}}}, neighbour, {35, 5, 3, 11.5f, 7, 11, 10, 0.05f}};
+    s[17] = {{{{27, 7, 1.5f}, {52, 7, -1}}}, neighbour, {39, 4.5f, 3.5f, 10.5f, 6.5f, 10.5f, 9.5f, 0.2f}};
+    s[18] = {{{{24, 5, -1}, {54, 5, -1}}}, neighbour, {38, 5, 3, 11, 7, 10, 11, -0.15f}};
+    s[19] = {{{{47, 9, 1.5f}}}, neighbour, {35, 4, 2.5f, 9, 5.5f, 8, 8, 0.1f}};
     return s;
 }();
+// clang-format on
 
 float smoothStep(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -109,8 +112,11 @@ bool inTab(const Tab& tab, float neckOut, float headOut, float y) {
         const float across = y - tab.row - tab.slant * headOut;
         if (std::abs(across) < neckHalfWidth(tab, neckOut)) return true;
     }
-    const float along = (headOut - tab.headOut) / tab.headDepth;
-    const float across = y - tab.row - tab.slant * tab.headOut;
+    // The head leans with the neck: its axis turns by the slant.
+    const float norm = std::sqrt(1 + tab.slant * tab.slant);
+    const float dOut = headOut - tab.headOut, dRow = y - tab.row - tab.slant * tab.headOut;
+    const float along = (dOut + tab.slant * dRow) / norm / tab.headDepth;
+    const float across = (dRow - tab.slant * dOut) / norm;
     const float half = across < 0 ? tab.headAbove : tab.headBelow;
     return along * along + (across / half) * (across / half) < 1;
 }
@@ -163,7 +169,8 @@ Bitmap drawBody() {
 
 Bitmap drawVerticalSheet() {
     Bitmap sheet = monochrome(cellWidth * sheetColumns, cellHeight * sheetRows);
-    for (int k = 0; k < sheetColumns * sheetRows; ++k) drawCell(sheet, k);
+    for (int k = 0; k < sheetColumns * sheetRows; ++k)
+        drawCell(sheet, k);
     return sheet;
 }
 
@@ -172,7 +179,8 @@ Bitmap turnClockwise(const Bitmap& vertical) {
     const int w = vertical.height(), h = vertical.width();
     Bitmap turned = monochrome(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) turned.row(y)[x] = vertical.row(w - 1 - x)[y];
+        for (int x = 0; x < w; ++x)
+            turned.row(y)[x] = vertical.row(w - 1 - x)[y];
     return turned;
 }
 

@@ -24,8 +24,8 @@ using Edges = std::array<std::int8_t, 4>; // stored order: left, top, right, bot
 // Screen order of shownEdges: right, top, left, bottom.
 enum Shown { shownRight, shownTop, shownLeft, shownBottom };
 
-constexpr std::array<std::int16_t, 13> sizeUnits = {8, 9, 10, 11, 12, 13, 14,
-                                                     15, 16, 17, 18, 19, 20};
+constexpr std::array<std::int16_t, 13> sizeUnits = {8,  9,  10, 11, 12, 13, 14,
+                                                    15, 16, 17, 18, 19, 20};
 constexpr std::array<StretchMode, 2> stretchModes = {StretchMode::BlackOnWhite,
                                                      StretchMode::ColorOnColor};
 
@@ -38,7 +38,9 @@ std::unique_ptr<PuzzleModel> makeMaskModel(std::int16_t u, StretchMode mode) {
     return m;
 }
 
-bool isBlack(const Bitmap& b, int x, int y) { return b.row(y)[x] == blackPixel; }
+bool isBlack(const Bitmap& b, int x, int y) {
+    return b.row(y)[x] == blackPixel;
+}
 
 // A little puzzle laid out as solved: piece (column c, row r) has its box at
 // (4u c, 4u r). Every piece carries its stored edges and rotation.
@@ -84,7 +86,8 @@ std::string codes(const Block& b) {
     std::string s;
     for (std::size_t i = 0; i < b.edges.size(); ++i) {
         s += "[";
-        for (int e : b.edges[i]) s += std::to_string(e) + " ";
+        for (int e : b.edges[i])
+            s += std::to_string(e) + " ";
         s += "r" + std::to_string(b.rotations[i]) + "] ";
     }
     return s;
@@ -94,7 +97,8 @@ std::string codes(const Block& b) {
 Edges storedForShown(const std::array<std::int8_t, 4>& shown, std::uint8_t rotation) {
     const auto where = shownEdges({0, 1, 2, 3}, rotation); // stored side shown at each place
     Edges stored{};
-    for (int place = 0; place < 4; ++place) stored[where[place]] = shown[place];
+    for (int place = 0; place < 4; ++place)
+        stored[where[place]] = shown[place];
     return stored;
 }
 
@@ -175,7 +179,8 @@ void checkRandomPuzzles(PuzzleModel& m, bool turned) {
     std::vector<std::int8_t> shapes;
     auto nextCode = [&] {
         if (shapes.empty()) {
-            for (int k = 1; k <= edgeShapeCount; ++k) shapes.push_back(std::int8_t(k));
+            for (int k = 1; k <= edgeShapeCount; ++k)
+                shapes.push_back(std::int8_t(k));
             std::shuffle(shapes.begin(), shapes.end(), random);
         }
         const std::int8_t k = shapes.back();
@@ -191,16 +196,21 @@ void checkRandomPuzzles(PuzzleModel& m, bool turned) {
             }
         std::vector<std::uint8_t> rotations(16, 0);
         if (turned)
-            for (auto& r : rotations) r = std::uint8_t(random() % 4);
+            for (auto& r : rotations)
+                r = std::uint8_t(random() % 4);
         const Block block = g.withRotations(rotations);
         const std::string fault = coverageFault(m, block);
         ASSERT_EQ(fault, "") << codes(block);
     }
 }
 
-TEST_P(MaskFit, SolvedPuzzleCoversItsAreaOnce) { checkRandomPuzzles(*m, false); }
+TEST_P(MaskFit, SolvedPuzzleCoversItsAreaOnce) {
+    checkRandomPuzzles(*m, false);
+}
 
-TEST_P(MaskFit, SolvedPuzzleOfTurnedPiecesCoversItsAreaOnce) { checkRandomPuzzles(*m, true); }
+TEST_P(MaskFit, SolvedPuzzleOfTurnedPiecesCoversItsAreaOnce) {
+    checkRandomPuzzles(*m, true);
+}
 
 TEST_P(MaskFit, BorderPieceIsThePlainBodySquare) {
     const int u = m->sizeUnit;
@@ -210,7 +220,8 @@ TEST_P(MaskFit, BorderPieceIsThePlainBodySquare) {
     const Rect body{u, u, 5 * u, 5 * u};
     int wrong = 0;
     for (int y = 0; y < 6 * u; ++y)
-        for (int x = 0; x < 6 * u; ++x) wrong += isBlack(m->pieceMask, x, y) != body.contains(x, y);
+        for (int x = 0; x < 6 * u; ++x)
+            wrong += isBlack(m->pieceMask, x, y) != body.contains(x, y);
     EXPECT_EQ(wrong, 0);
 }
 
@@ -270,8 +281,10 @@ class EdgeTemplatePictures : public ::testing::Test {
     std::pair<int, int> rowExtent(int k, int y) const {
         int firstWhite = templateCellAcross, lastBlack = -1;
         for (int x = 0; x < templateCellAcross; ++x) {
-            if (cellBlack(k, x, y)) lastBlack = x;
-            else firstWhite = std::min(firstWhite, x);
+            if (cellBlack(k, x, y))
+                lastBlack = x;
+            else
+                firstWhite = std::min(firstWhite, x);
         }
         return {firstWhite, lastBlack};
     }
@@ -327,10 +340,14 @@ TEST_F(EdgeTemplatePictures, TabsReachFarOnlyInTheMiddleOfTheSide) {
                 EXPECT_GE(firstWhite, 15) << "cell " << k << " row " << y;
             }
         }
-        if (wave || inPiece) EXPECT_LE(farthestBlack, 25) << "cell " << k;
-        else EXPECT_TRUE(farthestBlack >= 31 && farthestBlack <= 39) << "cell " << k;
-        if (wave || !inPiece) EXPECT_GE(nearestWhite, 15) << "cell " << k;
-        else EXPECT_LE(nearestWhite, 8) << "cell " << k;
+        if (wave || inPiece)
+            EXPECT_LE(farthestBlack, 25) << "cell " << k;
+        else
+            EXPECT_TRUE(farthestBlack >= 31 && farthestBlack <= 39) << "cell " << k;
+        if (wave || !inPiece)
+            EXPECT_GE(nearestWhite, 15) << "cell " << k;
+        else
+            EXPECT_LE(nearestWhite, 8) << "cell " << k;
     }
     int nearestWhiteOf8 = templateCellAcross;
     for (int y = 0; y < templateCellAlong; ++y)
