@@ -91,6 +91,7 @@ void TForm13::buildLayout() {
     ToolBar1 = new QToolBar(Panel1);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setOrientation(Qt::Vertical);
+    ToolBar1->setIconSize(QSize(80, 80));
     ToolButton1 = bigButton(
         "ToolButton1", ":/ui/new_puzzle.png",
         "Nuovo puzzle|Per creare un nuovo puzzle partendo da una immagine qualsiasi", ToolBar1);
@@ -126,6 +127,12 @@ void TForm13::buildLayout() {
     StatusBar1 = new QStatusBar(Panel4);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
+    // Wide enough for the long hints of the window's own buttons.
+    const QFontMetrics metrics(StatusBar1->font());
+    int hintWidth = 0;
+    for (const QToolButton* button : {ToolButton1, ToolButton2})
+        hintWidth = qMax(hintWidth, metrics.horizontalAdvance(hintLongPart(button->statusTip())));
+    Panel4->setMinimumWidth(hintWidth + 24);
     auto* statusLayout = new QVBoxLayout(Panel4);
     statusLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->addWidget(StatusBar1);
@@ -142,6 +149,7 @@ void TForm13::buildLayout() {
     bottom->addWidget(BitBtn1);
     layout->addLayout(bottom, 3, 0, 1, 2);
     layout->addWidget(Panel4, 4, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
 }
 
 void TForm13::FormCreate() {
