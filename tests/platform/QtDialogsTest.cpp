@@ -1,0 +1,123 @@
+// The real message box: caption, text, icon and the Italian buttons, and
+// the answer each button (or Escape) gives. The box is answered by a timer
+// from inside its own event loop.
+#include "platform/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tasselio {
+namespace {
+
+struct ShownBox {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Waits for the modal box inside its event loop, notes in shown what it
+// shows and lets act answer it.
+void answerNextBox(ShownBox& shown, const std::function<void(QMessageBox&)>& act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, &shown, act] {
+        QMessageBox* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+        if (!box) return;
+        poll->stop();
+        poll->deleteLater();
+        shown.caption = box->windowTitle();
+        shown.text = box->text();
+        shown.icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) shown.buttons << b->text();
+        act(*box);
+    });
+    poll->start(1);
+}
+
+std::function<void(QMessageBox&)> press(const QString& text) {
+    return [text](QMessageBox& box) {
+        for (QAbstractButton* b : box.buttons())
+            if (b->text() == text) return b->click();
+        box.reject();
+    };
+}
+
+TEST(QtDialogs, MessageBoxesCarryItalianButtonsAndGiveTheirAnswer) {
+    struct Case {
+        MessageButtons buttons;
+        QStringList texts;
+        const char* pressed;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {MessageButtons::Ok, {"OK"}, "OK", Answer::Ok},
+        {MessageButtons::OkCancel, {"OK", "Annulla"}, "Annulla", Answer::Cancel},
+        {MessageButtons::OkCancel, {"OK", "Annulla"}, "OK", Answer::Ok},
+        {MessageButtons::YesNo, {"Sì", "No"}, "Sì", Answer::Yes},
+        {MessageButtons::YesNo, {"Sì", "No"}, "No", Answer::No},
+        {MessageButtons::YesNoCancel, {"Sì", "No", "Annulla"}, "No", Answer::No},
+        {MessageButtons::YesNoCancel, {"Sì", "No", "Annulla"}, "Annulla", Answer::Cancel},
+    };
+    QtDialogs dialogs;
+    for (const Case& c : cases) {
+        ShownBox shown;
+        answerNextBox(shown, press(c.pressed));
+        const Answer answer = dialogs.message("Tasselio", "Salvare il puzzle?",
+                                              MessageIcon::Question, c.buttons);
+        EXPECT_EQ(int(answer), int(c.answer)) << c.pressed;
+        QStringList sorted = shown.buttons, expected = c.texts;
+        sorted.sort();
+        expected.sort();
+        EXPECT_EQ(sorted, expected) << c.pressed;
+    }
+}
+
+TEST(QtDialogs, MessageBoxShowsCaptionTextAndIcon) {
+    struct Case {
+        MessageIcon icon;
+        QMessageBox::Icon qtIcon;
+    };
+    const Case cases[] = {{MessageIcon::None, QMessageBox::NoIcon},
+                          {MessageIcon::Information, QMessageBox::Information},
+                          {MessageIcon::Warning, QMessageBox::Warning},
+                          {MessageIcon::Stop, QMessageBox::Critical},
+                          {MessageIcon::Question, QMessageBox::Question}};
+    QtDialogs dialogs;
+    for (const Case& c : cases) {
+        ShownBox shown;
+        answerNextBox(shown, press("OK"));
+        dialogs.message("Tasselio", "Il setup non è stato eseguito correttamente!", c.icon,
+                        MessageButtons::Ok);
+        EXPECT_EQ(shown.caption, "Tasselio");
+        EXPECT_EQ(shown.text, "Il setup non è stato eseguito correttamente!");
+        EXPECT_EQ(shown.icon, c.qtIcon);
+    }
+}
+
+TEST(QtDialogs, EscapeGivesTheMostCautiousAnswer) {
+    struct Case {
+        MessageButtons buttons;
+        Answer answer;
+    };
+    const Case cases[] = {{MessageButtons::Ok, Answer::Ok},
+                          {MessageButtons::OkCancel, Answer::Cancel},
+                          {MessageButtons::YesNo, Answer::No},
+                          {MessageButtons::YesNoCancel, Answer::Cancel}};
+    QtDialogs dialogs;
+    for (const Case& c : cases) {
+        ShownBox shown;
+        answerNextBox(shown, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        EXPECT_EQ(int(dialogs.message("Tasselio", "?", MessageIcon::None, c.buttons)),
+                  int(c.answer));
+    }
+}
+
+} // namespace
+} // namespace tasselio
