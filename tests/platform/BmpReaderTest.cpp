@@ -50,7 +50,8 @@ std::vector<Colour> sixteen() {
 Rows coloursOf(const Bitmap& bitmap) {
     Rows rows(bitmap.height());
     for (std::int32_t y = 0; y < bitmap.height(); ++y)
-        for (std::int32_t x = 0; x < bitmap.width(); ++x) rows[y].push_back(bitmap.pixel(x, y));
+        for (std::int32_t x = 0; x < bitmap.width(); ++x)
+            rows[y].push_back(bitmap.pixel(x, y));
     return rows;
 }
 
@@ -62,7 +63,9 @@ struct DecodeCase {
     std::vector<Colour> palette = {};
 };
 
-std::ostream& operator<<(std::ostream& out, const DecodeCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const DecodeCase& c) {
+    return out << c.name;
+}
 
 BmpCraft rle(std::int32_t width, std::int32_t height, unsigned bits, Bytes data) {
     return {.width = width,
@@ -89,19 +92,29 @@ const std::array<std::uint32_t, 4> masks8888{0x00FF0000, 0x0000FF00, 0x000000FF,
 
 const DecodeCase decodeCases[] = {
     {"OneBitAcrossAByte",
-     {.width = 9, .height = 2, .bitCount = 1, .palette = {navy, peach},
+     {.width = 9,
+      .height = 2,
+      .bitCount = 1,
+      .palette = {navy, peach},
       .pixels = packRows({{1, 0, 1, 0, 1, 0, 1, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 1}}, 1)},
      PixelFormat::Bits1,
      {{navy, navy, navy, navy, navy, navy, navy, navy, peach},
       {peach, navy, peach, navy, peach, navy, peach, navy, peach}}},
     {"FourBitShortPaletteOutOfRangeIsBlack",
-     {.width = 3, .height = 2, .bitCount = 4, .coloursUsed = 3, .palette = {red, green, blue},
+     {.width = 3,
+      .height = 2,
+      .bitCount = 4,
+      .coloursUsed = 3,
+      .palette = {red, green, blue},
       .pixels = packRows({{0, 1, 2}, {2, 15, 1}}, 4)},
      PixelFormat::Bits4,
      {{blue, black, green}, {red, green, blue}},
      {red, green, blue}},
     {"EightBitFullPalette",
-     {.width = 3, .height = 2, .bitCount = 8, .palette = ramp256(),
+     {.width = 3,
+      .height = 2,
+      .bitCount = 8,
+      .palette = ramp256(),
       .pixels = packRows({{0, 128, 255}, {7, 200, 1}}, 8)},
      PixelFormat::Bits8,
      {{ramp256()[7], ramp256()[200], ramp256()[1]}, {ramp256()[0], ramp256()[128], ramp256()[255]}},
@@ -110,7 +123,8 @@ const DecodeCase decodeCases[] = {
      {.width = 4, .bitCount = 16, .pixels = packRows({{0x7C00, 0x03E0, 0x001F, 0x4210}}, 16)},
      PixelFormat::Bits16,
      {{red, green, blue, rgb(132, 132, 132)}}},
-    {"SixteenBitFields565", masked(BmpHeader::Info, 16, masks565, {0xF800, 0x07E0, 0x001F, 0x8400}),
+    {"SixteenBitFields565",
+     masked(BmpHeader::Info, 16, masks565, {0xF800, 0x07E0, 0x001F, 0x8400}),
      PixelFormat::Bits16,
      {{red, green, blue, rgb(132, 130, 0)}}},
     {"TwentyFourBitPaddedRows",
@@ -131,21 +145,24 @@ const DecodeCase decodeCases[] = {
      PixelFormat::Bits32,
      {{rgb(255, 128, 0), blue}}},
     {"Rle8RunsAbsoluteDeltaEndOfLine",
-     rle(4, 3, 8,
-         {2, 1, 0, 2, 1, 0, 1, 3, 0, 0,     // bottom: run, delta right, run, end of line
-          0, 3, 2, 3, 1, 0, 0, 0,           // absolute run of three, padded to a word
-          1, 3, 0, 1}),                     // top: one pixel, end of bitmap
+     rle(4, 3, 8, {2, 1, 0, 2, 1, 0, 1, 3, 0, 0, // bottom: run, delta right, run, end of line
+                   0, 3, 2, 3, 1, 0, 0, 0,       // absolute run of three, padded to a word
+                   1, 3, 0, 1}),                 // top: one pixel, end of bitmap
      PixelFormat::Bits8,
      {{blue, white, white, white}, {green, blue, red, white}, {red, red, white, blue}},
      wrgb},
-    {"Rle8DeltaUpwards", rle(3, 3, 8, {0, 2, 1, 2, 2, 1, 0, 1}), PixelFormat::Bits8,
-     {{white, red, red}, {white, white, white}, {white, white, white}}, wrgb},
+    {"Rle8DeltaUpwards",
+     rle(3, 3, 8, {0, 2, 1, 2, 2, 1, 0, 1}),
+     PixelFormat::Bits8,
+     {{white, red, red}, {white, white, white}, {white, white, white}},
+     wrgb},
     {"Rle4AlternatingRunsAndAbsolute",
      rle(5, 2, 4, {5, 0x12, 0, 0, 0, 3, 0x31, 0x20, 2, 0x33, 0, 1}),
      PixelFormat::Bits4,
      {{blue, red, green, blue, blue}, {red, green, red, green, red}},
      wrgb},
-    {"Rle4AbsoluteRunPaddedToAWord", rle(5, 1, 4, {0, 5, 0x12, 0x31, 0x20, 0, 0, 1}),
+    {"Rle4AbsoluteRunPaddedToAWord",
+     rle(5, 1, 4, {0, 5, 0x12, 0x31, 0x20, 0, 0, 1}),
      PixelFormat::Bits4,
      {{red, green, blue, red, green}},
      wrgb},
@@ -154,13 +171,21 @@ const DecodeCase decodeCases[] = {
      PixelFormat::Bits24,
      {{red, green}, {blue, white}}},
     {"TopDownEightBit",
-     {.width = 2, .height = -2, .bitCount = 8, .coloursUsed = 2, .palette = {red, blue},
+     {.width = 2,
+      .height = -2,
+      .bitCount = 8,
+      .coloursUsed = 2,
+      .palette = {red, blue},
       .pixels = packRows({{0, 1}, {1, 1}}, 8)},
      PixelFormat::Bits8,
      {{red, blue}, {blue, blue}},
      {red, blue}},
     {"CoreHeaderFourBitThreeBytePalette",
-     {.header = BmpHeader::Core, .width = 2, .height = 2, .bitCount = 4, .palette = sixteen(),
+     {.header = BmpHeader::Core,
+      .width = 2,
+      .height = 2,
+      .bitCount = 4,
+      .palette = sixteen(),
       .pixels = packRows({{0, 1}, {2, 15}}, 4)},
      PixelFormat::Bits4,
      {{blue, white}, {red, green}},
@@ -169,16 +194,26 @@ const DecodeCase decodeCases[] = {
      {.header = BmpHeader::Core, .width = 1, .height = 1, .pixels = packRows24({{peach}})},
      PixelFormat::Bits24,
      {{peach}}},
-    {"Info52MasksInTheHeader", masked(BmpHeader::Info52, 16, masks565, {0xF800, 0x07E0}),
-     PixelFormat::Bits16, {{red, green}}},
-    {"Info56MasksInTheHeader", masked(BmpHeader::Info56, 32, masks8888, {0xFF0000, 0x123456}),
-     PixelFormat::Bits32, {{red, rgbOf123}}},
-    {"V4BitFields555", masked(BmpHeader::V4, 16, {0x7C00, 0x03E0, 0x001F, 0}, {0x7C00, 0x001F}),
-     PixelFormat::Bits16, {{red, blue}}},
-    {"V5BitFieldsAlphaIgnored", masked(BmpHeader::V5, 32, masks8888, {0x80FF8000, 0x00000000}),
-     PixelFormat::Bits32, {{rgb(255, 128, 0), black}}},
+    {"Info52MasksInTheHeader",
+     masked(BmpHeader::Info52, 16, masks565, {0xF800, 0x07E0}),
+     PixelFormat::Bits16,
+     {{red, green}}},
+    {"Info56MasksInTheHeader",
+     masked(BmpHeader::Info56, 32, masks8888, {0xFF0000, 0x123456}),
+     PixelFormat::Bits32,
+     {{red, rgbOf123}}},
+    {"V4BitFields555",
+     masked(BmpHeader::V4, 16, {0x7C00, 0x03E0, 0x001F, 0}, {0x7C00, 0x001F}),
+     PixelFormat::Bits16,
+     {{red, blue}}},
+    {"V5BitFieldsAlphaIgnored",
+     masked(BmpHeader::V5, 32, masks8888, {0x80FF8000, 0x00000000}),
+     PixelFormat::Bits32,
+     {{rgb(255, 128, 0), black}}},
     {"V5UncompressedIgnoresItsMasks",
-     {.header = BmpHeader::V5, .width = 2, .masks = {1, 2, 3, 4},
+     {.header = BmpHeader::V5,
+      .width = 2,
+      .masks = {1, 2, 3, 4},
       .pixels = packRows24({{red, peach}})},
      PixelFormat::Bits24,
      {{red, peach}}},
@@ -208,9 +243,9 @@ TEST(BmpChannelScaling, RoundsToTheNearestEightBitValue) {
         std::uint32_t mask, value;
         std::uint8_t expected;
     };
-    const Case cases[] = {{0x1F, 31, 255}, {0x1F, 16, 132}, {0x1F, 1, 8},   {0x3F, 63, 255},
-                          {0x3F, 32, 130}, {0x3F, 1, 4},    {0x0F, 15, 255}, {0x0F, 7, 119},
-                          {0x01, 1, 255},  {0x3FF, 1023, 255}, {0x3FF, 2, 0}, {0xFF, 200, 200}};
+    const Case cases[] = {{0x1F, 31, 255}, {0x1F, 16, 132},    {0x1F, 1, 8},    {0x3F, 63, 255},
+                          {0x3F, 32, 130}, {0x3F, 1, 4},       {0x0F, 15, 255}, {0x0F, 7, 119},
+                          {0x01, 1, 255},  {0x3FF, 1023, 255}, {0x3FF, 2, 0},   {0xFF, 200, 200}};
     for (const Case& c : cases) {
         const auto file = masked(BmpHeader::Info, 32, {c.mask, 0, 0, 0}, {c.value});
         const auto bitmap = readBmp(file.bytes());
@@ -220,8 +255,9 @@ TEST(BmpChannelScaling, RoundsToTheNearestEightBitValue) {
 }
 
 TEST(BmpReader, AcceptsALastRowWithoutItsPadding) {
-    Bytes bytes = BmpCraft{.width = 3, .height = 2, .pixels = packRows24({{red, red, red},
-                                                                         {blue, blue, blue}})}
+    Bytes bytes = BmpCraft{.width = 3,
+                           .height = 2,
+                           .pixels = packRows24({{red, red, red}, {blue, blue, blue}})}
                       .bytes();
     bytes.resize(bytes.size() - 3);
     const auto bitmap = readBmp(bytes);
@@ -232,14 +268,18 @@ TEST(BmpReader, AcceptsALastRowWithoutItsPadding) {
 // ---- Damaged files ----
 
 Bytes valid24() {
-    return BmpCraft{.width = 3, .height = 2,
-                    .pixels = packRows24({{red, green, blue}, {white, black, peach}})}
+    return BmpCraft{
+        .width = 3, .height = 2, .pixels = packRows24({{red, green, blue}, {white, black, peach}})}
         .bytes();
 }
 
 Bytes valid8() {
-    return BmpCraft{.width = 2, .height = 2, .bitCount = 8, .coloursUsed = 2,
-                    .palette = {red, blue}, .pixels = packRows({{0, 1}, {1, 0}}, 8)}
+    return BmpCraft{.width = 2,
+                    .height = 2,
+                    .bitCount = 8,
+                    .coloursUsed = 2,
+                    .palette = {red, blue},
+                    .pixels = packRows({{0, 1}, {1, 0}}, 8)}
         .bytes();
 }
 
@@ -282,11 +322,16 @@ struct DamagedCase {
     const char* reason;
 };
 
-std::ostream& operator<<(std::ostream& out, const DamagedCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const DamagedCase& c) {
+    return out << c.name;
+}
 
 std::vector<DamagedCase> damagedCases() {
     namespace f = test::bmpField;
-    BmpCraft palette2of256{.width = 2, .height = 2, .bitCount = 8, .palette = {red, blue},
+    BmpCraft palette2of256{.width = 2,
+                           .height = 2,
+                           .bitCount = 8,
+                           .palette = {red, blue},
                            .pixels = packRows({{0, 1}, {1, 0}}, 8)};
     BmpCraft paletteOverPixels = palette2of256;
     paletteOverPixels.coloursUsed = 200;
@@ -296,7 +341,8 @@ std::vector<DamagedCase> damagedCases() {
         {"Empty", {}, "file troppo corto"},
         {"TruncatedInTheFileHeader", truncated(v24, 10), "file troppo corto"},
         {"TruncatedInTheInfoHeader", truncated(v24, 30), "file troppo corto"},
-        {"TruncatedAtThePixels", truncated(v24, f::infoEnd), "posizione dei pixel oltre la fine del file"},
+        {"TruncatedAtThePixels", truncated(v24, f::infoEnd),
+         "posizione dei pixel oltre la fine del file"},
         {"TruncatedInTheFirstRow", truncated(v24, f::infoEnd + 5), "dati dei pixel incompleti"},
         {"TruncatedInTheLastRow", truncated(v24, v24.size() - 4), "dati dei pixel incompleti"},
         {"TruncatedInThePalette", truncated(valid8(), f::infoEnd + 6), "tavolozza incompleta"},
@@ -328,7 +374,8 @@ std::vector<DamagedCase> damagedCases() {
         {"SixtyFourBitCount", with16(v24, f::bitCount, 64), "profondità di colore non supportata"},
         {"JpegCompression", with32(v24, f::compression, 4), "compressione non supportata"},
         {"Rle8OnTwentyFourBits", with32(v24, f::compression, 1), "compressione non supportata"},
-        {"BitFieldsOnEightBits", with32(valid8(), f::compression, 3), "compressione non supportata"},
+        {"BitFieldsOnEightBits", with32(valid8(), f::compression, 3),
+         "compressione non supportata"},
         {"PaletteOfAllEntriesMissing", palette2of256.bytes(), "tavolozza incompleta"},
         {"PaletteRunsIntoThePixels", paletteOverPixels.bytes(), "posizione dei pixel non valida"},
         {"GappedMask", masked(BmpHeader::Info, 16, {0xF0F0, 0x0F00, 0x000F, 0}, {0}).bytes(),
@@ -351,7 +398,8 @@ std::vector<DamagedCase> damagedCases() {
         {"Rle8StopsInsideAnAbsoluteRun", rle8(8, 1, {0, 5, 1, 2}), "dati compressi incompleti"},
         {"Rle8AbsoluteRunWithoutItsPadding", rle8(8, 1, {0, 3, 1, 2, 3}),
          "dati compressi incompleti"},
-        {"Rle4RunPastTheRow", rle(3, 1, 4, {4, 0x12, 0, 1}).bytes(), "dati compressi oltre la riga"},
+        {"Rle4RunPastTheRow", rle(3, 1, 4, {4, 0x12, 0, 1}).bytes(),
+         "dati compressi oltre la riga"},
         {"Rle4AbsoluteRunPastTheRow", rle(3, 1, 4, {0, 4, 0x12, 0x12, 0, 1}).bytes(),
          "dati compressi oltre la riga"},
         {"Rle8TopDown", rle8(2, -1, {2, 1, 0, 1}),
@@ -384,15 +432,22 @@ std::vector<Bytes> mutationSeeds() {
     return {
         valid24(),
         valid8(),
-        BmpCraft{.width = 9, .height = 2, .bitCount = 1, .palette = {navy, peach},
+        BmpCraft{.width = 9,
+                 .height = 2,
+                 .bitCount = 1,
+                 .palette = {navy, peach},
                  .pixels = packRows({{1, 0, 1, 0, 1, 0, 1, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 1}}, 1)}
             .bytes(),
         rle8(4, 3, {2, 1, 0, 2, 1, 0, 1, 3, 0, 0, 0, 3, 2, 3, 1, 0, 0, 0, 1, 3, 0, 1}),
         rle(5, 2, 4, {5, 0x12, 0, 0, 0, 5, 0x12, 0x31, 0x20, 0, 0, 1}).bytes(),
         masked(BmpHeader::V5, 32, masks8888, {0x80FF8000, 0x123456}).bytes(),
         masked(BmpHeader::Info, 16, masks565, {0xF800, 0x07E0, 0x001F}).bytes(),
-        BmpCraft{.header = BmpHeader::Core, .width = 2, .height = 2, .bitCount = 4,
-                 .palette = sixteen(), .pixels = packRows({{0, 1}, {2, 15}}, 4)}
+        BmpCraft{.header = BmpHeader::Core,
+                 .width = 2,
+                 .height = 2,
+                 .bitCount = 4,
+                 .palette = sixteen(),
+                 .pixels = packRows({{0, 1}, {2, 15}}, 4)}
             .bytes(),
     };
 }

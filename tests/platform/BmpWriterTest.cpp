@@ -1,7 +1,7 @@
 // The bitmap writer: the header it writes, the formats it keeps, the 1-bit
 // threshold, and round trips through our reader and through Qt's own.
-#include "platform/raster/BmpReader.h"
 #include "platform/raster/BmpWriter.h"
+#include "platform/raster/BmpReader.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -71,18 +71,17 @@ TEST_P(BmpRoundTrip, QtReadsTheSamePicture) {
             ASSERT_EQ(image.pixel(x, y) | opaque, original.row(y)[x]) << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, BmpRoundTrip,
-    testing::Values(FormatCase{PixelFormat::Bits1, PixelFormat::Bits1},
-                    FormatCase{PixelFormat::Bits24, PixelFormat::Bits24},
-                    FormatCase{PixelFormat::Bits32, PixelFormat::Bits32},
-                    FormatCase{PixelFormat::Bits4, PixelFormat::Bits24},
-                    FormatCase{PixelFormat::Bits8, PixelFormat::Bits24},
-                    FormatCase{PixelFormat::Bits16, PixelFormat::Bits24}),
-    [](const auto& info) {
-        return "From" + std::to_string(int(info.param.given)) + "To" +
-               std::to_string(int(info.param.written));
-    });
+INSTANTIATE_TEST_SUITE_P(Formats, BmpRoundTrip,
+                         testing::Values(FormatCase{PixelFormat::Bits1, PixelFormat::Bits1},
+                                         FormatCase{PixelFormat::Bits24, PixelFormat::Bits24},
+                                         FormatCase{PixelFormat::Bits32, PixelFormat::Bits32},
+                                         FormatCase{PixelFormat::Bits4, PixelFormat::Bits24},
+                                         FormatCase{PixelFormat::Bits8, PixelFormat::Bits24},
+                                         FormatCase{PixelFormat::Bits16, PixelFormat::Bits24}),
+                         [](const auto& info) {
+                             return "From" + std::to_string(int(info.param.given)) + "To" +
+                                    std::to_string(int(info.param.written));
+                         });
 
 TEST(BmpWriter, WritesAnInfoHeaderBottomUp) {
     Bitmap bitmap(1, 2, PixelFormat::Bits24);
@@ -93,14 +92,14 @@ TEST(BmpWriter, WritesAnInfoHeaderBottomUp) {
     EXPECT_EQ(b[0], 'B');
     EXPECT_EQ(b[1], 'M');
     EXPECT_EQ(field32(b, 2), b.size());
-    EXPECT_EQ(field32(b, 10), 54u);  // pixel offset
-    EXPECT_EQ(field32(b, 14), 40u);  // header size
-    EXPECT_EQ(field32(b, 18), 1u);   // width
-    EXPECT_EQ(field32(b, 22), 2u);   // positive height: bottom-up
-    EXPECT_EQ(field16(b, 26), 1u);   // planes
-    EXPECT_EQ(field16(b, 28), 24u);  // bits
-    EXPECT_EQ(field32(b, 30), 0u);   // uncompressed
-    EXPECT_EQ(field32(b, 34), 8u);   // image size
+    EXPECT_EQ(field32(b, 10), 54u); // pixel offset
+    EXPECT_EQ(field32(b, 14), 40u); // header size
+    EXPECT_EQ(field32(b, 18), 1u);  // width
+    EXPECT_EQ(field32(b, 22), 2u);  // positive height: bottom-up
+    EXPECT_EQ(field16(b, 26), 1u);  // planes
+    EXPECT_EQ(field16(b, 28), 24u); // bits
+    EXPECT_EQ(field32(b, 30), 0u);  // uncompressed
+    EXPECT_EQ(field32(b, 34), 8u);  // image size
     // The bottom row (blue) comes first, blue byte first.
     EXPECT_EQ((Bytes{b.begin() + 54, b.end()}), (Bytes{0xFF, 0, 0, 0, 0, 0, 0xFF, 0}));
 }
@@ -123,9 +122,14 @@ TEST(BmpWriter, OneBitThresholdIsLuminance) {
         Colour expected;
     };
     const Case cases[] = {
-        {rgb(128, 128, 128), clWhite}, {rgb(127, 127, 127), clBlack}, {rgb(255, 0, 0), clBlack},
-        {rgb(0, 255, 0), clWhite},     {rgb(0, 0, 255), clBlack},     {rgb(255, 255, 0), clWhite},
-        {clWhite, clWhite},            {clBlack, clBlack},
+        {rgb(128, 128, 128), clWhite},
+        {rgb(127, 127, 127), clBlack},
+        {rgb(255, 0, 0), clBlack},
+        {rgb(0, 255, 0), clWhite},
+        {rgb(0, 0, 255), clBlack},
+        {rgb(255, 255, 0), clWhite},
+        {clWhite, clWhite},
+        {clBlack, clBlack},
     };
     Bitmap bitmap(std::size(cases), 1, PixelFormat::Bits1);
     for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -133,7 +137,8 @@ TEST(BmpWriter, OneBitThresholdIsLuminance) {
     const auto read = readBmp(encodeBmp(bitmap));
     ASSERT_TRUE(read);
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(read->pixel(std::int32_t(i), 0), cases[i].expected) << std::hex << cases[i].colour;
+        EXPECT_EQ(read->pixel(std::int32_t(i), 0), cases[i].expected)
+            << std::hex << cases[i].colour;
 }
 
 TEST(BmpWriter, AnEmptyBitmapGivesNothing) {

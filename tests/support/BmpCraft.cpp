@@ -27,10 +27,12 @@ void putInfoHeader(std::vector<std::uint8_t>& out, const BmpCraft& c) {
     put32(out, c.coloursUsed);
     put32(out, 0); // colours important
     const unsigned maskCount = size >= 56 ? 4 : size >= 52 ? 3 : 0;
-    for (unsigned i = 0; i < maskCount; ++i) put32(out, c.masks[i]);
+    for (unsigned i = 0; i < maskCount; ++i)
+        put32(out, c.masks[i]);
     out.resize(out.size() + (size - 40 - 4 * maskCount), 0); // colour space and the rest
     if (c.header == BmpHeader::Info && c.compression == bmpBitfields)
-        for (unsigned i = 0; i < 3; ++i) put32(out, c.masks[i]);
+        for (unsigned i = 0; i < 3; ++i)
+            put32(out, c.masks[i]);
 }
 
 void putCoreHeader(std::vector<std::uint8_t>& out, const BmpCraft& c) {
@@ -79,9 +81,11 @@ std::vector<std::uint8_t> packRows(const std::vector<std::vector<std::uint32_t>>
             }
         } else {
             for (std::uint32_t v : row)
-                for (unsigned b = 0; b < bits; b += 8) out.push_back(std::uint8_t(v >> b));
+                for (unsigned b = 0; b < bits; b += 8)
+                    out.push_back(std::uint8_t(v >> b));
         }
-        while ((out.size() - start) % 4) out.push_back(0);
+        while ((out.size() - start) % 4)
+            out.push_back(0);
     }
     return out;
 }

@@ -36,7 +36,7 @@ struct BmpCraft {
     // them, right after a 40-byte header when the compression is bit fields.
     std::array<std::uint32_t, 4> masks{};
     std::vector<Colour> palette = {};
-    std::vector<std::uint8_t> pixels = {}; // as stored in the file
+    std::vector<std::uint8_t> pixels = {};         // as stored in the file
     std::optional<std::uint32_t> pixelOffset = {}; // default: right after the palette
 
     std::vector<std::uint8_t> bytes() const;

@@ -25,7 +25,7 @@ constexpr std::uintmax_t maxFileBytes = 512u * 1024u * 1024u;
 
 enum Compression : std::uint32_t { biRgb = 0, biRle8 = 1, biRle4 = 2, biBitfields = 3 };
 
-// Where a header was parsed wrong, the reason the caller reports.
+// Why a file is refused: a short reason, in Italian, for the user.
 struct Refusal {
     const char* reason;
 };
@@ -74,21 +74,64 @@ bool isSupportedBitCount(unsigned bits) {
 
 bool compressionFitsBits(std::uint32_t compression, unsigned bits) {
     switch (compression) {
-    case biRgb:
-        return true;
-    case biRle8:
-        return bits == 8;
-    case biRle4:
-        return bits == 4;
-    case biBitfields:
-        return bits == 16 || bits == 32;
-    default:
-        return false;
+    case biRgb: return true;
+    case biRle8: return bits == 8;
+    case biRle4: return bits == 4;
+    case biBitfields: return bits == 16 || bits == 32;
+    default: return false;
     }
 }
 
-// Reads the header fields into layout, with the bit-field masks wherever the
-// header keeps them; headersEnd is where the palette would start.
+void readCoreFields(Bytes data, Layout& layout, unsigned& planes) {
+    const std::uint64_t h = fileHeaderSize;
+    layout.width = u16(data, h + 4);
+    layout.height = u16(data, h + 6);
+    planes = u16(data, h + 8);
+    layout.bits = u16(data, h + 10);
+    layout.paletteEntryBytes = 3;
+}
+
+void readInfoFields(Bytes data, Layout& layout, unsigned& planes) {
+    const std::uint64_t h = fileHeaderSize;
+    layout.width = std::int32_t(u32(data, h + 4));
+    const std::int64_t height = std::int32_t(u32(data, h + 8));
+    layout.topDown = height < 0;
+    layout.height = height < 0 ? -height : height;
+    planes = u16(data, h + 12);
+    layout.bits = u16(data, h + 14);
+    layout.compression = u32(data, h + 16);
+    layout.paletteCount = u32(data, h + 32); // colours used; 0 means all
+}
+
+std::optional<Refusal> checkFormat(const Layout& layout, unsigned planes) {
+    if (planes != 1) return Refusal{"numero di piani non valido"};
+    if (!isSupportedBitCount(layout.bits)) return Refusal{"profondità di colore non supportata"};
+    if (!compressionFitsBits(layout.compression, layout.bits))
+        return Refusal{"compressione non supportata"};
+    if (layout.topDown && (layout.compression == biRle8 || layout.compression == biRle4))
+        return Refusal{"righe dall'alto in basso non ammesse con la compressione"};
+    return std::nullopt;
+}
+
+// A plain info header keeps the bit-field masks right after itself, the later
+// headers inside; 16 bits without bit fields means 5-5-5.
+std::optional<Refusal> readMasks(Bytes data, std::uint32_t headerSize, Layout& layout,
+                                 std::uint64_t& headersEnd) {
+    if (layout.compression == biBitfields) {
+        const std::uint64_t masksAt =
+            headerSize == infoHeaderSize ? headersEnd : fileHeaderSize + 40;
+        if (headerSize == infoHeaderSize) headersEnd += 12;
+        if (data.size() < headersEnd) return Refusal{"file troppo corto"};
+        for (int i = 0; i < 3; ++i)
+            layout.masks[i] = u32(data, masksAt + 4 * i);
+    } else if (layout.bits == 16) {
+        layout.masks = {0x7C00, 0x03E0, 0x001F};
+    }
+    layout.masked = layout.bits == 16 || layout.compression == biBitfields;
+    return std::nullopt;
+}
+
+// Reads the headers into layout; headersEnd is where the palette would start.
 std::optional<Refusal> readHeaders(Bytes data, Layout& layout, std::uint64_t& headersEnd) {
     if (data.size() < fileHeaderSize + 4) return Refusal{"file troppo corto"};
     if (data[0] != 'B' || data[1] != 'M') return Refusal{"non è un file bitmap"};
@@ -100,44 +143,13 @@ std::optional<Refusal> readHeaders(Bytes data, Layout& layout, std::uint64_t& he
     headersEnd = fileHeaderSize + headerSize;
     if (data.size() < headersEnd) return Refusal{"file troppo corto"};
 
-    const std::uint64_t h = fileHeaderSize;
     unsigned planes = 0;
-    if (headerSize == coreHeaderSize) {
-        layout.width = u16(data, h + 4);
-        layout.height = u16(data, h + 6);
-        planes = u16(data, h + 8);
-        layout.bits = u16(data, h + 10);
-        layout.paletteEntryBytes = 3;
-    } else {
-        layout.width = std::int32_t(u32(data, h + 4));
-        const std::int64_t height = std::int32_t(u32(data, h + 8));
-        layout.topDown = height < 0;
-        layout.height = height < 0 ? -height : height;
-        planes = u16(data, h + 12);
-        layout.bits = u16(data, h + 14);
-        layout.compression = u32(data, h + 16);
-        layout.paletteCount = u32(data, h + 32); // colours used; 0 means all
-    }
-    if (planes != 1) return Refusal{"numero di piani non valido"};
-    if (!isSupportedBitCount(layout.bits)) return Refusal{"profondità di colore non supportata"};
-    if (!compressionFitsBits(layout.compression, layout.bits))
-        return Refusal{"compressione non supportata"};
-    if (layout.topDown && (layout.compression == biRle8 || layout.compression == biRle4))
-        return Refusal{"righe dall'alto in basso non ammesse con la compressione"};
-
-    if (layout.compression == biBitfields) {
-        // A plain info header keeps the masks right after itself; the later
-        // headers hold them inside.
-        const std::uint64_t masksAt = headerSize == infoHeaderSize ? headersEnd : h + 40;
-        if (headerSize == infoHeaderSize) headersEnd += 12;
-        if (data.size() < headersEnd) return Refusal{"file troppo corto"};
-        for (int i = 0; i < 3; ++i)
-            layout.masks[i] = u32(data, masksAt + 4 * i);
-    } else if (layout.bits == 16) {
-        layout.masks = {0x7C00, 0x03E0, 0x001F};
-    }
-    layout.masked = layout.bits == 16 || layout.compression == biBitfields;
-    return std::nullopt;
+    if (headerSize == coreHeaderSize)
+        readCoreFields(data, layout, planes);
+    else
+        readInfoFields(data, layout, planes);
+    if (auto refusal = checkFormat(layout, planes)) return refusal;
+    return readMasks(data, headerSize, layout, headersEnd);
 }
 
 std::optional<Refusal> checkSize(const Layout& layout) {

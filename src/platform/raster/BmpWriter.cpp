@@ -73,7 +73,7 @@ std::vector<std::uint8_t> encodeBmp(const Bitmap& bitmap) {
     put32(out, 40);
     put32(out, std::uint32_t(bitmap.width()));
     put32(out, std::uint32_t(bitmap.height())); // positive: bottom-up
-    put16(out, 1);                               // planes
+    put16(out, 1);                              // planes
     put16(out, bits);
     put32(out, 0); // uncompressed
     put32(out, std::uint32_t(imageSize));
