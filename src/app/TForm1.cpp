@@ -66,7 +66,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::fitToScreenTop() {
     const QRect area = QApplication::primaryScreen()->availableGeometry();
-    setFixedSize(area.width(), sizeHint().height());
+    winId(); // the platform window, which knows the frame
+    const int frameWidth = frameGeometry().width() - geometry().width();
+    setFixedSize(area.width() - frameWidth, sizeHint().height());
     move(area.topLeft());
 }
 

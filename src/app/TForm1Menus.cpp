@@ -2,6 +2,8 @@
 // caption or hint, handler and the state at start-up.
 #include "app/TForm1.h"
 
+#include "ui/TForm13.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QLayout>
@@ -228,7 +230,10 @@ void TForm1::buildMenus() {
         action->setEnabled(!(item.flags & off));
         action->setCheckable(item.flags & checkable);
         action->setChecked(item.flags & checked);
-        if (item.hint) action->setToolTip(QString::fromUtf8(item.hint));
+        if (item.hint) {
+            action->setToolTip(QString::fromUtf8(item.hint));
+            action->setStatusTip(QString::fromUtf8(item.hint));
+        }
         if (item.flags & puzzle) puzzleActions_.push_back(action);
     }
 }
@@ -258,7 +263,7 @@ void TForm1::buildToolBars() {
         auto* button = new QToolButton(bar);
         this->*design.field = button;
         button->setObjectName(design.name);
-        button->setToolTip(QString::fromUtf8(design.hint));
+        setHint(button, QString::fromUtf8(design.hint));
         button->setIcon(ImageList1[design.image]);
         button->setAutoRaise(true);
         button->setEnabled(!(design.flags & off));

@@ -52,8 +52,10 @@ void showInFront(QWidget* window) {
     window->raise();
 }
 
-// Places a window by its outer frame, as far as the frame is known yet.
+// Places a window by its outer frame, as far as the window system has told
+// the frame's size yet.
 void placeWindow(QWidget* window, const QRect& outer) {
+    window->winId(); // the platform window, which knows the frame
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     window->move(outer.topLeft());
     window->resize(outer.size() - frame);

@@ -1,0 +1,162 @@
+// The main window's activations: the first two read the configuration and
+// place the tables, later ones do not; the command line is looked at once.
+#include "ProgramFixture.h"
+
+#include "tables/TForm2.h"
+#include "tables/TForm3.h"
+#include "ui/TForm13.h"
+#include "ui/TForm8.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+namespace tasselio {
+namespace {
+
+constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezionato!";
+
+class ActivationTest : public ProgramFixture {
+  protected:
+    void expectTablesPlaced() {
+        EXPECT_EQ(app().form2->frameGeometry(), QRect(0, 40, 1024, 501));
+        EXPECT_EQ(app().form3->frameGeometry(), QRect(0, 40, 1024, 501));
+        EXPECT_TRUE(app().form2->isVisible());
+        EXPECT_FALSE(app().form3->isVisible());
+    }
+    QString existingFile(const char* name) {
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return workDir.filePath(name);
+    }
+    bool waitCursorShown() {
+        return QApplication::overrideCursor() &&
+               QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    }
+};
+
+TEST_F(ActivationTest, FirstActivationReadsTheConfigurationAndPlacesTheTables) {
+    setConfigurationFile("0\n");
+    start();
+    placeMainWindowAndStrip();
+    form1().FormActivate();
+    EXPECT_EQ(program->state.activationCounter, 1);
+    EXPECT_EQ(model().quickStartAtStart, 0);
+    EXPECT_EQ(model().soundsOn, 1);
+    EXPECT_TRUE(form1().Suoni1->isChecked());
+    expectTablesPlaced();
+    EXPECT_FALSE(app().form13->isVisible());
+}
+
+TEST_F(ActivationTest, WithoutAConfigurationFileItIsCreatedAndTheQuickStartOpens) {
+    start();
+    form1().FormActivate();
+    QFile file(configurationFileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().trimmed(), "1");
+    EXPECT_TRUE(app().form13->isVisible());
+}
+
+TEST_F(ActivationTest, OnlyTheFirstTwoActivationsReadTheConfigurationAndPlaceTheTables) {
+    setConfigurationFile("0\n");
+    start();
+    placeMainWindowAndStrip();
+    form1().FormActivate();
+
+    setConfigurationFile("1\n");
+    app().form2->move(300, 300);
+    app().form3->show();
+    form1().FormActivate();
+    EXPECT_EQ(model().quickStartAtStart, 1);
+    expectTablesPlaced();
+
+    setConfigurationFile("0\n");
+    app().form2->move(300, 300);
+    app().form3->show();
+    form1().Suoni1->trigger();
+    form1().FormActivate();
+    EXPECT_EQ(program->state.activationCounter, 2);
+    EXPECT_EQ(model().quickStartAtStart, 1);
+    EXPECT_EQ(app().form2->pos(), QPoint(300, 300));
+    EXPECT_TRUE(app().form3->isVisible());
+    EXPECT_EQ(model().soundsOn, 0);
+    EXPECT_FALSE(form1().Suoni1->isChecked());
+}
+
+TEST_F(ActivationTest, AnExistingPuzzleFileStartsTheDeferredLoad) {
+    const QString path = existingFile("mio.pzl");
+    start({path});
+    form1().FormActivate();
+    EXPECT_EQ(program->state.commandLineHandled, 1);
+    EXPECT_TRUE(form1().Timer2->isActive());
+    EXPECT_EQ(form1().Timer2->interval(), 1000);
+    EXPECT_TRUE(waitCursorShown());
+    EXPECT_EQ(app().form8->panelText(0), loadingPuzzle);
+    EXPECT_FALSE(app().form13->isVisible());
+
+    // Puzzle files cannot be opened yet: the wait ends and the user is told.
+    dialogs.expectMessage(
+        "Tasselio",
+        QString::fromUtf8(
+            "L'apertura dei file di puzzle non è ancora disponibile in questa versione di Tasselio."),
+        MessageIcon::Information, MessageButtons::Ok);
+    form1().Timer2Timer();
+    EXPECT_FALSE(form1().Timer2->isActive());
+    EXPECT_FALSE(waitCursorShown());
+    EXPECT_EQ(app().form8->panelText(0), "");
+    EXPECT_EQ(model().pictureLoaded, 0);
+}
+
+struct IgnoredParameterCase {
+    const char* name;
+    const char* parameter;
+    bool fileExists;
+};
+
+class IgnoredParameterTest : public ActivationTest,
+                             public ::testing::WithParamInterface<IgnoredParameterCase> {};
+
+// A parameter that is no puzzle file is looked at once: no load, and the
+// quick start waits for the next activation.
+TEST_P(IgnoredParameterTest, IsHandledOnceWithoutLoading) {
+    const IgnoredParameterCase& c = GetParam();
+    const QString parameter = c.fileExists ? existingFile(c.parameter) : QString(c.parameter);
+    setConfigurationFile("1\n");
+    start({parameter});
+    form1().FormActivate();
+    EXPECT_EQ(program->state.commandLineHandled, 1);
+    EXPECT_FALSE(form1().Timer2->isActive());
+    EXPECT_FALSE(waitCursorShown());
+    EXPECT_EQ(app().form8->panelText(0), "");
+    EXPECT_FALSE(app().form13->isVisible());
+
+    form1().FormActivate();
+    EXPECT_TRUE(app().form13->isVisible());
+    EXPECT_FALSE(form1().Timer2->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, IgnoredParameterTest,
+    ::testing::Values(IgnoredParameterCase{"CapitalExtension", "MIO.PZL", true},
+                      IgnoredParameterCase{"MissingFile", "manca.pzl", false},
+                      IgnoredParameterCase{"ShorterThanAnExtension", "a.p", true},
+                      IgnoredParameterCase{"OtherExtension", "foto.bmp", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActivationTest, WithoutParametersTheQuickStartFollowsTheConfiguration) {
+    setConfigurationFile("0\n");
+    start();
+    form1().FormActivate();
+    EXPECT_FALSE(app().form13->isVisible());
+    EXPECT_EQ(program->state.commandLineHandled, 0);
+}
+
+TEST_F(ActivationTest, WindowActivationRunsTheActivationHandler) {
+    start();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&form1(), &activate);
+    EXPECT_EQ(program->state.activationCounter, 1);
+}
+
+} // namespace
+} // namespace tasselio

@@ -1,0 +1,75 @@
+// A started program on test services: scripted dialogs, an installation key
+// in memory, recorded sounds and help, a clock set by hand. Each test runs in
+// its own working directory, where the configuration file lives.
+#pragma once
+
+#include "app/Startup.h"
+#include "app/TForm1.h"
+#include "io/Configuration.h"
+#include "ui/TForm8.h"
+#include "support/FakeInstallationKey.h"
+#include "support/ManualTickSource.h"
+#include "support/RecordingHelpViewer.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tasselio {
+
+class ProgramFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(workDir.isValid());
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(workDir.path());
+    }
+    void TearDown() override {
+        program.reset();
+        QDir::setCurrent(previousDir);
+    }
+
+    // Creates the windows without the five-second splash.
+    bool create(const QStringList& parameters = {}) {
+        program = std::make_unique<Program>(Services{dialogs, key, sound, ticks, help}, parameters);
+        program->state.showSplash = false;
+        return program->createWindows();
+    }
+    void start(const QStringList& parameters = {}) { ASSERT_TRUE(create(parameters)); }
+
+    void setConfigurationFile(const char* text) {
+        QFile file(configurationFileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    // The main window's frame 1024 x 40 at the top left, the status strip's
+    // frame from y = 541: the tables' area is L = 0, T = 40, W = 1024, H = 501.
+    void placeMainWindowAndStrip() {
+        form1().winId();
+        const QSize frame = form1().frameGeometry().size() - form1().size();
+        form1().setFixedSize(QSize(1024, 40) - frame);
+        form1().move(0, 0);
+        app().form8->move(0, 541);
+    }
+
+    TForm1& form1() { return *program->app.form1; }
+    AppContext& app() { return program->app; }
+    PuzzleModel& model() { return program->app.form1->model; }
+
+    ScriptedDialogs dialogs;
+    FakeInstallationKey key{"/opt/tasselio", "Tasselio"};
+    RecordingSoundPlayer sound;
+    ManualTickSource ticks;
+    RecordingHelpViewer help;
+    QTemporaryDir workDir;
+    QString previousDir;
+    std::unique_ptr<Program> program;
+};
+
+} // namespace tasselio
