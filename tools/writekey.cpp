@@ -3,7 +3,8 @@
 //   writekey --check [--user | --system | --file PATH] [--root DIR]
 // --user (the default) and --system choose the desktop's settings file of
 // that scope; --root DIR places it under a staging folder. GROUP defaults to
-// "Tasselio". --check exits with 0 when that key holds a readable "Gruppo".
+// "Tasselio". --check exits with 0 when that key holds a readable "Gruppo"
+// and a "Cartella" naming an existing folder, else with 1.
 #include "platform/SettingsInstallationKey.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     if (!parse(app.arguments(), options)) return usage();
     if (options.check) {
         const SettingsInstallationKey key(QStringList{options.file});
-        return key.exists() && key.value("Gruppo") ? 0 : 1;
+        const auto folder = key.value("Cartella");
+        return key.value("Gruppo") && folder && QFileInfo(*folder).isDir() ? 0 : 1;
     }
     const QString folder = QDir::cleanPath(QFileInfo(options.values[0]).absoluteFilePath());
     const QString group = options.values.value(1, "Tasselio");
