@@ -61,7 +61,6 @@ enum CursorResource : int {
     cursorColourPick = 8,
     cursorSidePick = 9,
 };
-constexpr int cursorResources[] = {cursorLasso, cursorSearch, cursorColourPick, cursorSidePick};
 constexpr int cursorSize = 32;
 
 // Where the pictures live among the program's resources.
