@@ -2,21 +2,13 @@
 // with their hot spots.
 #include "ProgramFixture.h"
 
-#include <QFile>
 #include <QImage>
 #include <QToolButton>
 
 namespace tasselio {
 namespace {
 
-class ResourcesTest : public ProgramFixture {
-  protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        if (!QFile::exists(imageListPath(0)))
-            GTEST_SKIP() << "the icon resources are not compiled into this build";
-    }
-};
+using ResourcesTest = ProgramFixture;
 
 TEST_F(ResourcesTest, ImageListHoldsTwentyThreeImagesOfSixteenPixels) {
     for (int image = 0; image < imageListCount; ++image) {
