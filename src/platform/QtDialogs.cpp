@@ -4,7 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPushButton>
 
@@ -110,8 +110,14 @@ std::optional<Colour> QtDialogs::chooseColour(Colour initial) {
                std::uint8_t(chosen.blue()));
 }
 
+// The set-up chooses the printer and its page: the print dialog without
+// the choice of pages, confirmed with "OK" since nothing is printed yet.
 void QtDialogs::printerSetup() {
-    QPageSetupDialog dialog(&printer_, parent_);
+    QPrintDialog dialog(&printer_, parent_);
+    dialog.setWindowTitle("Imposta stampante");
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("OK");
     dialog.exec();
 }
 

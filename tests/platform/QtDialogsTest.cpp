@@ -5,7 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -117,6 +120,45 @@ TEST(QtDialogs, EscapeGivesTheMostCautiousAnswer) {
         EXPECT_EQ(int(dialogs.message("Tasselio", "?", MessageIcon::None, c.buttons)),
                   int(c.answer));
     }
+}
+
+// Runs act on the next visible print dialog from inside its event loop.
+void answerNextPrintDialog(const std::function<void(QPrintDialog&)>& act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            poll->stop();
+            poll->deleteLater();
+            return act(*dialog);
+        }
+    });
+    poll->start(1);
+}
+
+TEST(QtDialogs, PrinterSetupAndPrintShareOnePrinter) {
+    QtDialogs dialogs;
+    QString title, okText;
+    answerNextPrintDialog([&](QPrintDialog& dialog) {
+        title = dialog.windowTitle();
+        if (auto* box = dialog.findChild<QDialogButtonBox*>())
+            okText = box->button(QDialogButtonBox::Ok)->text();
+        dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+        dialog.accept();
+    });
+    dialogs.printerSetup();
+    EXPECT_EQ(title, "Imposta stampante");
+    EXPECT_EQ(okText, "OK");
+    EXPECT_EQ(dialogs.printer().pageLayout().orientation(), QPageLayout::Landscape);
+
+    answerNextPrintDialog([](QPrintDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(dialogs.confirmPrint());
+    answerNextPrintDialog([](QPrintDialog& dialog) {
+        EXPECT_EQ(dialog.printer()->pageLayout().orientation(), QPageLayout::Landscape);
+        dialog.accept();
+    });
+    EXPECT_TRUE(dialogs.confirmPrint());
 }
 
 } // namespace
