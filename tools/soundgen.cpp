@@ -18,10 +18,10 @@ constexpr double peakLevel = 0.6; // of full scale: pleasant, never harsh
 // A voice: a tone (with optional glide) or a noise burst, shaped by a short
 // attack, an exponential decay and a release at the end of its window.
 struct Voice {
-    double start;          // seconds
-    double length;         // seconds
-    double freq;           // Hz; 0 for noise
-    double freqEnd = 0;    // Hz at the end of the window; 0 keeps freq
+    double start;       // seconds
+    double length;      // seconds
+    double freq;        // Hz; 0 for noise
+    double freqEnd = 0; // Hz at the end of the window; 0 keeps freq
     double amp = 1;
     double decay = 1e9;    // time constant, seconds
     double attack = 0.004; // seconds
@@ -68,7 +68,8 @@ void addVoice(Samples& out, const Voice& v) {
             const double f = v.freq + (endFreq - v.freq) * t / v.length;
             phase += 2 * std::numbers::pi * f / sampleRate;
             double weight = 1;
-            for (int k = 1; k <= v.partials; ++k, weight /= 2) value += weight * std::sin(k * phase);
+            for (int k = 1; k <= v.partials; ++k, weight /= 2)
+                value += weight * std::sin(k * phase);
         }
         out[first + i] += v.amp * envelope(v, t) * value;
     }
@@ -76,16 +77,20 @@ void addVoice(Samples& out, const Voice& v) {
 
 Samples render(const std::vector<Voice>& voices) {
     Samples out;
-    for (const Voice& v : voices) addVoice(out, v);
+    for (const Voice& v : voices)
+        addVoice(out, v);
     double peak = 0;
-    for (double s : out) peak = std::max(peak, std::abs(s));
+    for (double s : out)
+        peak = std::max(peak, std::abs(s));
     if (peak > 0)
-        for (double& s : out) s *= peakLevel / peak;
+        for (double& s : out)
+            s *= peakLevel / peak;
     return out;
 }
 
 void putLe(std::ofstream& f, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) f.put(char((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        f.put(char((value >> (8 * i)) & 0xFF));
 }
 
 bool writeWav(const std::filesystem::path& path, const Samples& samples) {
@@ -94,9 +99,9 @@ bool writeWav(const std::filesystem::path& path, const Samples& samples) {
     f.write("RIFF", 4);
     putLe(f, 36 + dataBytes, 4);
     f.write("WAVEfmt ", 8);
-    putLe(f, 16, 4);             // fmt chunk size
-    putLe(f, 1, 2);              // PCM
-    putLe(f, 1, 2);              // mono
+    putLe(f, 16, 4); // fmt chunk size
+    putLe(f, 1, 2);  // PCM
+    putLe(f, 1, 2);  // mono
     putLe(f, sampleRate, 4);
     putLe(f, sampleRate * 2, 4); // bytes per second
     putLe(f, 2, 2);              // block align
@@ -133,14 +138,16 @@ std::vector<Sound> sounds() {
           {0, 0.03, 0, 0, 0.25, 0.006, 0.001}}},
         // Pieces join: a snap and a rising two-note chime.
         {"attacca.wav",
-         {{0, 0.03, 0, 0, 0.3, 0.005, 0.001}, bell(0.0, A5, 0.45, 0.8, 0.12),
+         {{0, 0.03, 0, 0, 0.3, 0.005, 0.001},
+          bell(0.0, A5, 0.45, 0.8, 0.12),
           bell(0.09, E6, 0.5, 0.7, 0.18)}},
         // Pieces move: a soft whoosh under a gliding blip.
         {"sposta.wav",
          {{0, 0.26, 0, 0, 0.35, 0.09, 0.06}, {0.02, 0.14, 520, 880, 0.6, 0.08, 0.02, 2}}},
         // Pieces go into or out of a box: a low, hollow thump.
         {"contenitore.wav",
-         {{0, 0.32, 140, 70, 1.0, 0.08, 0.003}, {0, 0.06, 0, 0, 0.3, 0.03, 0.001},
+         {{0, 0.32, 140, 70, 1.0, 0.08, 0.003},
+          {0, 0.06, 0, 0, 0.3, 0.03, 0.001},
           {0, 0.09, 420, 0, 0.25, 0.025, 0.001}}},
         // The puzzle is finished: a rising arpeggio and a held chord.
         {"puzzlefinito.wav",
@@ -154,8 +161,8 @@ std::vector<Sound> sounds() {
         // Welcome: a gentle rising bell jingle settling on a chord.
         {"presentazione.wav",
          {bell(0.00, G4, 0.6, 0.7), bell(0.25, C5, 0.6, 0.7), bell(0.50, E5, 0.6, 0.7),
-          bell(0.75, G5, 0.6, 0.7), bell(1.10, C6, 0.95, 0.8, 0.5),
-          bell(1.10, E5, 0.95, 0.6, 0.5), bell(1.10, C5, 0.95, 0.5, 0.5)}},
+          bell(0.75, G5, 0.6, 0.7), bell(1.10, C6, 0.95, 0.8, 0.5), bell(1.10, E5, 0.95, 0.6, 0.5),
+          bell(1.10, C5, 0.95, 0.5, 0.5)}},
     };
 }
 

@@ -38,13 +38,20 @@ bool parse(const QStringList& args, Options& options) {
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         const bool hasNext = i + 1 < args.size();
-        if (a == "--check") options.check = true;
-        else if (a == "--user") options.file = installationKeyFile(QSettings::UserScope);
-        else if (a == "--system") options.file = installationKeyFile(QSettings::SystemScope);
-        else if (a == "--file" && hasNext) options.file = args[++i];
-        else if (a == "--root" && hasNext) options.root = args[++i];
-        else if (a.startsWith("--")) return false;
-        else options.values << a;
+        if (a == "--check")
+            options.check = true;
+        else if (a == "--user")
+            options.file = installationKeyFile(QSettings::UserScope);
+        else if (a == "--system")
+            options.file = installationKeyFile(QSettings::SystemScope);
+        else if (a == "--file" && hasNext)
+            options.file = args[++i];
+        else if (a == "--root" && hasNext)
+            options.root = args[++i];
+        else if (a.startsWith("--"))
+            return false;
+        else
+            options.values << a;
     }
     if (!options.root.isEmpty()) options.file = QDir::cleanPath(options.root + "/" + options.file);
     return options.check ? options.values.isEmpty()

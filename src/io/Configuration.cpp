@@ -22,7 +22,8 @@ constexpr const char* writeFailedText = "Non è possibile aprire il file di conf
 std::optional<std::int32_t> leadingInteger(const QByteArray& text) {
     const char* p = text.constData();
     const char* end = p + text.size();
-    while (p != end && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    while (p != end && std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
     const bool negative = p != end && *p == '-';
     if (p != end && (*p == '-' || *p == '+')) ++p;
     std::int64_t value = 0;
@@ -54,8 +55,7 @@ void readConfiguration(PuzzleModel& model) {
 
 void writeConfiguration(const PuzzleModel& model, Dialogs& dialogs) {
     if (!writeValue(model.quickStartAtStart))
-        dialogs.message(writeFailedCaption, writeFailedText, MessageIcon::None,
-                        MessageButtons::Ok);
+        dialogs.message(writeFailedCaption, writeFailedText, MessageIcon::None, MessageButtons::Ok);
 }
 
 } // namespace tasselio

@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 
 // The pages live in a static library: name them so the linker keeps them.
-static void initHelpResources() { Q_INIT_RESOURCE(help); }
+static void initHelpResources() {
+    Q_INIT_RESOURCE(help);
+}
 
 namespace tasselio {
 namespace {
@@ -51,9 +53,13 @@ void HelpWindow::showTopic(int context) {
     showPage(page.isEmpty() ? QString::fromLatin1(contentsPage) : page);
 }
 
-void HelpWindow::showContents() { showPage(QString::fromLatin1(contentsPage)); }
+void HelpWindow::showContents() {
+    showPage(QString::fromLatin1(contentsPage));
+}
 
-QString HelpWindow::currentPage() const { return browser_->source().toString(); }
+QString HelpWindow::currentPage() const {
+    return browser_->source().toString();
+}
 
 void HelpWindow::showPage(const QString& page) {
     browser_->setSource(QUrl(page));

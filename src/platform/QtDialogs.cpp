@@ -2,9 +2,9 @@
 #include "QtDialogs.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPushButton>
 

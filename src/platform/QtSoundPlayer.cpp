@@ -7,7 +7,9 @@
 
 namespace tasselio {
 
-QtSoundPlayer::QtSoundPlayer() { player_.setAudioOutput(&output_); }
+QtSoundPlayer::QtSoundPlayer() {
+    player_.setAudioOutput(&output_);
+}
 
 void QtSoundPlayer::play(const QString& path) {
     player_.stop();

@@ -53,7 +53,9 @@ std::optional<QString> SettingsInstallationKey::value(const QString& name) const
     return std::nullopt;
 }
 
-QString installationKeyFile(QSettings::Scope scope) { return scopeSettings(scope)->fileName(); }
+QString installationKeyFile(QSettings::Scope scope) {
+    return scopeSettings(scope)->fileName();
+}
 
 bool writeInstallationKey(const QString& iniFile, const QString& folder, const QString& group) {
     QSettings settings(iniFile, QSettings::IniFormat);

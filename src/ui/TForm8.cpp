@@ -23,7 +23,9 @@ QLabel* makePanel(QWidget* parent, const char* name) {
     return panel;
 }
 
-QString twoDigits(std::int64_t value) { return QString::number(value).rightJustified(2, '0'); }
+QString twoDigits(std::int64_t value) {
+    return QString::number(value).rightJustified(2, '0');
+}
 
 } // namespace
 
@@ -31,9 +33,7 @@ QString elapsedTimeText(std::int64_t seconds) {
     const std::int64_t hours = seconds / 3600;
     const std::int64_t minutes = (seconds - 3600 * hours) / 60;
     const std::int64_t rest = seconds - 3600 * hours - 60 * minutes;
-    return QString("Tempo trascorso: %1.%2.%3")
-        .arg(hours)
-        .arg(twoDigits(minutes), twoDigits(rest));
+    return QString("Tempo trascorso: %1.%2.%3").arg(hours).arg(twoDigits(minutes), twoDigits(rest));
 }
 
 TForm8::TForm8(AppContext& app, PuzzleModel& model, QWidget* parent)
@@ -76,13 +76,21 @@ void TForm8::stopClock() {
     setPanelText(1, QString());
 }
 
-void TForm8::setPanelText(int panel, const QString& text) { panels_[panel]->setText(text); }
+void TForm8::setPanelText(int panel, const QString& text) {
+    panels_[panel]->setText(text);
+}
 
-QString TForm8::panelText(int panel) const { return panels_[panel]->text(); }
+QString TForm8::panelText(int panel) const {
+    return panels_[panel]->text();
+}
 
-int TForm8::panelWidth(int panel) const { return panels_[panel]->width(); }
+int TForm8::panelWidth(int panel) const {
+    return panels_[panel]->width();
+}
 
-void TForm8::repaintNow() { repaint(); }
+void TForm8::repaintNow() {
+    repaint();
+}
 
 void TForm8::Timer1Timer() {
     if (running == 0) {

@@ -51,10 +51,9 @@ TEST_F(ConfigurationTest, ReadsTheFirstIntegerOrKeepsTheValue) {
         std::int32_t before, after;
     };
     constexpr Case cases[] = {
-        {"0\n", 1, 0},          {"1\n", 0, 1},        {"0", 1, 0},
-        {"  0 1 1\n", 1, 0},    {"7abc\n2\n", 0, 7},  {"\n\t-3\n", 1, -3},
-        {"", 0, 0},             {"", 1, 1},           {"uno\n", 0, 0},
-        {"uno 1\n", 1, 1},      {"-\n", 0, 0},
+        {"0\n", 1, 0},       {"1\n", 0, 1},       {"0", 1, 0},   {"  0 1 1\n", 1, 0},
+        {"7abc\n2\n", 0, 7}, {"\n\t-3\n", 1, -3}, {"", 0, 0},    {"", 1, 1},
+        {"uno\n", 0, 0},     {"uno 1\n", 1, 1},   {"-\n", 0, 0},
     };
     for (const Case& c : cases) {
         writeFile(c.content);

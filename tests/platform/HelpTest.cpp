@@ -18,7 +18,9 @@ namespace {
 
 constexpr int contexts[] = {100, 105, 110, 115, 125, 130, 135};
 
-QString resourcePath(const QString& page) { return ":" + QString(page).remove("qrc:"); }
+QString resourcePath(const QString& page) {
+    return ":" + QString(page).remove("qrc:");
+}
 
 QString pageText(const QString& path) {
     QFile file(path);

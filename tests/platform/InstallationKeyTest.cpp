@@ -79,8 +79,8 @@ TEST_F(InstallationKeyTest, DesktopPlacesArePerUserThenSystemWide) {
     ASSERT_TRUE(writeInstallationKey(installationKeyFile(QSettings::SystemScope), "/usr/share/x",
                                      "Tasselio"));
     EXPECT_EQ(SettingsInstallationKey().value("Cartella"), "/usr/share/x");
-    ASSERT_TRUE(writeInstallationKey(installationKeyFile(QSettings::UserScope), "/home/x",
-                                     "Tasselio"));
+    ASSERT_TRUE(
+        writeInstallationKey(installationKeyFile(QSettings::UserScope), "/home/x", "Tasselio"));
     EXPECT_EQ(SettingsInstallationKey().value("Cartella"), "/home/x");
 }
 

@@ -38,7 +38,8 @@ void answerNextBox(ShownBox& shown, const std::function<void(QMessageBox&)>& act
         shown.caption = box->windowTitle();
         shown.text = box->text();
         shown.icon = box->icon();
-        for (QAbstractButton* b : box->buttons()) shown.buttons << b->text();
+        for (QAbstractButton* b : box->buttons())
+            shown.buttons << b->text();
         act(*box);
     });
     poll->start(1);
@@ -72,8 +73,8 @@ TEST(QtDialogs, MessageBoxesCarryItalianButtonsAndGiveTheirAnswer) {
     for (const Case& c : cases) {
         ShownBox shown;
         answerNextBox(shown, press(c.pressed));
-        const Answer answer = dialogs.message("Tasselio", "Salvare il puzzle?",
-                                              MessageIcon::Question, c.buttons);
+        const Answer answer =
+            dialogs.message("Tasselio", "Salvare il puzzle?", MessageIcon::Question, c.buttons);
         EXPECT_EQ(int(answer), int(c.answer)) << c.pressed;
         QStringList sorted = shown.buttons, expected = c.texts;
         sorted.sort();

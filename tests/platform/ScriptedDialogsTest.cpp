@@ -17,16 +17,17 @@ FileDialogRequest titled(const char* title) {
 TEST(ScriptedDialogs, HandsOutTheAnswersInOrder) {
     ScriptedDialogs dialogs;
     const FileDialogRequest request{"Apri puzzle", "Tasselio (*.pzl)", "pzl", "*.pzl", {}, true};
-    dialogs.expectMessage("Tasselio", "Salvare?", MessageIcon::Question, MessageButtons::YesNoCancel,
-                          Answer::No)
+    dialogs
+        .expectMessage("Tasselio", "Salvare?", MessageIcon::Question, MessageButtons::YesNoCancel,
+                       Answer::No)
         .expectOpenFile("/tmp/a.pzl", request)
         .expectSaveFile(std::nullopt)
         .expectColour(0x123456, 0xFFFFFF)
         .expectPrinterSetup()
         .expectPrint(true);
-    EXPECT_EQ(dialogs.message("Tasselio", "Salvare?", MessageIcon::Question,
-                              MessageButtons::YesNoCancel),
-              Answer::No);
+    EXPECT_EQ(
+        dialogs.message("Tasselio", "Salvare?", MessageIcon::Question, MessageButtons::YesNoCancel),
+        Answer::No);
     EXPECT_EQ(dialogs.openFile(request), "/tmp/a.pzl");
     EXPECT_EQ(dialogs.saveFile({}), std::nullopt);
     EXPECT_EQ(dialogs.chooseColour(0xFFFFFF), Colour(0x123456));
@@ -84,7 +85,8 @@ TEST(ScriptedDialogs, UnusedExpectationFails) {
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedDialogs dialogs;
-            dialogs.expectMessage("Tasselio", "Mai mostrato", MessageIcon::None, MessageButtons::Ok);
+            dialogs.expectMessage("Tasselio", "Mai mostrato", MessageIcon::None,
+                                  MessageButtons::Ok);
         },
         "\"Mai mostrato\" was never shown");
 }

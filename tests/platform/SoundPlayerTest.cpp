@@ -40,7 +40,8 @@ QString soundPath(const char* name) {
 
 std::uint32_t littleEndian(const QByteArray& bytes, int at, int size) {
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | std::uint8_t(bytes[at + i]);
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | std::uint8_t(bytes[at + i]);
     return value;
 }
 

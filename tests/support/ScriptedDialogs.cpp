@@ -7,12 +7,14 @@ namespace tasselio {
 namespace {
 
 const char* kindName(int kind) {
-    constexpr const char* names[] = {"message", "open file dialog", "save file dialog",
-                                     "colour dialog", "printer set-up", "print dialog"};
+    constexpr const char* names[] = {"message",       "open file dialog", "save file dialog",
+                                     "colour dialog", "printer set-up",   "print dialog"};
     return names[kind];
 }
 
-std::string quoted(const QString& s) { return '"' + s.toStdString() + '"'; }
+std::string quoted(const QString& s) {
+    return '"' + s.toStdString() + '"';
+}
 
 std::string describe(const FileDialogRequest& r) {
     return "title " + quoted(r.title) + ", filter " + quoted(r.filter) + ", suffix " +
@@ -51,7 +53,9 @@ const char* toString(Answer answer) {
     return names[int(answer)];
 }
 
-ScriptedDialogs::~ScriptedDialogs() { verifyDone(); }
+ScriptedDialogs::~ScriptedDialogs() {
+    verifyDone();
+}
 
 ScriptedDialogs::Expectation ScriptedDialogs::expectation(Kind kind) {
     Expectation e;
@@ -124,10 +128,9 @@ std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(Kind kind,
                                                                   const QString& prompt) {
     if (expected_.empty() || expected_.front().kind != kind) {
         ADD_FAILURE() << "Unexpected " << kindName(int(kind)) << " " << prompt.toStdString()
-                      << (expected_.empty()
-                              ? std::string(" (nothing expected)")
-                              : std::string(" (expected a ") +
-                                    kindName(int(expected_.front().kind)) + ")");
+                      << (expected_.empty() ? std::string(" (nothing expected)")
+                                            : std::string(" (expected a ") +
+                                                  kindName(int(expected_.front().kind)) + ")");
         return std::nullopt;
     }
     Expectation e = std::move(expected_.front());
@@ -137,7 +140,8 @@ std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(Kind kind,
 
 Answer ScriptedDialogs::message(const QString& caption, const QString& text, MessageIcon icon,
                                 MessageButtons buttons) {
-    const auto e = take(Kind::Message, QString::fromStdString(quoted(caption) + ": " + quoted(text)));
+    const auto e =
+        take(Kind::Message, QString::fromStdString(quoted(caption) + ": " + quoted(text)));
     if (!e) return cautiousAnswer(buttons);
     EXPECT_EQ(caption.toStdString(), e->caption.toStdString()) << "message caption";
     EXPECT_EQ(text.toStdString(), e->text.toStdString()) << "message text";
@@ -174,7 +178,9 @@ std::optional<Colour> ScriptedDialogs::chooseColour(Colour initial) {
     return e->colour;
 }
 
-void ScriptedDialogs::printerSetup() { take(Kind::PrinterSetup, {}); }
+void ScriptedDialogs::printerSetup() {
+    take(Kind::PrinterSetup, {});
+}
 
 bool ScriptedDialogs::confirmPrint() {
     const auto e = take(Kind::Print, {});

@@ -43,8 +43,10 @@ TEST_F(TForm8Test, ClockTextForElapsedSeconds) {
         const char* text;
     };
     constexpr Case cases[] = {
-        {0, "Tempo trascorso: 0.00.00"},          {59, "Tempo trascorso: 0.00.59"},
-        {60, "Tempo trascorso: 0.01.00"},         {609, "Tempo trascorso: 0.10.09"},
+        {0, "Tempo trascorso: 0.00.00"},
+        {59, "Tempo trascorso: 0.00.59"},
+        {60, "Tempo trascorso: 0.01.00"},
+        {609, "Tempo trascorso: 0.10.09"},
         {3 * 3600 + 5 * 60 + 7, "Tempo trascorso: 3.05.07"},
         {100 * 3600, "Tempo trascorso: 100.00.00"},
     };
