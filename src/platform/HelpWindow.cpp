@@ -5,11 +5,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-// The pages live in a static library: name them so the linker keeps them.
-static void initHelpResources() {
-    Q_INIT_RESOURCE(help);
-}
-
 namespace tasselio {
 namespace {
 
@@ -30,7 +25,6 @@ constexpr const char* contentsPage = "qrc:/help/indice.html";
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    initHelpResources();
     setObjectName("HelpWindow");
     setWindowTitle("Guida in linea di Tasselio");
     resize(640, 560);
