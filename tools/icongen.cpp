@@ -86,30 +86,32 @@ void drawOpenPuzzle(QPainter& p) {
     p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(13.5, 5),
                              QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
     p.setBrush(folder);
-    p.drawPolygon(QPolygonF(
-        {QPointF(1.5, 13.5), QPointF(4, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(1.5, 13.5), QPointF(4, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5)}));
 }
 
 void drawFloppy(QPainter& p, const QRectF& r) {
     p.setPen(pen(ink));
     p.setBrush(blue);
     p.drawRoundedRect(r, 1, 1);
-    p.fillRect(QRectF(r.left() + r.width() * 0.25, r.top() + 0.5, r.width() * 0.5,
-                      r.height() * 0.35),
-               QColor(0xD8, 0xD8, 0xD8));
+    p.fillRect(
+        QRectF(r.left() + r.width() * 0.25, r.top() + 0.5, r.width() * 0.5, r.height() * 0.35),
+        QColor(0xD8, 0xD8, 0xD8));
     p.fillRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.6, r.width() * 0.6,
                       r.height() * 0.4 - 0.5),
                paper);
 }
 
-void drawSave(QPainter& p) { drawFloppy(p, QRectF(1.5, 1.5, 13, 13)); }
+void drawSave(QPainter& p) {
+    drawFloppy(p, QRectF(1.5, 1.5, 13, 13));
+}
 
 void drawSaveAs(QPainter& p) {
     drawFloppy(p, QRectF(0.5, 0.5, 11, 11));
     p.setPen(pen(ink, 1));
     p.setBrush(orange);
-    p.drawPolygon(QPolygonF({QPointF(8, 15), QPointF(8.5, 12.5), QPointF(14, 7),
-                             QPointF(15.5, 8.5), QPointF(10, 14)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(8, 15), QPointF(8.5, 12.5), QPointF(14, 7), QPointF(15.5, 8.5), QPointF(10, 14)}));
 }
 
 void drawExit(QPainter& p) {
@@ -139,10 +141,10 @@ void drawContainers(QPainter& p) {
     p.setBrush(cardboard);
     p.drawRect(QRectF(2.5, 6.5, 11, 8));
     p.setBrush(cardboard.lighter(115));
-    p.drawPolygon(QPolygonF({QPointF(2.5, 6.5), QPointF(0.5, 3.5), QPointF(6.5, 3.5),
-                             QPointF(8, 6.5)}));
-    p.drawPolygon(QPolygonF({QPointF(8, 6.5), QPointF(9.5, 3.5), QPointF(15.5, 3.5),
-                             QPointF(13.5, 6.5)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(2.5, 6.5), QPointF(0.5, 3.5), QPointF(6.5, 3.5), QPointF(8, 6.5)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(8, 6.5), QPointF(9.5, 3.5), QPointF(15.5, 3.5), QPointF(13.5, 6.5)}));
     drawPiece(p, 6, 1.5, 3.5, orange);
 }
 
@@ -154,8 +156,8 @@ void drawReferenceImage(QPainter& p) {
     p.setBrush(QColor(0xF5, 0xC8, 0x30));
     p.drawEllipse(QPointF(11.5, 5.5), 1.6, 1.6);
     p.setBrush(felt);
-    p.drawPolygon(QPolygonF({QPointF(1, 13), QPointF(5.5, 6.5), QPointF(9, 11), QPointF(11, 9),
-                             QPointF(15, 13)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(1, 13), QPointF(5.5, 6.5), QPointF(9, 11), QPointF(11, 9), QPointF(15, 13)}));
 }
 
 void drawOverview(QPainter& p) {
@@ -163,7 +165,8 @@ void drawOverview(QPainter& p) {
     p.setBrush(felt);
     p.drawRect(QRectF(0.5, 0.5, 15, 11));
     p.setPen(pen(paper, 0.8));
-    for (qreal x : {5.5, 10.5}) p.drawLine(QPointF(x, 2), QPointF(x, 10.5));
+    for (qreal x : {5.5, 10.5})
+        p.drawLine(QPointF(x, 2), QPointF(x, 10.5));
     p.drawLine(QPointF(2, 6), QPointF(14, 6));
     p.setPen(pen(ink));
     p.drawLine(QPointF(8, 12), QPointF(8, 14));
@@ -222,7 +225,9 @@ void drawLens(QPainter& p, QPointF centre, qreal radius, qreal handle) {
     p.drawEllipse(centre, radius, radius);
 }
 
-void drawSearch(QPainter& p) { drawLens(p, QPointF(6.5, 6.5), 4.5, 5.5); }
+void drawSearch(QPainter& p) {
+    drawLens(p, QPointF(6.5, 6.5), 4.5, 5.5);
+}
 
 void drawSelection(QPainter& p) {
     drawPiece(p, 2, 6, 5, teal);
@@ -290,12 +295,14 @@ using Draw = void (*)(QPainter&);
 
 // In the order of ImageListImage.
 constexpr Draw imageListDrawings[imageListCount] = {
-    drawNewPuzzle,      drawOpenPuzzle,       drawSave,           drawSaveAs,
-    drawExit,           drawMainTable,        drawSupportTable,   drawContainers,
-    drawReferenceImage, drawOverview,         drawOverlap,        drawSideBySide,
-    drawOneAboveOther,  drawDeselectTools,    drawLasso,          drawSearch,
-    drawSelection,      drawBackgroundColour, drawInvertedColours, drawScreening,
-    drawSounds,         drawPrinter,          drawHelp,
+    drawNewPuzzle,       drawOpenPuzzle,    drawSave,
+    drawSaveAs,          drawExit,          drawMainTable,
+    drawSupportTable,    drawContainers,    drawReferenceImage,
+    drawOverview,        drawOverlap,       drawSideBySide,
+    drawOneAboveOther,   drawDeselectTools, drawLasso,
+    drawSearch,          drawSelection,     drawBackgroundColour,
+    drawInvertedColours, drawScreening,     drawSounds,
+    drawPrinter,         drawHelp,
 };
 
 // Cursors are black shapes with a white rim, seen on any background.
@@ -320,8 +327,8 @@ void drawSearchCursor(QPainter& p) {
 }
 
 void drawColourPickCursor(QPainter& p) {
-    const QPolygonF dropper({QPointF(1, 30), QPointF(3, 24), QPointF(17, 10), QPointF(21, 14),
-                             QPointF(7, 28)});
+    const QPolygonF dropper(
+        {QPointF(1, 30), QPointF(3, 24), QPointF(17, 10), QPointF(21, 14), QPointF(7, 28)});
     p.setPen(pen(Qt::white, 3));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(dropper);
@@ -373,13 +380,16 @@ QImage render(int size, Draw draw) {
     return image;
 }
 
-QString fileNameOf(const QString& resourcePath) { return QFileInfo(resourcePath).fileName(); }
+QString fileNameOf(const QString& resourcePath) {
+    return QFileInfo(resourcePath).fileName();
+}
 
 bool writeResourceList(const QDir& folder, const QStringList& files) {
     QFile list(folder.filePath("icons.qrc"));
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/icons\">\n";
-    for (const QString& file : files) text += "    <file>" + file.toUtf8() + "</file>\n";
+    for (const QString& file : files)
+        text += "    <file>" + file.toUtf8() + "</file>\n";
     text += "  </qresource>\n</RCC>\n";
     return list.write(text) == text.size();
 }

@@ -56,6 +56,8 @@ bool Program::createWindows() {
     return true;
 }
 
-void Program::showMainWindow() { form1_->show(); }
+void Program::showMainWindow() {
+    form1_->show();
+}
 
 } // namespace tasselio

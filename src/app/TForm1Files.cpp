@@ -10,6 +10,8 @@ void TForm1::ApriPuzzle1Click() {}
 void TForm1::ApriPuzzle2Click() {}
 
 // Closing the main window ends the program.
-void TForm1::Clhiudi1Click() { close(); }
+void TForm1::Clhiudi1Click() {
+    close();
+}
 
 } // namespace tasselio

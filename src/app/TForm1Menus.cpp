@@ -6,7 +6,7 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QLayout>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -24,10 +24,10 @@ using ButtonField = QToolButton* TForm1::*;
 // Start-up state of menu items and buttons.
 enum Flags : unsigned {
     on = 0,
-    off = 1,           // disabled
-    puzzle = 2,        // member of the puzzle-command group
-    checkable = 4,     // carries a check mark
-    checked = 8,       // ... set at start-up
+    off = 1,       // disabled
+    puzzle = 2,    // member of the puzzle-command group
+    checkable = 4, // carries a check mark
+    checked = 8,   // ... set at start-up
     separatorBefore = 16,
 };
 
@@ -58,17 +58,16 @@ constexpr MenuItemDesign menuDesign[] = {
     {&TForm1::File1, &TForm1::Clhiudi1, nullptr, "Clhiudi1", "Esci", &TForm1::Clhiudi1Click, on,
      nullptr},
 
-    {nullptr, nullptr, &TForm1::VisualizzaTavolo1, "VisualizzaTavolo1", "Visualizza", nullptr,
-     on, nullptr},
+    {nullptr, nullptr, &TForm1::VisualizzaTavolo1, "VisualizzaTavolo1", "Visualizza", nullptr, on,
+     nullptr},
     {&TForm1::VisualizzaTavolo1, &TForm1::Tavolo1, nullptr, "Tavolo1", "Tavolo  principale",
      &TForm1::Tavolo1Click, on, nullptr},
     {&TForm1::VisualizzaTavolo1, &TForm1::Tavololavoro1, nullptr, "Tavololavoro1",
      "Tavolo d'appoggio", &TForm1::Tavololavoro1Click, on, nullptr},
     {&TForm1::VisualizzaTavolo1, &TForm1::Scatole1, nullptr, "Scatole1", "Gestore scatole",
      &TForm1::Scatole1Click, off | puzzle, nullptr},
-    {&TForm1::VisualizzaTavolo1, &TForm1::Immaginediriferimento1, nullptr,
-     "Immaginediriferimento1", "Immagine di riferimento", &TForm1::Immaginediriferimento1Click,
-     off | puzzle, nullptr},
+    {&TForm1::VisualizzaTavolo1, &TForm1::Immaginediriferimento1, nullptr, "Immaginediriferimento1",
+     "Immagine di riferimento", &TForm1::Immaginediriferimento1Click, off | puzzle, nullptr},
     {&TForm1::VisualizzaTavolo1, &TForm1::Panoramicatavolocorrente1, nullptr,
      "Panoramicatavolocorrente1", "Panoramica tavolo corrente",
      &TForm1::Panoramicatavolocorrente1Click, off | puzzle, nullptr},
@@ -86,8 +85,8 @@ constexpr MenuItemDesign menuDesign[] = {
      "Selezionepezzicontenutinelretino1", "Seleziona  i puzzle contenuti nel retino",
      &TForm1::Selezionepezzicontenutinelretino1Click, off | puzzle, nullptr},
     // Only the tool button arms the search tool.
-    {&TForm1::Strumenti, &TForm1::Ricercapezzi1, nullptr, "Ricercapezzi1", "Ricerca pezzi",
-     nullptr, off | puzzle, nullptr},
+    {&TForm1::Strumenti, &TForm1::Ricercapezzi1, nullptr, "Ricercapezzi1", "Ricerca pezzi", nullptr,
+     off | puzzle, nullptr},
 
     {nullptr, nullptr, &TForm1::Opzioni1, "Opzioni1", "Opzioni", nullptr, on, nullptr},
     {&TForm1::Opzioni1, &TForm1::Scheglicoloresfondo, nullptr, "Scheglicoloresfondo",
@@ -96,8 +95,8 @@ constexpr MenuItemDesign menuDesign[] = {
      "Visualizzazionepuzzleselezionati1", "Visualizzazione puzzle selezionati", nullptr, on,
      nullptr},
     {&TForm1::Visualizzazionepuzzleselezionati1, &TForm1::Coloriinvertiti1, nullptr,
-     "Coloriinvertiti1", "Colori invertiti", &TForm1::Coloriinvertiti1Click,
-     checkable | checked, nullptr},
+     "Coloriinvertiti1", "Colori invertiti", &TForm1::Coloriinvertiti1Click, checkable | checked,
+     nullptr},
     {&TForm1::Visualizzazionepuzzleselezionati1, &TForm1::Retinatura1, nullptr, "Retinatura1",
      "Retinatura", &TForm1::Retinatura1Click, checkable | checked, nullptr},
     {&TForm1::Visualizzazionepuzzleselezionati1, &TForm1::Coloreretinatura1, nullptr,
@@ -278,8 +277,10 @@ void TForm1::buildToolBars() {
 }
 
 void TForm1::enablePuzzleCommands(bool enabled) {
-    for (QAction* action : puzzleActions_) action->setEnabled(enabled);
-    for (QWidget* button : puzzleButtons_) button->setEnabled(enabled);
+    for (QAction* action : puzzleActions_)
+        action->setEnabled(enabled);
+    for (QWidget* button : puzzleButtons_)
+        button->setEnabled(enabled);
 }
 
 } // namespace tasselio

@@ -41,10 +41,16 @@ void TForm1::Coloreretinatura1Click() {
     repaintTablesWithSelection();
 }
 
-void TForm1::Suoni1Click() { model.soundsOn = Suoni1->isChecked() ? 1 : 0; }
+void TForm1::Suoni1Click() {
+    model.soundsOn = Suoni1->isChecked() ? 1 : 0;
+}
 
-void TForm1::Inpostastampante1Click() { app.dialogs->printerSetup(); }
+void TForm1::Inpostastampante1Click() {
+    app.dialogs->printerSetup();
+}
 
-void TForm1::Guidainlinea1Click() { app.help->showContents(); }
+void TForm1::Guidainlinea1Click() {
+    app.help->showContents();
+}
 
 } // namespace tasselio

@@ -52,10 +52,9 @@ bool TForm1::FormCreate() {
     model.pictureLoaded = 0;
     std::string error;
     if (!loadEdgeTemplates(model, &error)) {
-        refuse(*app.dialogs,
-               QString::fromUtf8("Non è possibile leggere i modelli dei pezzi (%1).\n"
-                                 "Ripetere l'installazione!")
-                   .arg(QString::fromStdString(error)));
+        refuse(*app.dialogs, QString::fromUtf8("Non è possibile leggere i modelli dei pezzi (%1).\n"
+                                               "Ripetere l'installazione!")
+                                 .arg(QString::fromStdString(error)));
         return false;
     }
 
@@ -95,8 +94,8 @@ void TForm1::Timer2Timer() {
     Timer2->stop();
     QApplication::restoreOverrideCursor();
     app.form8->setPanelText(0, QString());
-    app.dialogs->message("Tasselio", QString::fromUtf8(puzzleFilesNotYet),
-                         MessageIcon::Information, MessageButtons::Ok);
+    app.dialogs->message("Tasselio", QString::fromUtf8(puzzleFilesNotYet), MessageIcon::Information,
+                         MessageButtons::Ok);
 }
 
 } // namespace tasselio

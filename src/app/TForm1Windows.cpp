@@ -25,7 +25,9 @@ struct Arrangement {
     bool supportShownLast;
 };
 
-Arrangement overlapped(const QRect& area) { return {area, area, false}; }
+Arrangement overlapped(const QRect& area) {
+    return {area, area, false};
+}
 
 Arrangement sideBySide(const QRect& area) {
     const int half = area.width() / 2;
@@ -92,9 +94,13 @@ void TForm1::placeTablesBelow() {
     app.form3->hide();
 }
 
-void TForm1::Tavolo1Click() { showInFront(app.form2); }
+void TForm1::Tavolo1Click() {
+    showInFront(app.form2);
+}
 
-void TForm1::Tavololavoro1Click() { showInFront(app.form3); }
+void TForm1::Tavololavoro1Click() {
+    showInFront(app.form3);
+}
 
 void TForm1::showPuzzleWindow(QWidget* window, const char* missingPuzzleText) {
     if (model.pictureLoaded == 0) {
@@ -105,14 +111,18 @@ void TForm1::showPuzzleWindow(QWidget* window, const char* missingPuzzleText) {
     if (window) showInFront(window);
 }
 
-void TForm1::Scatole1Click() { showPuzzleWindow(app.form5, noPuzzleForContainers); }
+void TForm1::Scatole1Click() {
+    showPuzzleWindow(app.form5, noPuzzleForContainers);
+}
 
 void TForm1::Immaginediriferimento1Click() {
     showPuzzleWindow(app.form6, noPuzzleForReferenceImage);
 }
 
 // The overview window does not exist yet: with a puzzle there is nothing to show.
-void TForm1::Panoramicatavolocorrente1Click() { showPuzzleWindow(nullptr, noPuzzleForOverview); }
+void TForm1::Panoramicatavolocorrente1Click() {
+    showPuzzleWindow(nullptr, noPuzzleForOverview);
+}
 
 void TForm1::Informazionisulprogramma1Click() {
     TForm10 about;

@@ -10,8 +10,7 @@ constexpr QSize clientSize{185, 129}; // the panel holding the image
 
 } // namespace
 
-TForm6::TForm6(AppContext& app)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), app(app) {
+TForm6::TForm6(AppContext& app) : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), app(app) {
     setObjectName("TForm6");
     setWindowTitle("Anteprima Immagine");
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -95,11 +95,10 @@ TEST_F(ActivationTest, AnExistingPuzzleFileStartsTheDeferredLoad) {
     EXPECT_FALSE(app().form13->isVisible());
 
     // Puzzle files cannot be opened yet: the wait ends and the user is told.
-    dialogs.expectMessage(
-        "Tasselio",
-        QString::fromUtf8(
-            "L'apertura dei file di puzzle non è ancora disponibile in questa versione di Tasselio."),
-        MessageIcon::Information, MessageButtons::Ok);
+    dialogs.expectMessage("Tasselio",
+                          QString::fromUtf8("L'apertura dei file di puzzle non è ancora "
+                                            "disponibile in questa versione di Tasselio."),
+                          MessageIcon::Information, MessageButtons::Ok);
     form1().Timer2Timer();
     EXPECT_FALSE(form1().Timer2->isActive());
     EXPECT_FALSE(waitCursorShown());

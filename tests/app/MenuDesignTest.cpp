@@ -33,10 +33,10 @@ constexpr MenuItemCase menuItems[] = {
     {"VisualizzaTavolo1", "Tavolo1", "Tavolo  principale", true, false, false, false},
     {"VisualizzaTavolo1", "Tavololavoro1", "Tavolo d'appoggio", true, false, false, false},
     {"VisualizzaTavolo1", "Scatole1", "Gestore scatole", false, false, false, true},
-    {"VisualizzaTavolo1", "Immaginediriferimento1", "Immagine di riferimento", false, false,
+    {"VisualizzaTavolo1", "Immaginediriferimento1", "Immagine di riferimento", false, false, false,
+     true},
+    {"VisualizzaTavolo1", "Panoramicatavolocorrente1", "Panoramica tavolo corrente", false, false,
      false, true},
-    {"VisualizzaTavolo1", "Panoramicatavolocorrente1", "Panoramica tavolo corrente", false,
-     false, false, true},
     {"Tavoli", "Sovrapponi1", "Sovrapponi", true, false, false, false},
     {"Tavoli", "Disponiinverticale1", "Disponi in verticale", true, false, false, false},
     {"Tavoli", "Disponiinorizzontale1", "Disponi in orizzontale", true, false, false, false},
@@ -46,8 +46,8 @@ constexpr MenuItemCase menuItems[] = {
     {"Opzioni1", "Scheglicoloresfondo", "Scegli colore sfondo", true, false, false, false},
     {"Opzioni1", "Visualizzazionepuzzleselezionati1", "Visualizzazione puzzle selezionati", true,
      false, false, false},
-    {"Visualizzazionepuzzleselezionati1", "Coloriinvertiti1", "Colori invertiti", true, true,
-     true, false},
+    {"Visualizzazionepuzzleselezionati1", "Coloriinvertiti1", "Colori invertiti", true, true, true,
+     false},
     {"Visualizzazionepuzzleselezionati1", "Retinatura1", "Retinatura", true, true, true, false},
     {"Visualizzazionepuzzleselezionati1", "Coloreretinatura1", "Colore retinatura", true, false,
      false, false},
@@ -144,7 +144,8 @@ TEST_F(MenuDesignTest, MenusHoldTheirItemsInOrder) {
     };
     for (const auto& [menu, expected] : menus) {
         QStringList names;
-        for (QAction* action : entriesOf(menu)) names << action->objectName();
+        for (QAction* action : entriesOf(menu))
+            names << action->objectName();
         EXPECT_EQ(names, expected) << menu;
     }
     EXPECT_FALSE(form1().MainMenu1->isVisible());
@@ -156,8 +157,9 @@ TEST_F(MenuDesignTest, SelMenuCarriesItsHint) {
 
 TEST_F(MenuDesignTest, CaptionButtonsDropDownTheMenus) {
     const std::pair<const char*, const char*> buttons[] = {
-        {"File", "File1"},        {"Visualizza", "VisualizzaTavolo1"}, {"Tavoli", "Tavoli"},
-        {"Strumenti", "Strumenti"}, {"Opzioni", "Opzioni1"},             {"?", "N1"},
+        {"File", "File1"},       {"Visualizza", "VisualizzaTavolo1"},
+        {"Tavoli", "Tavoli"},    {"Strumenti", "Strumenti"},
+        {"Opzioni", "Opzioni1"}, {"?", "N1"},
     };
     const QList<QAction*> entries = form1().ToolBar1->actions();
     ASSERT_EQ(entries.size(), std::size(buttons));
@@ -195,7 +197,9 @@ TEST_F(MenuDesignTest, ToolBarsHoldTheirButtonsWithTheSeparators) {
                                                  "ToolButton18", "|", "ToolButton21"}));
     EXPECT_EQ(layoutOf("ToolBar5"), QStringList({"ToolButton15"}));
     for (const char* bar : {"ToolBar2", "ToolBar3", "ToolBar4", "ToolBar5"})
-        EXPECT_EQ(form1().findChild<QToolBar*>(bar)->parent(), static_cast<QObject*>(form1().ControlBar2)) << bar;
+        EXPECT_EQ(form1().findChild<QToolBar*>(bar)->parent(),
+                  static_cast<QObject*>(form1().ControlBar2))
+            << bar;
     EXPECT_EQ(form1().ToolBar1->parent(), static_cast<QObject*>(form1().ControlBar1));
 }
 

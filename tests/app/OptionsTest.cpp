@@ -37,8 +37,8 @@ TEST_F(OptionsTest, ChosenBackgroundColourGoesToBothTablesAndDropsTheSavedBackgr
     dialogs.expectColour(chosen, clWhite);
     form1().Scheglicoloresfondo->trigger();
     EXPECT_EQ(model().tableColour, chosen);
-    for (TableWindow* table : {static_cast<TableWindow*>(app().form2),
-                               static_cast<TableWindow*>(app().form3)})
+    for (TableWindow* table :
+         {static_cast<TableWindow*>(app().form2), static_cast<TableWindow*>(app().form3)})
         EXPECT_EQ(table->palette().color(QPalette::Window), QColor(0x40, 0x80, 0x20));
     for (PieceIndex piece : {3, 7}) {
         EXPECT_EQ(model().pieces[piece].backgroundCache, nullptr);

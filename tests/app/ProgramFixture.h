@@ -6,12 +6,12 @@
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "io/Configuration.h"
-#include "ui/TForm8.h"
 #include "support/FakeInstallationKey.h"
 #include "support/ManualTickSource.h"
 #include "support/RecordingHelpViewer.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/TForm8.h"
 
 #include <QDir>
 #include <QFile>

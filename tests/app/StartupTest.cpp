@@ -66,7 +66,7 @@ TEST_F(StartupTest, EveryLongLivedWindowIsKnownToTheOthers) {
     start();
     const AppContext& a = app();
     const std::pair<QWidget*, const char*> windows[] = {
-        {a.form1, "TForm1"}, {a.form8, "TForm8"},   {a.form2, "TForm2"},   {a.form3, "TForm3"},
+        {a.form1, "TForm1"}, {a.form8, "TForm8"}, {a.form2, "TForm2"},   {a.form3, "TForm3"},
         {a.form5, "TForm5"}, {a.form6, "TForm6"}, {a.form13, "TForm13"}, {a.form14, "TForm14"},
     };
     for (const auto& [window, name] : windows) {

@@ -22,8 +22,8 @@ class ToolCommandsTest : public ProgramFixture {
         form1().enablePuzzleCommands(true);
     }
     void expectTablesShow(const QCursor& cursor) {
-        for (TableWindow* table : {static_cast<TableWindow*>(app().form2),
-                                   static_cast<TableWindow*>(app().form3)}) {
+        for (TableWindow* table :
+             {static_cast<TableWindow*>(app().form2), static_cast<TableWindow*>(app().form3)}) {
             EXPECT_EQ(table->cursor().shape(), cursor.shape());
             EXPECT_EQ(table->cursor().hotSpot(), cursor.hotSpot());
         }
@@ -71,8 +71,8 @@ TEST_F(ToolCommandsTest, SelectAllWithNoActiveTableDoesNothing) {
 
 TEST_F(ToolCommandsTest, SelectAllOnAnActiveTableMarksThePuzzleModified) {
     form1().enablePuzzleCommands(false);
-    for (TableWindow* active : {static_cast<TableWindow*>(app().form2),
-                                static_cast<TableWindow*>(app().form3)}) {
+    for (TableWindow* active :
+         {static_cast<TableWindow*>(app().form2), static_cast<TableWindow*>(app().form3)}) {
         model().modified = 0;
         form1().ToolButton11->setEnabled(false);
         form1().SalvaPuzzle1->setEnabled(false);
