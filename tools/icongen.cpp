@@ -384,16 +384,6 @@ QString fileNameOf(const QString& resourcePath) {
     return QFileInfo(resourcePath).fileName();
 }
 
-bool writeResourceList(const QDir& folder, const QStringList& files) {
-    QFile list(folder.filePath("icons.qrc"));
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
-    QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/icons\">\n";
-    for (const QString& file : files)
-        text += "    <file>" + file.toUtf8() + "</file>\n";
-    text += "  </qresource>\n</RCC>\n";
-    return list.write(text) == text.size();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -404,14 +394,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "icongen: cannot create %s\n", qPrintable(folder.path()));
         return 1;
     }
-    QStringList files;
     for (int image = 0; image < imageListCount; ++image) {
         const QString name = fileNameOf(imageListPath(image));
         if (!render(imageListSize, imageListDrawings[image]).save(folder.filePath(name))) {
             std::fprintf(stderr, "icongen: cannot write %s\n", qPrintable(name));
             return 1;
         }
-        files << name;
     }
     for (const CursorDrawing& cursor : cursorDrawings) {
         QImage image = render(cursorSize, cursor.draw);
@@ -422,11 +410,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "icongen: cannot write %s\n", qPrintable(name));
             return 1;
         }
-        files << name;
-    }
-    if (!writeResourceList(folder, files)) {
-        std::fprintf(stderr, "icongen: cannot write icons.qrc\n");
-        return 1;
     }
     return 0;
 }
