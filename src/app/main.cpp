@@ -8,10 +8,16 @@
 #include "platform/SystemTickSource.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tasselio");
+    // The program speaks Italian; so do Qt's own dialogs when their texts are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     tasselio::QtDialogs dialogs;
     tasselio::SettingsInstallationKey installationKey;
