@@ -1,28 +1,269 @@
-// The container manager's window and its piece view.
+// The container manager's window: its controls, menus and tool bar, built from
+// tables, and the window events.
 #include "containers/TForm5.h"
 
+#include "app/TForm1.h"
+#include "containers/ContainerIcons.h"
 #include "platform/HelpContext.h"
+#include "ui/TForm13.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace tasselio {
 namespace {
 
 constexpr QSize clientSize{267, 152};
-constexpr QRect pieceView{8, 8, 101, 101};
+constexpr QRect panelGeometry{4, 4, 105, 105};
+constexpr QRect pieceViewGeometry{2, 2, 101, 101};
+constexpr QRect comboGeometry{114, 4, 149, 22};
+constexpr QRect editGeometry{114, 30, 149, 22};
+constexpr QRect memoGeometry{114, 56, 149, 53};
+constexpr QRect toolBarGeometry{0, 116, 267, 32};
+constexpr int memoMaxLength = 100;
+
+using Handler = void (TForm5::*)();
+using ButtonField = QToolButton* TForm5::*;
+using MenuField = QMenu* TForm5::*;
+using ActionField = QAction* TForm5::*;
+
+struct ToolButtonDesign {
+    ButtonField field;
+    const char* name;
+    const char* hint;
+    ContainerIcon icon;
+    Handler handler;   // none for the drop-down buttons
+    MenuField dropDown;
+    bool separatorBefore;
+};
+
+constexpr ToolButtonDesign toolButtonDesign[] = {
+    {&TForm5::ToolButton1, "ToolButton1", "Precedente", iconPrevious, &TForm5::ToolButton1Click,
+     nullptr, false},
+    {&TForm5::ToolButton2, "ToolButton2", "Successivo", iconNext, &TForm5::ToolButton2Click,
+     nullptr, false},
+    {&TForm5::ToolButton3, "ToolButton3", "Ruota a destra", iconTurnRight,
+     &TForm5::ToolButton3Click, nullptr, true},
+    {&TForm5::ToolButton4, "ToolButton4", "Ruota a sinistra", iconTurnLeft,
+     &TForm5::ToolButton4Click, nullptr, false},
+    {&TForm5::ToolButton7, "ToolButton7", "Mischia puzzle", iconShuffle, &TForm5::ToolButton7Click,
+     nullptr, true},
+    {&TForm5::ToolButton9, "ToolButton9", "Seleziona/Deseleziona", iconSelection, nullptr,
+     &TForm5::Selezione, true},
+    {&TForm5::ToolButton11, "ToolButton11", "Esporta", iconExport, nullptr, &TForm5::Esporta,
+     true},
+    {&TForm5::ToolButton13, "ToolButton13", "Nuovo contenitore", iconNewContainer,
+     &TForm5::ToolButton13Click, nullptr, true},
+    {&TForm5::ToolButton14, "ToolButton14", "Elimina contenitore", iconDeleteContainer,
+     &TForm5::ToolButton14Click, nullptr, false},
+};
+
+// A menu (submenu set) or an item of one; menu is where it sits, none for the
+// two drop-down menus themselves. Menus come before their items.
+struct MenuItemDesign {
+    MenuField menu;
+    MenuField submenu;
+    ActionField action;
+    const char* name;
+    const char* caption;
+    Handler handler;
+};
+
+constexpr MenuItemDesign menuDesign[] = {
+    {nullptr, &TForm5::Selezione, nullptr, "Selezione", "Selezione", nullptr},
+    {&TForm5::Selezione, nullptr, &TForm5::Selezionatuttiipezzi1, "Selezionatuttiipezzi1",
+     "Seleziona tutti i pezzi", &TForm5::Selezionatuttiipezzi1Click},
+    {&TForm5::Selezione, nullptr, &TForm5::Deselezionatuttiipezzi1, "Deselezionatuttiipezzi1",
+     "Deseleziona tutti i pezzi", &TForm5::Deselezionatuttiipezzi1Click},
+    {nullptr, &TForm5::Esporta, nullptr, "Esporta", "Esporta", nullptr},
+    {&TForm5::Esporta, &TForm5::Ipezziselezionati1, nullptr, "Ipezziselezionati1",
+     "I pezzi selezionati", nullptr},
+    {&TForm5::Ipezziselezionati1, nullptr, &TForm5::Sultavolo1, "Sultavolo1", "Sul tavolo",
+     &TForm5::Sultavolo1Click},
+    {&TForm5::Ipezziselezionati1, nullptr, &TForm5::Sultavolodappoggio1, "Sultavolodappoggio1",
+     "Sul tavolo d'appoggio", &TForm5::Sultavolodappoggio1Click},
+    {&TForm5::Esporta, &TForm5::Ipezzidelbordo1, nullptr, "Ipezzidelbordo1", "I pezzi del bordo",
+     nullptr},
+    {&TForm5::Ipezzidelbordo1, nullptr, &TForm5::Sultavolo2, "Sultavolo2", "Sul tavolo",
+     &TForm5::Sultavolo2Click},
+    {&TForm5::Ipezzidelbordo1, nullptr, &TForm5::Sultavolodappoggio2, "Sultavolodappoggio2",
+     "Sul tavolo d'appoggio", &TForm5::Sultavolodappoggio2Click},
+    {&TForm5::Esporta, &TForm5::Tuttiipezzi1, nullptr, "Tuttiipezzi1", "Tutti i pezzi", nullptr},
+    {&TForm5::Tuttiipezzi1, nullptr, &TForm5::Sultavolo3, "Sultavolo3", "Sul tavolo",
+     &TForm5::Sultavolo3Click},
+    {&TForm5::Tuttiipezzi1, nullptr, &TForm5::Sultavolodappoggio3, "Sultavolodappoggio3",
+     "Sul tavolo d'appoggio", &TForm5::Sultavolodappoggio3Click},
+};
 
 } // namespace
 
 TForm5::TForm5(AppContext& app) : QWidget(nullptr, Qt::Tool), app(app) {
     setObjectName("TForm5");
     setWindowTitle("Gestore contenitori");
-    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false); // the program ends with the main window
     setFixedSize(clientSize);
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(pieceView);
-    Image1->setAlignment(Qt::AlignCenter);
+    buildMenus();
+    buildControls();
+    buildToolBar();
     installHelpContext(this, containerManagerHelpContext, *app.help);
+    FormCreate();
+}
+
+TForm5::~TForm5() = default;
+
+void TForm5::buildControls() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(panelGeometry);
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Sunken);
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(pieceViewGeometry);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->installEventFilter(this);
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setGeometry(comboGeometry);
+    setHint(ComboBox1, "Selezione del contenitore");
+    addContainerEntry(0);
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setGeometry(editGeometry);
+    Edit1->setReadOnly(true);
+    Edit1->setText("Non contiene pezzi");
+    setHint(Edit1, "Informazioni sul contenitore");
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(memoGeometry);
+    setHint(Memo1, "Note per il contenitore");
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm5::limitMemoLength);
+}
+
+void TForm5::buildToolBar() {
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setGeometry(toolBarGeometry);
+    ToolBar1->setMovable(false);
+    ToolBar1->setIconSize(QSize(containerIconSize, containerIconSize));
+    for (const ToolButtonDesign& design : toolButtonDesign) {
+        if (design.separatorBefore) ToolBar1->addSeparator();
+        auto* button = new QToolButton(ToolBar1);
+        this->*design.field = button;
+        button->setObjectName(design.name);
+        setHint(button, QString::fromUtf8(design.hint));
+        button->setIcon(containerIcon(design.icon));
+        button->setAutoRaise(true);
+        if (design.handler) connect(button, &QToolButton::clicked, this, design.handler);
+        if (design.dropDown) {
+            button->setMenu(this->*design.dropDown);
+            button->setPopupMode(QToolButton::InstantPopup);
+        }
+        ToolBar1->addWidget(button);
+    }
+}
+
+void TForm5::buildMenus() {
+    for (const MenuItemDesign& item : menuDesign) {
+        const QString caption = QString::fromUtf8(item.caption);
+        if (item.submenu) {
+            QMenu* menu = new QMenu(caption, this);
+            menu->setObjectName(item.name);
+            this->*item.submenu = menu;
+            if (item.menu) (this->*item.menu)->addMenu(menu)->setObjectName(item.name);
+            continue;
+        }
+        QAction* action = (this->*item.menu)->addAction(caption);
+        action->setObjectName(item.name);
+        this->*item.action = action;
+        connect(action, &QAction::triggered, this, item.handler);
+    }
+}
+
+void TForm5::limitMemoLength() {
+    const QString text = Memo1->toPlainText();
+    if (text.size() <= memoMaxLength) return;
+    const QSignalBlocker blocker(Memo1);
+    Memo1->setPlainText(text.left(memoMaxLength));
+    Memo1->moveCursor(QTextCursor::End);
+}
+
+void TForm5::FormCreate() {
+    containers[0].cursor = 0;
+    viewBitmap.setSize(app.form1->model.sizeUnit6, app.form1->model.sizeUnit6);
+    currentContainer = 0;
+    containers[0].note = "Contiene il Puzzle dopo la creazione.";
+    Memo1->setPlainText(QString::fromStdString(containers[0].note));
+    for (std::int32_t k = 0; k < containerCount; ++k)
+        containers[k].inUse = k == 0 ? 1 : 0;
+    ComboBox1->setCurrentIndex(0);
+}
+
+void TForm5::FormShow() {
+    if (containers[currentContainer].count > 0) ShowContainerPiece();
+}
+
+void TForm5::FormActivate() {
+    showCurrentContainer();
+}
+
+void TForm5::FormClose() {
+    storeNote();
+}
+
+bool TForm5::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QWidget::event(event);
+}
+
+void TForm5::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TForm5::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept(); // only hidden: the containers live as long as the main window
+}
+
+bool TForm5::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            Image1MouseDown(mouse->button(), mouse->modifiers());
+            return true;
+        }
+        // The second press of a double-click is a press too, as on the
+        // first one; the left button's double-click gathers pieces first.
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) Image1DblClick();
+            Image1MouseDown(mouse->button(), mouse->modifiers());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm5::markModified() {
+    TForm1& form1 = *app.form1;
+    form1.model.modified = 1;
+    form1.ToolButton11->setEnabled(true);
+    form1.SalvaPuzzle1->setEnabled(true);
 }
 
 } // namespace tasselio

@@ -1,0 +1,73 @@
+// Choosing, creating and deleting containers, and keeping each container's
+// note in step with the note editor.
+#include "containers/TForm5.h"
+
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+namespace tasselio {
+namespace {
+
+constexpr const char* tooManyContainers =
+    "Non è possibile creare più di nove contenitori ausiliari!";
+constexpr const char* cannotDelete = "Non è possibile eliminare il contenitore selezionato in "
+                                     "quanto contiene dei pezzi o è il contenitore principale!";
+
+} // namespace
+
+void TForm5::storeNote() {
+    containers[currentContainer].note = noteFromText(Memo1->toPlainText());
+}
+
+void TForm5::selectCurrentContainerEntry() {
+    ComboBox1->setCurrentIndex(ComboBox1->findText(containerName(currentContainer)));
+}
+
+void TForm5::ComboBox1Change() {
+    storeNote();
+    currentContainer = std::int16_t(containerIndexOf(ComboBox1->currentText()));
+    showCurrentContainer();
+}
+
+void TForm5::ToolButton13Click() {
+    storeNote();
+    markModified();
+    std::int32_t k = 1;
+    while (k < containerCount && containers[k].inUse) ++k;
+    if (k == containerCount) {
+        app.dialogs->message("Tasselio", QString::fromUtf8(tooManyContainers),
+                             MessageIcon::Information, MessageButtons::Ok);
+        return;
+    }
+    containers[k].inUse = 1;
+    ComboBox1->setCurrentIndex(addContainerEntry(k));
+    currentContainer = std::int16_t(k);
+    showCurrentContainer();
+}
+
+void TForm5::ToolButton14Click() {
+    Container& container = containers[currentContainer];
+    if (currentContainer == 0 || container.count > 0) {
+        app.dialogs->message("Tasselio", QString::fromUtf8(cannotDelete), MessageIcon::Information,
+                             MessageButtons::Ok);
+        return;
+    }
+    markModified();
+    const int i = ComboBox1->findText(containerName(currentContainer));
+    ComboBox1->removeItem(i);
+    container.note.clear();
+    Memo1->clear();
+    container.count = 0;
+    container.cursor = 0;
+    container.browseOrder.clear();
+    container.browseOrder.shrink_to_fit();
+    listClear(container.members);
+    container.inUse = 0;
+    ComboBox1->setCurrentIndex(i > 0 ? i - 1 : 0);
+    currentContainer = std::int16_t(containerIndexOf(ComboBox1->currentText()));
+    showCurrentContainer();
+}
+
+} // namespace tasselio
