@@ -6,7 +6,8 @@
 namespace tasselio {
 namespace {
 
-constexpr TableDescription mainTable{"TForm2", "Tavolo", placeMainTable};
+constexpr TableDescription mainTable{"TForm2", "Tavolo",          "Tavolo", placeMainTable, 1,
+                                     QRect(249, 30, 460, 100)};
 
 } // namespace
 

@@ -1,51 +1,128 @@
-// What both table windows share: a top-level window with a white background
-// and the hand cursor, the pieces lying on it and its activation flag. The
-// two tables differ only in their description.
+// What both table windows share: a top-level scrolled window whose client
+// area is a persistent canvas, the pieces lying on it in drawing order with
+// their cover relation, its selection and its scroll state. The two tables
+// differ only in their description.
 #pragma once
 
 #include "app/AppContext.h"
 #include "model/IndexList.h"
+#include "platform/raster/Bitmap.h"
 #include "platform/raster/Colour.h"
+#include "platform/raster/Rect.h"
 
-#include <QWidget>
+#include <QAbstractScrollArea>
+#include <QRect>
 
 #include <cstdint>
+#include <vector>
 
 namespace tasselio {
 
+struct PuzzleModel;
+
 struct TableDescription {
     const char* objectName;
-    const char* caption; // the caption at design time
+    const char* caption; // the caption at design time, and after ResetTable
+    const char* name;    // how captions name the table
     std::uint8_t place;  // the place code of a piece lying on this table
+    std::int32_t number; // 1 main table, 2 support table: the currentTable value it sets
+    QRect designFrame;   // position and outer size at design time
 };
 
 constexpr int tableHelpContext = 100;
 
-class TableWindow : public QWidget {
+class TableWindow : public QAbstractScrollArea {
     Q_OBJECT
   public:
     TableWindow(AppContext& app, const TableDescription& description);
+    ~TableWindow() override;
 
     AppContext& app;
     const TableDescription& description;
     TableWindow* otherTable = nullptr;
 
+    std::int32_t invalidateOnResize = 0; // a maximise: the next resize repaints everything
+    std::int32_t extentWidth = 0, extentHeight = 0; // the virtual size of the table
     std::int16_t tablePieceCount = 0;
     IndexList tablePieces; // drawing order: the head is drawn first
+    std::int32_t readyForPress = 0;
+    std::vector<std::int32_t> pieceOrder; // snapshot of tablePieces for indexed loops
+    std::int32_t lastScrollX = 0, lastScrollY = 0; // scroll positions at the last paint
+    std::int32_t singleDragActive = 0, shiftPressActive = 0;
+    std::int32_t grabOffsetX = 0, grabOffsetY = 0;
+    std::int32_t pressX = 0, pressY = 0;
     std::int32_t selectedCount = 0;
+    IndexList selectionList; // the head is the reference piece
+    IndexList joinCandidates;
+    std::int32_t joinCandidateCount = 0;
     std::int32_t tableActive = 0; // this table was activated last
+    std::int32_t resizeAlternator = 0;
+    // The client area as drawn: the primitives draw here and mark what they
+    // changed; the screen only ever copies from it.
+    Bitmap canvas;
 
-    // Selecting and deselecting every piece of the table; there is nothing to
-    // select until pieces can lie on a table.
+    std::int32_t tableNumber() const;
+    std::int32_t horizontalPosition() const;
+    std::int32_t verticalPosition() const;
+    // Sets the virtual size and both scroll ranges.
+    void setExtent(std::int32_t width, std::int32_t height);
+    Rect clientRect() const;
+
+    // Painting: the background and the pieces inside clip, taking the
+    // background saves of the pieces it draws.
+    void PaintTable(const Rect& clip);
+    // Everything drawn anew, as when the window is invalidated.
+    void repaintTable();
+
+    // The stacking model.
+    bool piecesOverlap(std::int32_t a, std::int32_t b) const;
+    void ClampIntoTable(std::int32_t p);
+    void CoverDrop(std::int32_t p);
+    void CoverLift(std::int32_t p);
+    void BringToTop(std::int32_t p);
+    void rebuildPieceOrder();
+
+    // The incremental redraw: each touches only the boxes it needs.
+    void DrawPieceFresh(std::int32_t p, bool forceRebuild);
+    void ErasePiece(std::int32_t p);
+    void MoveSprite(std::int32_t p, std::int32_t newX, std::int32_t newY);
+    void RaiseOnScreen(std::int32_t p, bool showSelected);
+    void RebuildBackground(std::int32_t p);
+    bool referenceOverlap(std::int32_t p) const;
+
+    // Filling and emptying the table.
+    void PlacePieceOnTable(std::int32_t p, bool keepLinks, bool forceRebuild);
+    void MoveSelectionToContainer(std::int32_t k);
+    void ResetTable();
+    void TableCaption();
+
+    // Selecting and deselecting every loose piece of the table.
     void SelectAll();
     void DeselectAll();
 
     // The table's background colour, shared by both tables. The saved
     // backgrounds under the pieces no longer hold it, so they are dropped and
-    // retaken by the next paint.
+    // retaken by the repaint.
     void setBackgroundColour(Colour colour);
     // The look of selected pieces changed.
     void repaintIfSelection();
+
+    // Window events.
+    void FormActivate();
+    void FormDeactivate();
+    void FormResize();
+    void FormCanResize(int& newWidth, int& newHeight);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    PuzzleModel& model() const;
 };
 
 } // namespace tasselio
