@@ -1,20 +1,158 @@
-// The export commands: selected, border or all pieces of the current
-// container scattered at random over a table; and dealing the shown piece.
+// The export commands: the selected, border or all pieces of the current
+// container scattered at random over a table; and dealing the shown piece onto
+// the point of a table where the user double-clicked.
 #include "containers/TForm5.h"
 
-#include "tables/TableWindow.h"
+#include "app/PlaySound.h"
+#include "app/TForm1.h"
+#include "containers/WaitCursor.h"
+#include "tables/TForm2.h"
+#include "tables/TForm3.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
 
 namespace tasselio {
+namespace {
 
-void TForm5::Sultavolo1Click() {}
-void TForm5::Sultavolodappoggio1Click() {}
-void TForm5::Sultavolo2Click() {}
-void TForm5::Sultavolodappoggio2Click() {}
-void TForm5::Sultavolo3Click() {}
-void TForm5::Sultavolodappoggio3Click() {}
+bool isBorderPiece(const PieceRecord& piece) {
+    return std::any_of(piece.edges.begin(), piece.edges.end(), [](std::int8_t e) { return e == 0; });
+}
 
-void TForm5::DealShownPiece(TableWindow&, std::int32_t, std::int32_t) {}
+} // namespace
 
-void TForm5::Image1DblClick() {}
+// Anywhere over the whole scrollable area (its top-left part when d is 4),
+// not only over the part in view.
+void TForm5::placeAtRandom(TableWindow& table, std::int32_t p, std::int32_t d) {
+    PuzzleModel& model = app.form1->model;
+    PieceRecord& piece = model.pieces[p];
+    const std::int32_t spanX = std::max(0, table.extentWidth / d - model.sizeUnit6);
+    const std::int32_t spanY = std::max(0, table.extentHeight / d - model.sizeUnit6);
+    piece.x = randomBelow(model.random, spanX) - table.horizontalPosition();
+    piece.y = randomBelow(model.random, spanY) - table.verticalPosition();
+    table.PlacePieceOnTable(p, false, false);
+}
+
+void TForm5::dropDepartedMembers(std::int32_t k) {
+    Container& container = containers[k];
+    const std::uint8_t here = k == 0 ? std::uint8_t(placeMainContainer) : placeOfContainer(k);
+    const PuzzleModel& model = app.form1->model;
+    const auto removed = std::erase_if(container.members.values,
+                                       [&](PieceIndex p) { return model.pieces[p].place != here; });
+    container.count = std::int16_t(container.count - std::int16_t(removed));
+    RebuildBrowseOrder(k);
+}
+
+void TForm5::showAfterRemoval() {
+    Container& container = containers[currentContainer];
+    if (container.count == 0) {
+        listClear(container.members);
+        clearView();
+        Edit1->setText("Non contiene pezzi");
+        return;
+    }
+    ShowContainerPiece();
+    Edit1->setText(CountText(currentContainer));
+}
+
+template <typename Passes>
+std::int32_t TForm5::exportWhere(TableWindow& table, std::int32_t d, Passes passes) {
+    const PuzzleModel& model = app.form1->model;
+    const std::vector<std::int32_t> order = containers[currentContainer].browseOrder;
+    std::int32_t moved = 0;
+    for (std::int32_t p : order) {
+        if (!passes(model.pieces[p])) continue;
+        placeAtRandom(table, p, d);
+        ++moved;
+    }
+    dropDepartedMembers(currentContainer);
+    return moved;
+}
+
+void TForm5::exportAll(TableWindow& table) {
+    Container& container = containers[currentContainer];
+    playSound(app, app.form1->model, container.count > 1 ? "contenitore.wav" : "sposta.wav");
+    const std::vector<std::int32_t> order = container.browseOrder;
+    for (std::int32_t p : order)
+        placeAtRandom(table, p, 1);
+    container.browseOrder.clear();
+    container.browseOrder.shrink_to_fit();
+    listClear(container.members);
+    container.count = 0;
+    clearView();
+    Edit1->setText(CountText(currentContainer));
+}
+
+void TForm5::exportPieces(TableWindow& table, ExportKind kind) {
+    shownSelected = 0;
+    markModified();
+    table.show();
+    table.repaintTable();
+    const WaitCursor hourglass;
+    switch (kind) {
+    case ExportKind::All:
+        exportAll(table);
+        break;
+    case ExportKind::Border:
+        exportWhere(table, 1, isBorderPiece);
+        ShowContainerPiece();
+        Edit1->setText(CountText(currentContainer));
+        break;
+    case ExportKind::Selected: {
+        const PuzzleModel& model = app.form1->model;
+        const auto& members = containers[currentContainer].members.values;
+        const auto n = std::count_if(members.begin(), members.end(),
+                                     [&](PieceIndex p) { return model.pieces[p].selected == 1; });
+        if (n > 1) playSound(app, model, "contenitore.wav");
+        // A few pieces stay together in the top-left quarter of the table.
+        const std::int32_t d = n < 20 ? 4 : 1;
+        exportWhere(table, d, [](const PieceRecord& piece) { return piece.selected == 1; });
+        showAfterRemoval();
+        break;
+    }
+    }
+}
+
+void TForm5::Sultavolo1Click() {
+    exportPieces(*app.form2, ExportKind::Selected);
+}
+
+void TForm5::Sultavolodappoggio1Click() {
+    exportPieces(*app.form3, ExportKind::Selected);
+}
+
+void TForm5::Sultavolo2Click() {
+    exportPieces(*app.form2, ExportKind::Border);
+}
+
+void TForm5::Sultavolodappoggio2Click() {
+    exportPieces(*app.form3, ExportKind::Border);
+}
+
+void TForm5::Sultavolo3Click() {
+    exportPieces(*app.form2, ExportKind::All);
+}
+
+void TForm5::Sultavolodappoggio3Click() {
+    exportPieces(*app.form3, ExportKind::All);
+}
+
+// A table's double-click can find shownSelected still set from a piece drawn
+// before an empty container became current: then there is nothing to deal.
+void TForm5::DealShownPiece(TableWindow& table, std::int32_t x, std::int32_t y) {
+    const std::int32_t p = shownPiece();
+    if (p < 0) return;
+    markModified();
+    shownSelected = 0;
+    PieceRecord& piece = app.form1->model.pieces[p];
+    piece.x = x;
+    piece.y = y;
+    table.PlacePieceOnTable(p, false, false);
+    dropDepartedMembers(currentContainer);
+    ShuffleBrowseOrder(currentContainer);
+    showAfterRemoval();
+}
 
 } // namespace tasselio

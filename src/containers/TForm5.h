@@ -140,6 +140,22 @@ class TForm5 : public QWidget {
     void turnShownPiece(std::int32_t quarterTurns);
     void setSelectedOfCurrent(std::int32_t selected);
     void limitMemoLength();
+
+    // The exports and transfers.
+    enum class ExportKind { Selected, Border, All };
+    void exportPieces(TableWindow& table, ExportKind kind);
+    void exportAll(TableWindow& table);
+    // Moves the pieces of the current container that pass, in browse order,
+    // with the random rule's divisor d; how many moved.
+    template <typename Passes>
+    std::int32_t exportWhere(TableWindow& table, std::int32_t d, Passes passes);
+    void placeAtRandom(TableWindow& table, std::int32_t p, std::int32_t d);
+    // Drops from container k the members that now lie elsewhere, then
+    // rebuilds its browse order.
+    void dropDepartedMembers(std::int32_t k);
+    // After pieces left the current container: the view, or the empty look.
+    void showAfterRemoval();
+    void gatherSelectedPieces();
 };
 
 } // namespace tasselio

@@ -1,0 +1,47 @@
+// The piece view's double-click: a table's selection, or else the selected
+// pieces of every other container, gathered into the current container.
+#include "containers/TForm5.h"
+
+#include "app/PlaySound.h"
+#include "app/TForm1.h"
+#include "containers/WaitCursor.h"
+#include "tables/TForm2.h"
+#include "tables/TForm3.h"
+
+namespace tasselio {
+
+void TForm5::gatherSelectedPieces() {
+    PuzzleModel& model = app.form1->model;
+    for (std::int32_t k = 0; k < containerCount; ++k) {
+        if (k == currentContainer) continue;
+        const std::vector<std::int32_t> order = containers[k].browseOrder;
+        for (std::int32_t p : order) {
+            if (model.pieces[p].selected != 1) continue;
+            model.pieces[p].selected = 0;
+            AddToContainer(currentContainer, p);
+        }
+        dropDepartedMembers(k);
+    }
+}
+
+void TForm5::Image1DblClick() {
+    const WaitCursor hourglass;
+    markModified();
+    shownSelected = 0;
+    TableWindow* tableWithSelection = nullptr;
+    if (app.form2->selectedCount != 0)
+        tableWithSelection = app.form2;
+    else if (app.form3->selectedCount != 0)
+        tableWithSelection = app.form3;
+    if (tableWithSelection) {
+        playSound(app, app.form1->model, "contenitore.wav");
+        tableWithSelection->MoveSelectionToContainer(currentContainer);
+    } else {
+        gatherSelectedPieces();
+    }
+    RebuildBrowseOrder(currentContainer);
+    ShuffleBrowseOrder(currentContainer);
+    ShowContainerPiece();
+}
+
+} // namespace tasselio
