@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tasselio {
 namespace {
 
@@ -40,6 +44,54 @@ void turnIntoRotationWork(PuzzleModel& m, const Rect& cell, std::uint8_t rotatio
     }
 }
 
+#if defined(__SSE2__)
+// 4 x 4 blocks turned in registers: the column walk of a plain transposition
+// is what makes a quarter turn expensive.
+void transposeInRegisters(__m128i* r) {
+    const __m128i t0 = _mm_unpacklo_epi32(r[0], r[1]), t1 = _mm_unpacklo_epi32(r[2], r[3]);
+    const __m128i t2 = _mm_unpackhi_epi32(r[0], r[1]), t3 = _mm_unpackhi_epi32(r[2], r[3]);
+    r[0] = _mm_unpacklo_epi64(t0, t1);
+    r[1] = _mm_unpackhi_epi64(t0, t1);
+    r[2] = _mm_unpacklo_epi64(t2, t3);
+    r[3] = _mm_unpackhi_epi64(t2, t3);
+}
+
+void loadBlock(Pixel* const* rows, std::int32_t y, std::int32_t x, __m128i* r) {
+    for (int i = 0; i < 4; ++i)
+        r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[y + i] + x));
+}
+
+void storeBlock(Pixel* const* rows, std::int32_t y, std::int32_t x, const __m128i* r) {
+    for (int i = 0; i < 4; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[y + i] + x), r[i]);
+}
+
+// Transposes the top-left part whose side is a multiple of 4; returns that side.
+std::int32_t transposeBlocks(Pixel* const* rows, std::int32_t n) {
+    const std::int32_t n4 = n & ~3;
+    for (std::int32_t by = 0; by < n4; by += 4) {
+        __m128i d[4];
+        loadBlock(rows, by, by, d);
+        transposeInRegisters(d);
+        storeBlock(rows, by, by, d);
+        for (std::int32_t bx = by + 4; bx < n4; bx += 4) {
+            __m128i a[4], b[4];
+            loadBlock(rows, by, bx, a);
+            loadBlock(rows, bx, by, b);
+            transposeInRegisters(a);
+            transposeInRegisters(b);
+            storeBlock(rows, bx, by, a);
+            storeBlock(rows, by, bx, b);
+        }
+    }
+    return n4;
+}
+#else
+std::int32_t transposeBlocks(Pixel* const*, std::int32_t) {
+    return 0;
+}
+#endif
+
 void startFromMask(PuzzleModel& m) {
     m.pieceImage->canvas.copyMode = CopyMode::SourceCopy;
     drawBitmap(*m.pieceImage, 0, 0, m.pieceMask);
@@ -54,11 +106,10 @@ void transposeInPlace(Bitmap& square) {
     rows.resize(std::size_t(n));
     for (std::int32_t y = 0; y < n; ++y)
         rows[y] = square.row(y);
-    for (std::int32_t y = 0; y < n; ++y) {
-        Pixel* row = rows[y];
-        for (std::int32_t x = y + 1; x < n; ++x)
-            std::swap(row[x], rows[x][y]);
-    }
+    const std::int32_t blocked = transposeBlocks(rows.data(), n);
+    for (std::int32_t y = 0; y < n; ++y)
+        for (std::int32_t x = std::max(y + 1, blocked); x < n; ++x)
+            std::swap(rows[y][x], rows[x][y]);
     square.changed = unionRect(square.changed, {0, 0, n, n});
 }
 
