@@ -1,11 +1,11 @@
 # Installs the Debian packages the build needs when any is missing.
-# Sourced by the run and test scripts.
+# Sourced by the run and test scripts: tasselio_install_missing [more packages]
 tasselio_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev "$@")
+  libgtest-dev libgmock-dev libbenchmark-dev)
 
 tasselio_install_missing() {
   local missing=()
-  for p in "${tasselio_packages[@]}"; do
+  for p in "${tasselio_packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
