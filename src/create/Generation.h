@@ -4,18 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 namespace tasselio {
 
 struct AppContext;
 
 // Needs nx, ny, the size unit and the puzzle picture set and the previous
-// puzzle discarded.
+// puzzle discarded. The random codes are seeded from the clock's second, so
+// two generations in the same second cut the same puzzle.
 void generatePuzzle(AppContext& app);
+void generatePuzzle(AppContext& app, std::time_t seedTime);
 
 // Writes piece i's record as a fresh piece and adds it to container 0.
 void initPieceRecord(AppContext& app, std::int32_t i, std::int32_t left, std::int32_t top,
-                     std::int32_t right, std::int32_t bottom, std::int32_t rotation,
-                     std::int32_t x, std::int32_t y, std::int32_t place);
+                     std::int32_t right, std::int32_t bottom, std::int32_t rotation, std::int32_t x,
+                     std::int32_t y, std::int32_t place);
 
 } // namespace tasselio

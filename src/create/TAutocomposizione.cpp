@@ -1,13 +1,258 @@
-// The wizard's construction.
+// The wizard's controls, its appearing, its messages and its two ways out:
+// OK, which cuts the chosen part of the picture into the puzzle picture, and
+// cancel in all its forms.
 #include "create/TAutocomposizione.h"
 
+#include "app/TForm1.h"
+#include "create/BitmapImage.h"
+#include "create/UpDown.h"
+#include "platform/Dialogs.h"
+#include "platform/HelpContext.h"
+#include "platform/raster/Canvas.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include <memory>
+
 namespace tasselio {
+namespace {
+
+constexpr int wizardHelpContext = 135;
+constexpr QSize clientSize{432, 330};
+
+struct MessageDesign {
+    const char* text;
+    MessageIcon icon;
+};
+
+// Indexed by WizardMessage.
+constexpr MessageDesign messageDesign[] = {
+    {"Non è possibile aprire il file immagine indicato!", MessageIcon::Information},
+    {"Non è possibile utilizzare immagini con meno di 16 colori!", MessageIcon::None},
+    {"Non è possibile creare puzzle con meno di 2 x 2 pezzi!\n"
+     "Diminuire le dimensioni del singolo pezzo e riprovare!",
+     MessageIcon::None},
+    {"Non è possibile realizzare puzzle con più di 5000 pezzi!\n"
+     "Aumentare le dimensioni dei singoli pezzi\n"
+     "oppure selezionare una parte dell'immagine.",
+     MessageIcon::Information},
+};
+
+QLabel* label(QWidget* parent, const char* name, const char* text, QRect geometry) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    return l;
+}
+
+// A white panel with a single border holding an image control of inner size.
+QFrame* imagePanel(QWidget* parent, const char* name, QPoint at, QSize inner) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+    panel->setGeometry(QRect(at, inner + QSize(2, 2)));
+    panel->setAutoFillBackground(true);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(colours);
+    return panel;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* text, QRect geometry) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A group with three rows of caption and value; the value labels are returned.
+QGroupBox* infoGroup(QWidget* parent, const char* name, const char* title, QRect geometry,
+                     const char* const (&captions)[3], const char* const (&valueNames)[3],
+                     QLabel* (&values)[3]) {
+    auto* group = new QGroupBox(QString::fromUtf8(title), parent);
+    group->setObjectName(name);
+    group->setGeometry(geometry);
+    for (int row = 0; row < 3; ++row) {
+        const int y = 22 + 20 * row;
+        label(group, "", captions[row], {8, y, 96, 16});
+        values[row] = label(group, valueNames[row], "", {104, y, geometry.width() - 110, 16});
+    }
+    return group;
+}
+
+} // namespace
 
 TAutocomposizione::TAutocomposizione(AppContext& app, QWidget* parent)
-    : QDialog(parent), app(app) {
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), app(app),
+      preview(previewWidth, previewHeight) {
     setObjectName("TAutocomposizione");
+    setWindowTitle("Automposizione puzzle");
+    setModal(true);
+    setFixedSize(clientSize);
+    buildControls();
+    installHelpContext(this, wizardHelpContext, *app.help);
 }
 
 TAutocomposizione::~TAutocomposizione() = default;
+
+void TAutocomposizione::buildControls() {
+    label(this, "Label1", "Anteprima immagine", {8, 6, 182, 16});
+    Panel1 = imagePanel(this, "Panel1", {8, 22}, {previewWidth, previewHeight});
+    AnteprimaI = new BitmapImage(Panel1, "AnteprimaI", false);
+    AnteprimaI->setGeometry(1, 1, previewWidth, previewHeight);
+    AnteprimaI->setBitmap(&preview);
+    AnteprimaI->setMouseTracking(true);
+    AnteprimaI->installEventFilter(this);
+
+    label(this, "Label2", "Anteprima singolo pezzo", {198, 6, 160, 16});
+    Panel2 = imagePanel(this, "Panel2", {198, 22}, {samplePreviewSize, samplePreviewSize});
+    AnteprimaP = new BitmapImage(Panel2, "AnteprimaP", true);
+    AnteprimaP->setGeometry(1, 1, samplePreviewSize, samplePreviewSize);
+    AnteprimaP->setBitmap(&samplePiece);
+
+    label(this, "Label3", "File selezionato", {8, 146, 200, 16});
+    File = new QLineEdit(this);
+    File->setObjectName("File");
+    File->setReadOnly(true);
+    File->setGeometry(8, 162, 306, 22);
+
+    QLabel* imageValues[3];
+    infoGroup(this, "GroupBox1", "Informazioni immagine", {8, 192, 150, 86},
+              {"Larghezza:", "Altezza:", "Colori:"}, {"Larghezza", "Altezza", "Colori"},
+              imageValues);
+    Larghezza = imageValues[0];
+    Altezza = imageValues[1];
+    Colori = imageValues[2];
+    QLabel* puzzleValues[3];
+    infoGroup(this, "GroupBox2", "Informazioni puzzle", {164, 192, 150, 86},
+              {"Numero di pezzi:", "Largezza:", "Altezza:"}, {"totale", "Nxpezzi", "Nypezzi"},
+              puzzleValues);
+    totale = puzzleValues[0];
+    Nxpezzi = puzzleValues[1];
+    Nypezzi = puzzleValues[2];
+
+    label(this, "Label4", "Dimensioni singolo pezzo", {8, 286, 200, 16});
+    Pixel = new QLineEdit("60", this);
+    Pixel->setObjectName("Pixel");
+    Pixel->setGeometry(8, 302, 40, 22);
+    Pixel->setEnabled(false);
+    UpDown3 = new UpDown(this, "UpDown3", Pixel, minPieceSize, maxPieceSize, 4, 60);
+    UpDown3->setGeometry(48, 302, 16, 22);
+    UpDown3->setEnabled(false);
+    connect(UpDown3, &UpDown::clicked, this, &TAutocomposizione::UpDown3Click);
+    label(this, "Label5", "pixels", {70, 305, 60, 16});
+
+    Apri = button(this, "Apri", "Apri immagine", {324, 22, 100, 26});
+    Ok = button(this, "Ok", "Ok", {324, 58, 100, 26});
+    Annulla = button(this, "Annulla", "Annulla", {324, 94, 100, 26});
+    connect(Apri, &QPushButton::clicked, this, &TAutocomposizione::ApriClick);
+    connect(Ok, &QPushButton::clicked, this, &TAutocomposizione::OkClick);
+    connect(Annulla, &QPushButton::clicked, this, &TAutocomposizione::AnnullaClick);
+}
+
+PuzzleModel& TAutocomposizione::model() const {
+    return app.form1->model;
+}
+
+void TAutocomposizione::message(WizardMessage which) {
+    const MessageDesign& design = messageDesign[int(which)];
+    app.dialogs->message("Tasselio", QString::fromUtf8(design.text), design.icon,
+                         MessageButtons::Ok);
+}
+
+// The wizard appears once per run; the dialogs it opens hand the activation
+// back to it without starting it over.
+void TAutocomposizione::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (activated_) return;
+    activated_ = true;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
+    FormActivate();
+}
+
+void TAutocomposizione::FormActivate() {
+    setCursor(Qt::ArrowCursor);
+    AnteprimaI->setCursor(Qt::ArrowCursor);
+    clearPreview();
+    for (QLabel* text : {Larghezza, Altezza, Colori, totale})
+        text->clear();
+    File->clear();
+    Nxpezzi->setText("0 pezzi");
+    Nypezzi->setText("0 pezzi");
+    Pixel->setText(QString::number(model().pieceSize));
+    drawSamplePiece();
+}
+
+bool TAutocomposizione::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == AnteprimaI) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            AnteprimaIMouseDown(at.x(), at.y());
+            break;
+        }
+        case QEvent::MouseMove: {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            AnteprimaIMouseMove(at.x(), at.y());
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            AnteprimaIMouseUp(at.x(), at.y());
+            break;
+        }
+        default: break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Only a loaded picture that holds at least 2 x 2 and at most 5000 pieces
+// becomes a puzzle; without a picture the wizard just closes.
+void TAutocomposizione::OkClick() {
+    PuzzleModel& m = model();
+    if (m.pictureLoaded) {
+        if (m.nx < 2 || m.ny < 2) {
+            message(WizardMessage::tooFewPieces);
+            return;
+        }
+        if (std::int32_t(m.nx) * m.ny > maxPuzzlePieces) {
+            message(WizardMessage::tooManyPieces);
+            return;
+        }
+        auto picture = std::make_unique<Bitmap>(0, 0, sourcePicture.pixelFormat());
+        if (sourcePicture.pixelFormat() == PixelFormat::Bits4 ||
+            sourcePicture.pixelFormat() == PixelFormat::Bits8)
+            picture->palette = sourcePicture.palette;
+        m.selectionWidth = m.pieceSize * m.nx;
+        m.selectionHeight = m.pieceSize * m.ny;
+        picture->setSize(m.selectionWidth, m.selectionHeight);
+        picture->canvas.copyMode = CopyMode::SourceCopy;
+        drawBitmap(*picture, m.pictureOffsetX, m.pictureOffsetY, sourcePicture);
+        m.puzzlePicture = std::move(picture);
+    }
+    accept();
+}
+
+void TAutocomposizione::AnnullaClick() {
+    reject();
+}
+
+void TAutocomposizione::reject() {
+    model().pictureLoaded = 0;
+    model().picturePath.clear();
+    QDialog::reject();
+}
 
 } // namespace tasselio

@@ -5,10 +5,31 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "platform/raster/Bitmap.h"
+#include "platform/raster/Rect.h"
 
 #include <QDialog>
 
+#include <cstdint>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace tasselio {
+
+struct PuzzleModel;
+class BitmapImage;
+class UpDown;
+
+constexpr std::int32_t previewWidth = 178, previewHeight = 114; // AnteprimaI
+constexpr std::int32_t samplePreviewSize = 114;                 // AnteprimaP
+constexpr std::int32_t grabMargin = 3; // preview pixels either side of an edge
+constexpr std::int32_t maxPuzzlePieces = 5000;
+
+// The messages of the wizard, in the order the user may meet them.
+enum class WizardMessage { unreadablePicture, twoColours, tooFewPieces, tooManyPieces };
 
 class TAutocomposizione : public QDialog {
     Q_OBJECT
@@ -17,6 +38,76 @@ class TAutocomposizione : public QDialog {
     ~TAutocomposizione() override;
 
     AppContext& app;
+
+    Bitmap sourcePicture;         // the loaded file at full resolution
+    Rect previewBounds;           // where the whole picture lies in the preview
+    Rect selection;               // the chosen part, in preview pixels
+    float scaleX = 0, scaleY = 0; // picture pixels per preview pixel
+    std::int32_t lastMouseX = 0, lastMouseY = 0;
+    std::int32_t moving = 0, dragLeft = 0, dragRight = 0, dragTop = 0, dragBottom = 0;
+
+    Bitmap preview;     // what AnteprimaI shows
+    Bitmap samplePiece; // the copy of the sample mask AnteprimaP shows
+
+    QFrame* Panel1;
+    BitmapImage* AnteprimaI;
+    QFrame* Panel2;
+    BitmapImage* AnteprimaP;
+    QLineEdit* File;
+    QLineEdit* Pixel;
+    UpDown* UpDown3;
+    QLabel* Larghezza;
+    QLabel* Altezza;
+    QLabel* Colori;
+    QLabel* Nxpezzi;
+    QLabel* Nypezzi;
+    QLabel* totale;
+    QPushButton* Ok;
+    QPushButton* Apri;
+    QPushButton* Annulla;
+
+    void FormActivate();
+    void ApriClick();
+    void AnteprimaIMouseDown(std::int32_t x, std::int32_t y);
+    void AnteprimaIMouseMove(std::int32_t x, std::int32_t y);
+    void AnteprimaIMouseUp(std::int32_t x, std::int32_t y);
+    void UpDown3Click();
+    void OkClick();
+    void AnnullaClick();
+
+    // Escape and the close box cancel as Annulla does.
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    PuzzleModel& model() const;
+    void buildControls();
+    void message(WizardMessage which);
+
+    // Opening a picture.
+    void showPictureFile(const QString& path);
+    void showPictureInformation();
+    void resetAfterRefusal();
+    void clearPreview();
+
+    // The selection.
+    void toggleFocusRect();
+    void selectionToPicture();
+    void snapRight();
+    void snapBottom();
+    // Snaps both far edges, taking one piece off an axis whose edge would
+    // leave the picture.
+    void snapInsidePicture();
+    void showCounts();
+    void setPreviewCursor(std::int32_t x, std::int32_t y);
+
+    // The piece size.
+    void drawSamplePiece();
+
+    bool activated_ = false;
 };
 
 } // namespace tasselio

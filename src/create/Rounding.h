@@ -1,0 +1,13 @@
+// The program's rounding of floating values: add a half, then truncate
+// toward zero (so -1.5 becomes -1).
+#pragma once
+
+#include <cstdint>
+
+namespace tasselio {
+
+inline std::int32_t rnd(double v) {
+    return std::int32_t(v + 0.5);
+}
+
+} // namespace tasselio

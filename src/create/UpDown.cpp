@@ -1,0 +1,50 @@
+// The arrows read the edit when clicked, so a typed number is where the step
+// starts; text that is not a number leaves the last position in force.
+#include "create/UpDown.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tasselio {
+namespace {
+
+QToolButton* makeArrow(QWidget* parent, const QString& name, Qt::ArrowType arrow) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setArrowType(arrow);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return button;
+}
+
+} // namespace
+
+UpDown::UpDown(QWidget* parent, const char* name, QLineEdit* associate, std::int32_t minimum,
+               std::int32_t maximum, std::int32_t increment, std::int32_t position)
+    : QWidget(parent), associate_(associate), minimum_(minimum), maximum_(maximum),
+      increment_(increment), position_(position) {
+    setObjectName(name);
+    upButton = makeArrow(this, objectName() + "Up", Qt::UpArrow);
+    downButton = makeArrow(this, objectName() + "Down", Qt::DownArrow);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(upButton);
+    layout->addWidget(downButton);
+    connect(upButton, &QToolButton::clicked, this, &UpDown::stepUp);
+    connect(downButton, &QToolButton::clicked, this, &UpDown::stepDown);
+}
+
+void UpDown::step(std::int32_t delta) {
+    bool isNumber = false;
+    const int shown = associate_->text().trimmed().toInt(&isNumber);
+    const std::int32_t from = isNumber ? shown : position_;
+    position_ =
+        std::int32_t(std::clamp<std::int64_t>(std::int64_t(from) + delta, minimum_, maximum_));
+    associate_->setText(QString::number(position_));
+    emit clicked();
+}
+
+} // namespace tasselio

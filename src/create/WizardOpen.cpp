@@ -1,0 +1,125 @@
+// Opening the picture: the bitmap dialog, the refusals, the fitted preview,
+// the picture's information and the first selection, the whole picture
+// snapped to whole pieces.
+#include "create/TAutocomposizione.h"
+
+#include "app/TForm1.h"
+#include "create/BitmapImage.h"
+#include "create/FitPicture.h"
+#include "create/UpDown.h"
+#include "platform/Dialogs.h"
+#include "platform/raster/BmpReader.h"
+#include "platform/raster/Canvas.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tasselio {
+namespace {
+
+FileDialogRequest pictureFileRequest() {
+    FileDialogRequest request;
+    request.title = "Apri immagine";
+    request.filter = "Bitmap (*.bmp)";
+    request.defaultSuffix = "bmp";
+    request.fileName = "*.bmp";
+    request.mustExist = true;
+    return request;
+}
+
+QString coloursText(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::Bits1: return "2";
+    case PixelFormat::Bits4: return "16";
+    case PixelFormat::Bits8: return "256";
+    case PixelFormat::Bits16: return "65536";
+    case PixelFormat::Bits24: return "16 milioni";
+    case PixelFormat::Bits32: return "a 32 bit";
+    }
+    return "Sconosciuto";
+}
+
+} // namespace
+
+void TAutocomposizione::ApriClick() {
+    const std::optional<QString> chosen = app.dialogs->openFile(pictureFileRequest());
+    if (!chosen) return;
+    std::optional<Bitmap> loaded = readBmpFile(QFile::encodeName(*chosen).toStdString());
+    if (!loaded || loaded->isEmpty()) {
+        message(WizardMessage::unreadablePicture);
+        return;
+    }
+    sourcePicture = std::move(*loaded);
+
+    PuzzleModel& m = model();
+    m.picturePath = chosen->toStdString();
+    m.pictureLoaded = 1;
+    Pixel->setEnabled(true);
+    UpDown3->setEnabled(true);
+
+    previewBounds =
+        fitPicture(sourcePicture.width(), sourcePicture.height(), previewWidth, previewHeight)
+            .bounds;
+    clearPreview();
+    preview.canvas.copyMode = CopyMode::SourceCopy;
+    preview.canvas.stretchMode = StretchMode::ColorOnColor;
+    copyRect(preview, previewBounds, sourcePicture, sourcePicture.bounds());
+    showPictureFile(*chosen);
+    showPictureInformation();
+    if (sourcePicture.pixelFormat() == PixelFormat::Bits1) {
+        message(WizardMessage::twoColours);
+        resetAfterRefusal();
+        return;
+    }
+
+    selection = previewBounds;
+    scaleX = float(sourcePicture.width()) / float(previewBounds.width());
+    scaleY = float(sourcePicture.height()) / float(previewBounds.height());
+    selectionToPicture();
+    m.nx = std::int16_t(m.selectionWidth / m.pieceSize);
+    m.ny = std::int16_t(m.selectionHeight / m.pieceSize);
+    snapRight();
+    snapBottom();
+    toggleFocusRect();
+    if (m.nx < 2 || m.ny < 2) {
+        message(WizardMessage::tooFewPieces);
+        resetAfterRefusal();
+        return;
+    }
+    showCounts();
+    Pixel->setText(QString::number(m.pieceSize));
+    AnteprimaP->update();
+}
+
+void TAutocomposizione::showPictureFile(const QString& path) {
+    File->setText(QFileInfo(path).fileName());
+    File->setToolTip(path);
+}
+
+void TAutocomposizione::showPictureInformation() {
+    Larghezza->setText(QString("%1 pixels").arg(sourcePicture.width()));
+    Altezza->setText(QString("%1 pixels").arg(sourcePicture.height()));
+    Colori->setText(coloursText(sourcePicture.pixelFormat()));
+}
+
+// The size controls and the counts stay as they are, so that the user can
+// choose a smaller piece and open the picture again.
+void TAutocomposizione::resetAfterRefusal() {
+    clearPreview();
+    PuzzleModel& m = model();
+    m.pictureLoaded = 0;
+    m.picturePath.clear();
+    File->clear();
+    File->setToolTip(QString());
+    for (QLabel* text : {Colori, Larghezza, Altezza})
+        text->clear();
+}
+
+void TAutocomposizione::clearPreview() {
+    fillBitmap(preview, clWhite);
+    AnteprimaI->update();
+}
+
+} // namespace tasselio

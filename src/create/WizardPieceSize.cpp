@@ -1,0 +1,54 @@
+// The piece size: the arrows beside Pixel set the size unit, the counts
+// follow the selection as last converted, and the sample piece is drawn anew.
+#include "create/TAutocomposizione.h"
+
+#include "app/TForm1.h"
+#include "create/BitmapImage.h"
+#include "create/Rounding.h"
+#include "create/UpDown.h"
+#include "render/PieceMask.h"
+
+#include <QLineEdit>
+
+namespace tasselio {
+namespace {
+
+// Left, top, right, bottom: a piece with a tab or a socket on every side.
+constexpr std::array<std::int8_t, 4> sampleEdges{7, 8, 2, 5};
+
+} // namespace
+
+// Without a picture (before one is opened or after a refusal) there is no
+// selection to follow: only the size and the sample change.
+void TAutocomposizione::UpDown3Click() {
+    PuzzleModel& m = model();
+    const bool withPicture = m.pictureLoaded != 0;
+    if (withPicture) toggleFocusRect();
+    bool isNumber = false;
+    const int shown = Pixel->text().trimmed().toInt(&isNumber);
+    const std::int32_t size =
+        isNumber && shown >= minPieceSize && shown <= maxPieceSize ? shown : UpDown3->position();
+    m.setPieceSizeUnit(std::int16_t(size / 4));
+    if (withPicture) {
+        m.nx = std::int16_t(rnd(double(m.selectionWidth) / m.pieceSize));
+        m.ny = std::int16_t(rnd(double(m.selectionHeight) / m.pieceSize));
+        snapInsidePicture();
+        toggleFocusRect();
+        showCounts();
+    }
+    Pixel->setText(QString::number(m.pieceSize));
+    drawSamplePiece();
+}
+
+// From now on every mask is shrunk by dropping rows and columns.
+void TAutocomposizione::drawSamplePiece() {
+    PuzzleModel& m = model();
+    m.pieceMask.setSize(m.sizeUnit6, m.sizeUnit6);
+    m.pieceMask.canvas.stretchMode = StretchMode::ColorOnColor;
+    m.pieceMask.canvas.copyMode = CopyMode::SourceCopy;
+    buildMaskForEdges(m, sampleEdges, 0);
+    samplePiece = m.pieceMask;
+    AnteprimaP->update();
+}
+
+} // namespace tasselio

@@ -1,0 +1,154 @@
+// The selection on the preview: moved or resized with the mouse, shown as a
+// focus rectangle, converted to picture pixels and snapped to whole pieces.
+// Without a loaded picture the preview ignores the mouse.
+#include "create/TAutocomposizione.h"
+
+#include "app/TForm1.h"
+#include "create/BitmapImage.h"
+#include "create/Rounding.h"
+#include "platform/raster/Canvas.h"
+
+#include <QLabel>
+
+namespace tasselio {
+namespace {
+
+bool near(std::int32_t v, std::int32_t edge) {
+    return edge - grabMargin <= v && v < edge + grabMargin;
+}
+
+} // namespace
+
+// Drawn by inversion: the second call erases the first.
+void TAutocomposizione::toggleFocusRect() {
+    drawFocusRect(preview, selection);
+    AnteprimaI->update();
+}
+
+void TAutocomposizione::selectionToPicture() {
+    PuzzleModel& m = model();
+    m.pictureOffsetX = rnd(double(previewBounds.left - selection.left) * scaleX);
+    m.pictureOffsetY = rnd(double(previewBounds.top - selection.top) * scaleY);
+    m.selectionWidth = rnd(double(selection.width()) * scaleX);
+    m.selectionHeight = rnd(double(selection.height()) * scaleY);
+}
+
+void TAutocomposizione::snapRight() {
+    const PuzzleModel& m = model();
+    selection.right = std::int32_t(selection.left + double(m.nx) * m.pieceSize / scaleX);
+}
+
+void TAutocomposizione::snapBottom() {
+    const PuzzleModel& m = model();
+    selection.bottom = std::int32_t(selection.top + double(m.ny) * m.pieceSize / scaleY);
+}
+
+void TAutocomposizione::snapInsidePicture() {
+    PuzzleModel& m = model();
+    snapRight();
+    if (selection.right > previewBounds.right) {
+        --m.nx;
+        snapRight();
+    }
+    snapBottom();
+    if (selection.bottom > previewBounds.bottom) {
+        --m.ny;
+        snapBottom();
+    }
+}
+
+void TAutocomposizione::showCounts() {
+    const PuzzleModel& m = model();
+    Nxpezzi->setText(QString("%1 pezzi").arg(m.nx));
+    Nypezzi->setText(QString("%1 pezzi").arg(m.ny));
+    totale->setText(QString::number(std::int32_t(m.nx) * m.ny));
+}
+
+void TAutocomposizione::AnteprimaIMouseDown(std::int32_t x, std::int32_t y) {
+    if (!model().pictureLoaded) return;
+    lastMouseX = x;
+    lastMouseY = y;
+    moving = dragLeft = dragRight = dragTop = dragBottom = 0;
+    if (near(x, selection.right))
+        dragRight = 1;
+    else if (near(x, selection.left))
+        dragLeft = 1;
+    if (near(y, selection.bottom))
+        dragBottom = 1;
+    else if (near(y, selection.top))
+        dragTop = 1;
+    if (!(dragLeft | dragRight | dragTop | dragBottom) && selection.contains(x, y)) moving = 1;
+}
+
+void TAutocomposizione::setPreviewCursor(std::int32_t x, std::int32_t y) {
+    const Rect& s = selection;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if ((near(x, s.right) && near(y, s.top)) || (near(x, s.left) && near(y, s.bottom)))
+        shape = Qt::SizeBDiagCursor;
+    else if ((near(x, s.right) && near(y, s.bottom)) || (near(x, s.left) && near(y, s.top)))
+        shape = Qt::SizeFDiagCursor;
+    else if (near(x, s.left) || near(x, s.right))
+        shape = Qt::SizeHorCursor;
+    else if (near(y, s.top) || near(y, s.bottom))
+        shape = Qt::SizeVerCursor;
+    else if (s.contains(x, y))
+        shape = Qt::PointingHandCursor;
+    AnteprimaI->setCursor(shape);
+}
+
+void TAutocomposizione::AnteprimaIMouseMove(std::int32_t x, std::int32_t y) {
+    if (!model().pictureLoaded) return;
+    setPreviewCursor(x, y);
+    const std::int32_t dx = x - lastMouseX, dy = y - lastMouseY;
+    if (moving) {
+        toggleFocusRect();
+        if (selection.right + dx <= previewBounds.right &&
+            selection.left + dx >= previewBounds.left)
+            selection = selection.translated(dx, 0);
+        if (selection.bottom + dy <= previewBounds.bottom &&
+            selection.top + dy >= previewBounds.top)
+            selection = selection.translated(0, dy);
+    } else if (dragLeft | dragRight | dragTop | dragBottom) {
+        toggleFocusRect();
+        if (dragLeft) selection.left += dx;
+        if (dragRight) selection.right += dx;
+        if (dragTop) selection.top += dy;
+        if (dragBottom) selection.bottom += dy;
+        selection.right = std::min(selection.right, previewBounds.right);
+        selection.left = std::max(selection.left, previewBounds.left);
+        selection.top = std::max(selection.top, previewBounds.top);
+        selection.bottom = std::min(selection.bottom, previewBounds.bottom);
+    } else {
+        return;
+    }
+    lastMouseX = x;
+    lastMouseY = y;
+    toggleFocusRect();
+}
+
+// The left and top edges stay; the size becomes whole pieces, at least two
+// each way unless that would leave the picture.
+void TAutocomposizione::AnteprimaIMouseUp(std::int32_t, std::int32_t) {
+    PuzzleModel& m = model();
+    if (!m.pictureLoaded) return;
+    toggleFocusRect();
+    moving = dragLeft = dragRight = dragTop = dragBottom = 0;
+    selectionToPicture();
+    m.nx = std::int16_t(rnd(double(m.selectionWidth) / m.pieceSize));
+    m.selectionWidth = m.nx * m.pieceSize;
+    m.ny = std::int16_t(rnd(double(m.selectionHeight) / m.pieceSize));
+    m.selectionHeight = m.ny * m.pieceSize;
+    if (m.nx <= 2) {
+        m.nx = 2;
+        m.selectionWidth = 2 * m.pieceSize;
+    }
+    if (m.ny <= 2) {
+        m.ny = 2;
+        m.selectionHeight = 2 * m.pieceSize;
+    }
+    snapInsidePicture();
+    toggleFocusRect();
+    showCounts();
+}
+
+} // namespace tasselio
