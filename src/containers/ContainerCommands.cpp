@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace tasselio {
 namespace {
@@ -19,6 +20,7 @@ constexpr const char* cannotDelete = "Non è possibile eliminare il contenitore 
 
 void TForm5::storeNote() {
     containers[currentContainer].note = noteFromText(Memo1->toPlainText());
+    Memo1->document()->setModified(false);
 }
 
 void TForm5::selectCurrentContainerEntry() {
@@ -35,7 +37,8 @@ void TForm5::ToolButton13Click() {
     storeNote();
     markModified();
     std::int32_t k = 1;
-    while (k < containerCount && containers[k].inUse) ++k;
+    while (k < containerCount && containers[k].inUse)
+        ++k;
     if (k == containerCount) {
         app.dialogs->message("Tasselio", QString::fromUtf8(tooManyContainers),
                              MessageIcon::Information, MessageButtons::Ok);
@@ -58,7 +61,7 @@ void TForm5::ToolButton14Click() {
     const int i = ComboBox1->findText(containerName(currentContainer));
     ComboBox1->removeItem(i);
     container.note.clear();
-    Memo1->clear();
+    showNote();
     container.count = 0;
     container.cursor = 0;
     container.browseOrder.clear();

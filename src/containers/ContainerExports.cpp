@@ -18,7 +18,8 @@ namespace tasselio {
 namespace {
 
 bool isBorderPiece(const PieceRecord& piece) {
-    return std::any_of(piece.edges.begin(), piece.edges.end(), [](std::int8_t e) { return e == 0; });
+    return std::any_of(piece.edges.begin(), piece.edges.end(),
+                       [](std::int8_t e) { return e == 0; });
 }
 
 } // namespace
@@ -92,9 +93,7 @@ void TForm5::exportPieces(TableWindow& table, ExportKind kind) {
     table.repaintTable();
     const WaitCursor hourglass;
     switch (kind) {
-    case ExportKind::All:
-        exportAll(table);
-        break;
+    case ExportKind::All: exportAll(table); break;
     case ExportKind::Border:
         exportWhere(table, 1, isBorderPiece);
         ShowContainerPiece();

@@ -21,7 +21,8 @@ void drawArrowHead(QPainter& p, QPointF tip, QPointF direction) {
 }
 
 void drawTurn(QPainter& p, bool clockwise) {
-    p.drawArc(QRectF(3, 3, 10, 10), clockwise ? 200 * 16 : -20 * 16, clockwise ? -250 * 16 : 250 * 16);
+    p.drawArc(QRectF(3, 3, 10, 10), clockwise ? 200 * 16 : -20 * 16,
+              clockwise ? -250 * 16 : 250 * 16);
     if (clockwise)
         drawArrowHead(p, {4, 11}, {-0.3, 1});
     else
@@ -46,12 +47,8 @@ void draw(QPainter& p, ContainerIcon icon) {
         p.drawLine(QPointF(3, 8), QPointF(11, 8));
         drawArrowHead(p, {14, 8}, {1, 0});
         break;
-    case iconTurnRight:
-        drawTurn(p, true);
-        break;
-    case iconTurnLeft:
-        drawTurn(p, false);
-        break;
+    case iconTurnRight: drawTurn(p, true); break;
+    case iconTurnLeft: drawTurn(p, false); break;
     case iconShuffle:
         p.drawLine(QPointF(2, 4), QPointF(11, 12));
         p.drawLine(QPointF(2, 12), QPointF(11, 4));

@@ -31,7 +31,8 @@ QString TForm5::CountText(std::int32_t k) const {
 }
 
 void TForm5::AddToContainer(std::int32_t k, std::int32_t p) {
-    app.form1->model.pieces[p].place = k == 0 ? std::uint8_t(placeMainContainer) : placeOfContainer(k);
+    app.form1->model.pieces[p].place =
+        k == 0 ? std::uint8_t(placeMainContainer) : placeOfContainer(k);
     Container& container = containers[k];
     listAppend(container.members, PieceIndex(p));
     ++container.count;
@@ -40,8 +41,7 @@ void TForm5::AddToContainer(std::int32_t k, std::int32_t p) {
 
 void TForm5::RebuildBrowseOrder(std::int32_t k) {
     Container& container = containers[k];
-    container.browseOrder.assign(container.members.values.begin(),
-                                 container.members.values.end());
+    container.browseOrder.assign(container.members.values.begin(), container.members.values.end());
     container.cursor = 0;
 }
 
@@ -69,7 +69,7 @@ void TForm5::ResetContainers() {
     ComboBox1->clear();
     containers[0].inUse = 1;
     containers[0].note = "Contiene il Puzzle dopo la creazione.";
-    Memo1->setPlainText(QString::fromStdString(containers[0].note));
+    showNote();
     addContainerEntry(0);
     ComboBox1->setCurrentIndex(0);
     close();

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace tasselio {
 
@@ -51,7 +52,12 @@ void TForm5::ShowContainerPiece() {
 void TForm5::showCurrentContainer() {
     ShowContainerPiece();
     Edit1->setText(CountText(currentContainer));
+    showNote();
+}
+
+void TForm5::showNote() {
     Memo1->setPlainText(QString::fromStdString(containers[currentContainer].note));
+    Memo1->document()->setModified(false);
 }
 
 void TForm5::ToolButton1Click() {

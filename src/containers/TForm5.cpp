@@ -14,9 +14,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -42,7 +43,7 @@ struct ToolButtonDesign {
     const char* name;
     const char* hint;
     ContainerIcon icon;
-    Handler handler;   // none for the drop-down buttons
+    Handler handler; // none for the drop-down buttons
     MenuField dropDown;
     bool separatorBefore;
 };
@@ -60,8 +61,7 @@ constexpr ToolButtonDesign toolButtonDesign[] = {
      nullptr, true},
     {&TForm5::ToolButton9, "ToolButton9", "Seleziona/Deseleziona", iconSelection, nullptr,
      &TForm5::Selezione, true},
-    {&TForm5::ToolButton11, "ToolButton11", "Esporta", iconExport, nullptr, &TForm5::Esporta,
-     true},
+    {&TForm5::ToolButton11, "ToolButton11", "Esporta", iconExport, nullptr, &TForm5::Esporta, true},
     {&TForm5::ToolButton13, "ToolButton13", "Nuovo contenitore", iconNewContainer,
      &TForm5::ToolButton13Click, nullptr, true},
     {&TForm5::ToolButton14, "ToolButton14", "Elimina contenitore", iconDeleteContainer,
@@ -199,6 +199,7 @@ void TForm5::limitMemoLength() {
     if (text.size() <= memoMaxLength) return;
     const QSignalBlocker blocker(Memo1);
     Memo1->setPlainText(text.left(memoMaxLength));
+    Memo1->document()->setModified(true);
     Memo1->moveCursor(QTextCursor::End);
 }
 
@@ -207,7 +208,7 @@ void TForm5::FormCreate() {
     viewBitmap.setSize(app.form1->model.sizeUnit6, app.form1->model.sizeUnit6);
     currentContainer = 0;
     containers[0].note = "Contiene il Puzzle dopo la creazione.";
-    Memo1->setPlainText(QString::fromStdString(containers[0].note));
+    showNote();
     for (std::int32_t k = 0; k < containerCount; ++k)
         containers[k].inUse = k == 0 ? 1 : 0;
     ComboBox1->setCurrentIndex(0);
@@ -217,8 +218,12 @@ void TForm5::FormShow() {
     if (containers[currentContainer].count > 0) ShowContainerPiece();
 }
 
+// A note being typed is kept: it reaches the model when it is stored, and
+// coming back from another window must not throw it away.
 void TForm5::FormActivate() {
-    showCurrentContainer();
+    ShowContainerPiece();
+    Edit1->setText(CountText(currentContainer));
+    if (!Memo1->document()->isModified()) showNote();
 }
 
 void TForm5::FormClose() {

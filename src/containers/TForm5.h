@@ -136,6 +136,8 @@ class TForm5 : public QWidget {
     void storeNote();
     // The view, the count and the note of the current container.
     void showCurrentContainer();
+    // The current container's note in Memo1, as yet unedited.
+    void showNote();
     void clearView();
     void turnShownPiece(std::int32_t quarterTurns);
     void setSelectedOfCurrent(std::int32_t selected);
