@@ -44,8 +44,8 @@ bool Program::createWindows() {
     app.form6 = form6_.get();
     form13_ = std::make_unique<TForm13>(app, model);
     app.form13 = form13_.get();
-    form13_->onNewPuzzle = [form1 = app.form1] { form1->ApriPuzzle1Click(); };
-    form13_->onOpenPuzzle = [form1 = app.form1] { form1->ApriPuzzle2Click(); };
+    form13_->onNewPuzzle = [form1 = app.form1] { form1->newPuzzle(); };
+    form13_->onOpenPuzzle = [form1 = app.form1] { form1->openPuzzle(); };
     form14_ = std::make_unique<TForm14>(app, model);
     app.form14 = form14_.get();
 

@@ -149,10 +149,19 @@ class TForm1 : public QWidget {
     // The puzzle-command group, enabled when a puzzle exists.
     void enablePuzzleCommands(bool enabled);
 
-    // File commands.
-    void ApriPuzzle1Click();
-    void ApriPuzzle2Click();
-    void Clhiudi1Click();
+    // The puzzle commands: new (ApriPuzzle1, ToolButton3, the quick start),
+    // open (ApriPuzzle2, ToolButton10, the quick start), save (SalvaPuzzle1,
+    // ToolButton11), save as (Salvacome1) and exit (Clhiudi1).
+    void newPuzzle();
+    void openPuzzle();
+    void savePuzzle();
+    void savePuzzleAs();
+    void exitProgram();
+    // Back to the state without a puzzle; modified and the file path stay.
+    void discardPuzzle();
+    // Offers to save unsaved changes, with Cancel for new and open: false
+    // when the command that asked must stop.
+    bool savePrompt(bool withCancel);
 
     // Window commands.
     void Tavolo1Click();
@@ -186,6 +195,8 @@ class TForm1 : public QWidget {
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Closing the main window: the save prompt, then the program ends.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildImageList();
@@ -199,8 +210,20 @@ class TForm1 : public QWidget {
     void repaintTablesWithSelection();
     void showPuzzleWindow(QWidget* window, const char* missingPuzzleText);
 
+    void hideQuickStart();
+    void releasePuzzleState();
+    void releaseTableLists();
+    // The save of the save command: under puzzleFilePath, or a name chosen
+    // in SaveDialog1 when there is none. False when nothing was saved.
+    bool saveUnderCurrentName();
+    // The puzzle file: reading replaces the puzzle; writing stores the model
+    // and makes path the puzzle's file. False when nothing was written.
+    void readPuzzleFile(const QString& path);
+    bool writePuzzleFile(const QString& path);
+
     std::vector<QAction*> puzzleActions_;
     std::vector<QWidget*> puzzleButtons_;
+    bool exitConfirmed_ = false; // the exit command has asked already
 };
 
 } // namespace tasselio

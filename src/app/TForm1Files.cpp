@@ -1,17 +1,183 @@
-// The puzzle file commands of the main window.
+// The puzzle commands of the main window: new, open, save, save as, exit and
+// closing the window; the save prompt they share and the discard that leaves
+// the program without a puzzle.
 #include "app/TForm1.h"
 
+#include "containers/TForm5.h"
+#include "create/Generation.h"
+#include "create/TAutocomposizione.h"
+#include "platform/Dialogs.h"
+#include "tables/TForm2.h"
+#include "tables/TForm3.h"
+#include "ui/TForm13.h"
+#include "ui/TForm8.h"
+#include "views/TForm6.h"
+
+#include <QCloseEvent>
+
+#include <utility>
+
 namespace tasselio {
+namespace {
 
-// Creating a puzzle arrives with the new-puzzle wizard.
-void TForm1::ApriPuzzle1Click() {}
+constexpr const char* savePromptText = "Salvare il Puzzle prima di chiudere?";
+constexpr const char* openingNotYet =
+    "L'apertura dei file di puzzle non è ancora disponibile in questa versione di Tasselio.";
+constexpr const char* savingNotYet =
+    "Il salvataggio dei puzzle non è ancora disponibile in questa versione di Tasselio.";
 
-// Opening a puzzle arrives with the puzzle file.
-void TForm1::ApriPuzzle2Click() {}
+FileDialogRequest openDialogRequest() { // OpenDialog1
+    FileDialogRequest request;
+    request.title = "Apri puzzle";
+    request.filter = "Tasselio (*.pzl)";
+    request.fileName = "*.pzl";
+    request.mustExist = true;
+    return request;
+}
 
-// Closing the main window ends the program.
-void TForm1::Clhiudi1Click() {
-    close();
+FileDialogRequest saveDialogRequest() { // SaveDialog1
+    FileDialogRequest request;
+    request.title = "Salva puzzle";
+    request.filter = "Tasselio (*.pzl)";
+    request.defaultSuffix = "pzl";
+    return request;
+}
+
+} // namespace
+
+// Puzzle files cannot be read yet: the user is told so and nothing is loaded.
+void TForm1::readPuzzleFile(const QString&) {
+    app.dialogs->message("Tasselio", QString::fromUtf8(openingNotYet), MessageIcon::Information,
+                         MessageButtons::Ok);
+}
+
+// Puzzle files cannot be written yet: the user is told so, and the command
+// that wanted the save stops as if the save dialog had been cancelled, so
+// that no work is lost.
+bool TForm1::writePuzzleFile(const QString&) {
+    app.dialogs->message("Tasselio", QString::fromUtf8(savingNotYet), MessageIcon::Information,
+                         MessageButtons::Ok);
+    return false;
+}
+
+bool TForm1::saveUnderCurrentName() {
+    QString path = QString::fromStdString(model.puzzleFilePath);
+    if (path.isEmpty()) {
+        const std::optional<QString> chosen = app.dialogs->saveFile(saveDialogRequest());
+        if (!chosen) return false;
+        path = *chosen;
+    }
+    return writePuzzleFile(path);
+}
+
+bool TForm1::savePrompt(bool withCancel) {
+    if (!model.pictureLoaded || !model.modified) return true;
+    const Answer answer =
+        app.dialogs->message("Tasselio", QString::fromUtf8(savePromptText), MessageIcon::Warning,
+                             withCancel ? MessageButtons::YesNoCancel : MessageButtons::YesNo);
+    switch (answer) {
+    case Answer::Yes: return saveUnderCurrentName();
+    case Answer::No: return true;
+    case Answer::Ok:
+    case Answer::Cancel: break;
+    }
+    return false;
+}
+
+// What a discard and a cancelled new puzzle both release.
+void TForm1::releasePuzzleState() {
+    app.form2->ResetTable();
+    app.form3->ResetTable();
+    app.form5->ResetContainers();
+    app.form6->resetReferenceWindow();
+    for (std::int32_t i = 0; i < model.total; ++i) {
+        PieceRecord& piece = model.pieces[i];
+        listClear(piece.coverList);
+        piece.backgroundCache.reset();
+        piece.cacheComplete = 0;
+    }
+    model.releasePuzzleBitmaps();
+    model.pictureLoaded = 0;
+    model.total = model.nx = model.ny = 0;
+    enablePuzzleCommands(false);
+}
+
+void TForm1::discardPuzzle() {
+    app.form8->stopClock();
+    model.lassoToolState = 0;
+    model.joinedCount = 1;
+    model.searchToolState = 0;
+    app.form3->setBackgroundColour(clWhite);
+    app.form2->setBackgroundColour(clWhite);
+    releasePuzzleState();
+}
+
+void TForm1::hideQuickStart() {
+    model.quickStartAtStart = 0;
+    app.form13->hide();
+}
+
+void TForm1::newPuzzle() {
+    hideQuickStart();
+    if (!savePrompt(true)) return;
+    discardPuzzle();
+    TAutocomposizione wizard(app, this);
+    if (wizard.exec() == QDialog::Accepted && model.pictureLoaded == 1) {
+        model.modified = 1;
+        enablePuzzleCommands(true);
+        generatePuzzle(app);
+        app.form5->show();
+    } else {
+        releasePuzzleState();
+        model.modified = 0;
+    }
+}
+
+// After a cancelled open dialog the program is left without a puzzle.
+void TForm1::openPuzzle() {
+    hideQuickStart();
+    if (!savePrompt(true)) return;
+    discardPuzzle();
+    const std::optional<QString> chosen = app.dialogs->openFile(openDialogRequest());
+    if (chosen) readPuzzleFile(*chosen);
+}
+
+void TForm1::savePuzzle() {
+    saveUnderCurrentName();
+}
+
+void TForm1::savePuzzleAs() {
+    const std::optional<QString> chosen = app.dialogs->saveFile(saveDialogRequest());
+    if (chosen) writePuzzleFile(*chosen);
+}
+
+// The program is about to end: the lists that tie the pieces to the tables go.
+void TForm1::releaseTableLists() {
+    if (!model.pictureLoaded) return;
+    for (std::int32_t i = 0; i < model.total; ++i)
+        listClear(model.pieces[i].coverList);
+    listClear(app.form2->tablePieces);
+    listClear(app.form3->tablePieces);
+}
+
+void TForm1::exitProgram() {
+    if (!savePrompt(false)) return;
+    releaseTableLists();
+    exitConfirmed_ = true;
+    close(); // the main window's closing ends the program
+}
+
+// Closing the window asks as the exit command does; a save that did not
+// happen keeps the program running, so the puzzle is not lost.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!std::exchange(exitConfirmed_, false)) {
+        if (!savePrompt(false)) {
+            event->ignore();
+            return;
+        }
+        releaseTableLists();
+    }
+    QWidget::closeEvent(event);
 }
 
 } // namespace tasselio

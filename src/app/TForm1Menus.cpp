@@ -47,15 +47,14 @@ struct MenuItemDesign {
 constexpr MenuItemDesign menuDesign[] = {
     {nullptr, nullptr, &TForm1::File1, "File1", "File", nullptr, on, nullptr},
     {&TForm1::File1, &TForm1::ApriPuzzle1, nullptr, "ApriPuzzle1", "Nuovo Puzzle",
-     &TForm1::ApriPuzzle1Click, on, nullptr},
+     &TForm1::newPuzzle, on, nullptr},
     {&TForm1::File1, &TForm1::ApriPuzzle2, nullptr, "ApriPuzzle2", "Apri Puzzle",
-     &TForm1::ApriPuzzle2Click, on, nullptr},
-    // Saving arrives with the puzzle file; until then the items stay disabled.
-    {&TForm1::File1, &TForm1::SalvaPuzzle1, nullptr, "SalvaPuzzle1", "Salva Puzzle", nullptr,
-     off | puzzle, nullptr},
+     &TForm1::openPuzzle, on, nullptr},
+    {&TForm1::File1, &TForm1::SalvaPuzzle1, nullptr, "SalvaPuzzle1", "Salva Puzzle",
+     &TForm1::savePuzzle, off | puzzle, nullptr},
     {&TForm1::File1, &TForm1::Salvacome1, nullptr, "Salvacome1", "Salva Puzzle con nome...",
-     nullptr, off | puzzle, nullptr},
-    {&TForm1::File1, &TForm1::Clhiudi1, nullptr, "Clhiudi1", "Esci", &TForm1::Clhiudi1Click, on,
+     &TForm1::savePuzzleAs, off | puzzle, nullptr},
+    {&TForm1::File1, &TForm1::Clhiudi1, nullptr, "Clhiudi1", "Esci", &TForm1::exitProgram, on,
      nullptr},
 
     {nullptr, nullptr, &TForm1::VisualizzaTavolo1, "VisualizzaTavolo1", "Visualizza", nullptr, on,
@@ -163,11 +162,11 @@ struct ToolButtonDesign {
 
 constexpr ToolButtonDesign toolButtonDesign[] = {
     {&TForm1::ToolBar2, &TForm1::ToolButton3, "ToolButton3", "Nuovo Puzzle", imageNewPuzzle,
-     &TForm1::ApriPuzzle1Click, on, nullptr},
+     &TForm1::newPuzzle, on, nullptr},
     {&TForm1::ToolBar2, &TForm1::ToolButton10, "ToolButton10", "Apri puzzle", imageOpenPuzzle,
-     &TForm1::ApriPuzzle2Click, on, nullptr},
+     &TForm1::openPuzzle, on, nullptr},
     {&TForm1::ToolBar2, &TForm1::ToolButton11, "ToolButton11", "Salva puzzle", imageSavePuzzle,
-     nullptr, off | puzzle, nullptr},
+     &TForm1::savePuzzle, off | puzzle, nullptr},
 
     {&TForm1::ToolBar3, &TForm1::ToolButton4, "ToolButton4", "Visualizza il tavolo principale",
      imageMainTable, &TForm1::Tavolo1Click, on, nullptr},

@@ -25,8 +25,6 @@ namespace {
 constexpr const char* setupMissing =
     "Il setup non è stato eseguito correttamente!\nRipetere l'installazione!";
 constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezionato!";
-constexpr const char* puzzleFilesNotYet =
-    "L'apertura dei file di puzzle non è ancora disponibile in questa versione di Tasselio.";
 constexpr int activationsThatPlace = 2;
 
 // The extension test is exact: ".PZL" is not a puzzle file.
@@ -89,13 +87,11 @@ void TForm1::startCommandLineLoad() {
     app.form8->repaintNow();
 }
 
-// Puzzle files cannot be read yet: the wait ends and the user is told so.
 void TForm1::Timer2Timer() {
     Timer2->stop();
     QApplication::restoreOverrideCursor();
     app.form8->setPanelText(0, QString());
-    app.dialogs->message("Tasselio", QString::fromUtf8(puzzleFilesNotYet), MessageIcon::Information,
-                         MessageButtons::Ok);
+    readPuzzleFile(program.parameters.value(0));
 }
 
 } // namespace tasselio

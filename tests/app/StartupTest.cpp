@@ -2,7 +2,9 @@
 // long-lived windows exist in order with their design properties.
 #include "ProgramFixture.h"
 
+#include "ModalDriver.h"
 #include "containers/TForm5.h"
+#include "create/TAutocomposizione.h"
 #include "platform/HelpContext.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
@@ -110,8 +112,11 @@ TEST_F(StartupTest, QuickStartButtonsRunTheNewAndOpenCommands) {
     start();
     ASSERT_TRUE(app().form13->onNewPuzzle);
     ASSERT_TRUE(app().form13->onOpenPuzzle);
-    // Both commands are still empty: nothing may be asked or shown.
+    bool wizardShown = false;
+    whenModal<TAutocomposizione>([&](TAutocomposizione&) { wizardShown = true; });
     app().form13->onNewPuzzle();
+    EXPECT_TRUE(wizardShown);
+    dialogs.expectOpenFile(std::nullopt);
     app().form13->onOpenPuzzle();
 }
 
