@@ -20,13 +20,14 @@ void drawArrowHead(QPainter& p, QPointF tip, QPointF direction) {
     p.setBrush(Qt::NoBrush);
 }
 
+// Three quarters of a circle over the top, the head where the turn ends.
 void drawTurn(QPainter& p, bool clockwise) {
     p.drawArc(QRectF(3, 3, 10, 10), clockwise ? 200 * 16 : -20 * 16,
               clockwise ? -250 * 16 : 250 * 16);
     if (clockwise)
-        drawArrowHead(p, {4, 11}, {-0.3, 1});
+        drawArrowHead(p, {10.5, 13.5}, {-0.6, 0.8});
     else
-        drawArrowHead(p, {12, 11}, {0.3, 1});
+        drawArrowHead(p, {5.5, 13.5}, {0.6, 0.8});
 }
 
 void drawBox(QPainter& p) {
