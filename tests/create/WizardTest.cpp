@@ -1,0 +1,443 @@
+// The new-puzzle wizard driven as the user drives it: pictures opened through
+// the scripted file dialog, the selection edited with mouse events on the
+// preview, the piece size stepped with the arrows, OK and the ways to cancel.
+#include "app/ProgramFixture.h"
+
+#include "create/BitmapImage.h"
+#include "create/TAutocomposizione.h"
+#include "create/UpDown.h"
+#include "platform/raster/BmpWriter.h"
+#include "support/BmpCraft.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace tasselio {
+namespace {
+
+const QString unreadablePicture =
+    QString::fromUtf8("Non è possibile aprire il file immagine indicato!");
+const QString twoColours =
+    QString::fromUtf8("Non è possibile utilizzare immagini con meno di 16 colori!");
+const QString tooFewPieces =
+    QString::fromUtf8("Non è possibile creare puzzle con meno di 2 x 2 pezzi!\n"
+                      "Diminuire le dimensioni del singolo pezzo e riprovare!");
+const QString tooManyPieces =
+    QString::fromUtf8("Non è possibile realizzare puzzle con più di 5000 pezzi!\n"
+                      "Aumentare le dimensioni dei singoli pezzi\n"
+                      "oppure selezionare una parte dell'immagine.");
+
+constexpr Colour plainColour = rgb(200, 100, 50);
+
+// Each pixel its own colour, so that a copy shows where it came from.
+Colour patternColour(std::int32_t x, std::int32_t y) {
+    return rgb(std::uint8_t(x), std::uint8_t(y), std::uint8_t((x >> 8) * 16 + (y >> 8)));
+}
+
+class WizardTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        start();
+    }
+    void TearDown() override {
+        wizard.reset();
+        ProgramFixture::TearDown();
+    }
+
+    // The wizard as newPuzzle shows it, at the piece size the model holds.
+    TAutocomposizione& openWizard(std::int16_t pieceSize = 60) {
+        model().setPieceSizeUnit(std::int16_t(pieceSize / 4));
+        wizard = std::make_unique<TAutocomposizione>(app());
+        wizard->show();
+        return *wizard;
+    }
+
+    QString writePicture(const char* name, std::int32_t width, std::int32_t height,
+                         PixelFormat format = PixelFormat::Bits24, bool pattern = false) {
+        Bitmap picture(width, height, format);
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x)
+                picture.setPixel(x, y, pattern ? patternColour(x, y) : plainColour);
+        const QString path = workDir.filePath(name);
+        EXPECT_TRUE(writeBmpFile(QFile::encodeName(path).toStdString(), picture));
+        return path;
+    }
+    // A 16-colour picture: palette entry i is grey 16 i, the pixels use entry 3.
+    QString write16ColourPicture(const char* name, std::int32_t width, std::int32_t height) {
+        test::BmpCraft craft;
+        craft.width = width;
+        craft.height = height;
+        craft.bitCount = 4;
+        for (std::uint8_t i = 0; i < 16; ++i)
+            craft.palette.push_back(rgb(std::uint8_t(16 * i), std::uint8_t(16 * i), 255));
+        const std::size_t rowBytes = std::size_t((width * 4 + 31) / 32 * 4);
+        craft.pixels.assign(rowBytes * std::size_t(height), 0x33);
+        return writeBytes(name, craft.bytes());
+    }
+    QString writeBytes(const char* name, const std::vector<std::uint8_t>& bytes) {
+        const QString path = workDir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        return path;
+    }
+
+    void open(const QString& path) {
+        expectPictureDialog(path);
+        QTest::mouseClick(wizard->Apri, Qt::LeftButton);
+        dialogs.verifyDone();
+    }
+    // The picture is refused with the message text.
+    void openRefused(const QString& path, const QString& text, MessageIcon icon) {
+        expectPictureDialog(path);
+        expectMessage(text, icon);
+        QTest::mouseClick(wizard->Apri, Qt::LeftButton);
+        dialogs.verifyDone();
+    }
+    void expectPictureDialog(const QString& path) {
+        dialogs.expectOpenFile(path, FileDialogRequest{"Apri immagine", "Bitmap (*.bmp)", "bmp",
+                                                       "*.bmp", QString(), true});
+    }
+    void expectMessage(const QString& text, MessageIcon icon) {
+        dialogs.expectMessage("Tasselio", text, icon, MessageButtons::Ok);
+    }
+
+    void press(int x, int y) { QTest::mousePress(wizard->AnteprimaI, Qt::LeftButton, {}, {x, y}); }
+    void moveTo(int x, int y) { QTest::mouseMove(wizard->AnteprimaI, {x, y}); }
+    void release(int x, int y) {
+        QTest::mouseRelease(wizard->AnteprimaI, Qt::LeftButton, {}, {x, y});
+    }
+    void drag(QPoint from, QPoint to) {
+        press(from.x(), from.y());
+        moveTo(to.x(), to.y());
+        release(to.x(), to.y());
+    }
+    void clickUp() { QTest::mouseClick(wizard->UpDown3->upButton, Qt::LeftButton); }
+    void clickDown() { QTest::mouseClick(wizard->UpDown3->downButton, Qt::LeftButton); }
+
+    bool previewIsBlank() const {
+        for (std::int32_t y = 0; y < previewHeight; ++y)
+            for (std::int32_t x = 0; x < previewWidth; ++x)
+                if (wizard->preview.pixel(x, y) != clWhite) return false;
+        return true;
+    }
+    Qt::CursorShape previewCursorAt(int x, int y) {
+        moveTo(x, y);
+        return wizard->AnteprimaI->cursor().shape();
+    }
+
+    std::unique_ptr<TAutocomposizione> wizard;
+};
+
+TEST_F(WizardTest, AppearsEmptyWithThePieceSizeAndTheSamplePiece) {
+    TAutocomposizione& w = openWizard(56);
+    EXPECT_EQ(w.windowTitle(), "Automposizione puzzle");
+    EXPECT_EQ(w.Pixel->text(), "56");
+    EXPECT_FALSE(w.Pixel->isEnabled());
+    EXPECT_FALSE(w.UpDown3->isEnabled());
+    EXPECT_EQ(w.Nxpezzi->text(), "0 pezzi");
+    EXPECT_EQ(w.Nypezzi->text(), "0 pezzi");
+    for (QLabel* empty : {w.Larghezza, w.Altezza, w.Colori, w.totale})
+        EXPECT_TRUE(empty->text().isEmpty()) << empty->objectName().toStdString();
+    EXPECT_TRUE(w.File->text().isEmpty());
+    EXPECT_TRUE(previewIsBlank());
+    EXPECT_EQ(w.AnteprimaI->size(), QSize(178, 114));
+    EXPECT_EQ(w.AnteprimaP->size(), QSize(114, 114));
+    // The sample is the mask of a 56-pixel piece: the body black, the corners white.
+    EXPECT_EQ(w.samplePiece.width(), 84);
+    EXPECT_EQ(w.samplePiece.pixel(42, 42), clBlack);
+    EXPECT_EQ(w.samplePiece.pixel(2, 2), clWhite);
+    EXPECT_EQ(model().pieceMask.canvas.stretchMode, StretchMode::ColorOnColor);
+}
+
+TEST_F(WizardTest, APictureTwiceThePreviewFillsItAndGivesItsCounts) {
+    TAutocomposizione& w = openWizard();
+    const QString path = writePicture("doppia.bmp", 356, 228);
+    open(path);
+    EXPECT_EQ(w.previewBounds, (Rect{0, 0, 178, 114}));
+    EXPECT_FLOAT_EQ(w.scaleX, 2.0f);
+    EXPECT_FLOAT_EQ(w.scaleY, 2.0f);
+    EXPECT_EQ(model().nx, 5); // 356 / 60
+    EXPECT_EQ(model().ny, 3); // 228 / 60
+    EXPECT_EQ(w.selection, (Rect{0, 0, 150, 90}));
+    EXPECT_EQ(w.Larghezza->text(), "356 pixels");
+    EXPECT_EQ(w.Altezza->text(), "228 pixels");
+    EXPECT_EQ(w.Colori->text(), "16 milioni");
+    EXPECT_EQ(w.Nxpezzi->text(), "5 pezzi");
+    EXPECT_EQ(w.Nypezzi->text(), "3 pezzi");
+    EXPECT_EQ(w.totale->text(), "15");
+    EXPECT_EQ(w.File->text(), "doppia.bmp");
+    EXPECT_EQ(w.File->toolTip(), path);
+    EXPECT_EQ(model().picturePath, path.toStdString());
+    EXPECT_EQ(model().pictureLoaded, 1);
+    EXPECT_TRUE(w.Pixel->isEnabled());
+    EXPECT_TRUE(w.UpDown3->isEnabled());
+    // The picture fills the preview; the focus rectangle inverts every other
+    // pixel of the selection's frame.
+    EXPECT_EQ(w.preview.pixel(100, 100), plainColour);
+    EXPECT_EQ(w.preview.pixel(2, 0), complementColour(plainColour));
+    EXPECT_EQ(w.preview.pixel(3, 0), plainColour);
+    EXPECT_EQ(w.preview.pixel(149, 1), complementColour(plainColour));
+}
+
+TEST_F(WizardTest, AWidePictureIsCentredVertically) {
+    TAutocomposizione& w = openWizard();
+    open(writePicture("larga.bmp", 1000, 500));
+    EXPECT_EQ(w.previewBounds, (Rect{0, 12, 178, 101}));
+    EXPECT_EQ(model().nx, 16);
+    EXPECT_EQ(model().ny, 8);
+    EXPECT_EQ(w.preview.pixel(50, 5), clWhite);
+    EXPECT_EQ(w.preview.pixel(50, 105), clWhite);
+    EXPECT_EQ(w.preview.pixel(50, 50), plainColour);
+}
+
+TEST_F(WizardTest, OkCutsTheSelectionOneToOneIntoThePuzzlePicture) {
+    TAutocomposizione& w = openWizard();
+    open(writePicture("motivo.bmp", 356, 228, PixelFormat::Bits24, true));
+    w.OkClick();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    ASSERT_TRUE(model().puzzlePicture);
+    const Bitmap& cut = *model().puzzlePicture;
+    EXPECT_EQ(cut.width(), 300);
+    EXPECT_EQ(cut.height(), 180);
+    EXPECT_EQ(cut.pixelFormat(), PixelFormat::Bits24);
+    for (auto [x, y] : {std::pair{0, 0}, {299, 0}, {0, 179}, {299, 179}, {123, 77}})
+        EXPECT_EQ(cut.pixel(x, y), patternColour(x, y)) << x << "," << y;
+    EXPECT_EQ(model().selectionWidth, 300);
+    EXPECT_EQ(model().selectionHeight, 180);
+}
+
+TEST_F(WizardTest, ASixteenColourPictureKeepsItsPaletteInThePuzzlePicture) {
+    TAutocomposizione& w = openWizard();
+    open(write16ColourPicture("sedici.bmp", 356, 228));
+    EXPECT_EQ(w.Colori->text(), "16");
+    w.OkClick();
+    ASSERT_TRUE(model().puzzlePicture);
+    EXPECT_EQ(model().puzzlePicture->pixelFormat(), PixelFormat::Bits4);
+    ASSERT_EQ(model().puzzlePicture->palette.size(), 16u);
+    EXPECT_EQ(model().puzzlePicture->palette, w.sourcePicture.palette);
+    EXPECT_EQ(model().puzzlePicture->palette[15], rgb(240, 240, 255));
+    EXPECT_EQ(model().puzzlePicture->pixel(10, 10), rgb(48, 48, 255));
+}
+
+TEST_F(WizardTest, ATwoColourPictureIsRefusedAndTheWizardStartsOver) {
+    TAutocomposizione& w = openWizard();
+    openRefused(writePicture("duecolori.bmp", 356, 228, PixelFormat::Bits1), twoColours,
+                MessageIcon::None);
+    EXPECT_EQ(model().pictureLoaded, 0);
+    EXPECT_TRUE(model().picturePath.empty());
+    EXPECT_TRUE(w.File->text().isEmpty());
+    EXPECT_TRUE(w.File->toolTip().isEmpty());
+    for (QLabel* empty : {w.Larghezza, w.Altezza, w.Colori})
+        EXPECT_TRUE(empty->text().isEmpty()) << empty->objectName().toStdString();
+    EXPECT_TRUE(previewIsBlank());
+    EXPECT_TRUE(w.Pixel->isEnabled());
+    EXPECT_TRUE(w.UpDown3->isEnabled());
+}
+
+TEST_F(WizardTest, AFileThatIsNotABitmapLeavesTheLoadedPictureInPlace) {
+    TAutocomposizione& w = openWizard();
+    const QString good = writePicture("buona.bmp", 356, 228);
+    open(good);
+    const Rect selection = w.selection;
+    openRefused(writeBytes("testo.bmp", {'n', 'o', 'n', ' ', 'b', 'm', 'p'}), unreadablePicture,
+                MessageIcon::Information);
+    EXPECT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(model().picturePath, good.toStdString());
+    EXPECT_EQ(w.File->text(), "buona.bmp");
+    EXPECT_EQ(w.selection, selection);
+    EXPECT_EQ(w.sourcePicture.width(), 356);
+}
+
+TEST_F(WizardTest, APictureNarrowerThanTwoPiecesIsRefused) {
+    TAutocomposizione& w = openWizard();
+    openRefused(writePicture("stretta.bmp", 100, 300), tooFewPieces, MessageIcon::None);
+    EXPECT_EQ(model().pictureLoaded, 0);
+    EXPECT_TRUE(previewIsBlank());
+    EXPECT_TRUE(w.File->text().isEmpty());
+}
+
+TEST_F(WizardTest, FiveThousandPiecesAreAccepted) {
+    TAutocomposizione& w = openWizard(32);
+    open(write16ColourPicture("cinquemila.bmp", 3200, 1600));
+    EXPECT_EQ(model().nx, 100);
+    EXPECT_EQ(model().ny, 50);
+    EXPECT_EQ(w.totale->text(), "5000");
+    w.OkClick();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    ASSERT_TRUE(model().puzzlePicture);
+    EXPECT_EQ(model().puzzlePicture->width(), 3200);
+}
+
+// 5001 pieces cannot be had: 5001 = 3 x 1667 needs a picture 53344 pixels
+// long, which no readable bitmap is. 61 x 82 = 5002 is the first count above.
+TEST_F(WizardTest, MoreThanFiveThousandPiecesAreRefusedAndTheWizardStaysAsItWas) {
+    TAutocomposizione& w = openWizard(32);
+    open(write16ColourPicture("troppi.bmp", 61 * 32, 82 * 32));
+    EXPECT_EQ(w.totale->text(), "5002");
+    const Rect selection = w.selection;
+    expectMessage(tooManyPieces, MessageIcon::Information);
+    w.OkClick();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.selection, selection);
+    EXPECT_EQ(model().nx, 61);
+    EXPECT_EQ(model().ny, 82);
+    EXPECT_FALSE(model().puzzlePicture);
+}
+
+TEST_F(WizardTest, PieceSizeArrowsStepByFourWithinTheLimitsAndRecount) {
+    TAutocomposizione& w = openWizard();
+    open(writePicture("doppia.bmp", 356, 228));
+    clickDown();
+    EXPECT_EQ(w.Pixel->text(), "56");
+    EXPECT_EQ(model().pieceSize, 56);
+    EXPECT_EQ(model().sizeUnit6, 84);
+    EXPECT_EQ(model().nx, 6); // rnd(356 / 56)
+    EXPECT_EQ(model().ny, 4); // rnd(228 / 56)
+    EXPECT_EQ(w.selection, (Rect{0, 0, 168, 112}));
+    EXPECT_EQ(w.Nxpezzi->text(), "6 pezzi");
+    EXPECT_EQ(w.totale->text(), "24");
+    EXPECT_EQ(w.samplePiece.width(), 84);
+    for (int i = 0; i < 10; ++i)
+        clickUp();
+    EXPECT_EQ(w.Pixel->text(), "80");
+    EXPECT_EQ(model().pieceSize, 80);
+    w.Pixel->setText("50"); // typed: counts from the next click
+    clickUp();
+    EXPECT_EQ(w.Pixel->text(), "52"); // 54 is 13 units of 4
+    EXPECT_EQ(model().pieceSize, 52);
+}
+
+TEST_F(WizardTest, ArrowsWithoutAPictureChangeOnlyTheSizeAndTheSample) {
+    TAutocomposizione& w = openWizard();
+    openRefused(writePicture("stretta.bmp", 100, 300), tooFewPieces, MessageIcon::None);
+    clickDown();
+    EXPECT_EQ(model().pieceSize, 56);
+    EXPECT_EQ(w.samplePiece.width(), 84);
+    EXPECT_TRUE(previewIsBlank());
+}
+
+// The arrows can bring a selection below two pieces; OK then refuses and
+// the wizard stays open.
+TEST_F(WizardTest, OkNeverHandsOverFewerThanTwoByTwoPieces) {
+    TAutocomposizione& w = openWizard();
+    open(writePicture("quadrata.bmp", 130, 130));
+    EXPECT_EQ(model().nx, 2);
+    clickUp();
+    clickUp();
+    EXPECT_EQ(model().pieceSize, 68);
+    EXPECT_EQ(model().nx, 1);
+    EXPECT_EQ(model().ny, 1);
+    expectMessage(tooFewPieces, MessageIcon::None);
+    w.OkClick();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(model().puzzlePicture);
+}
+
+TEST_F(WizardTest, APressAndReleaseWithoutMotionChangeNothing) {
+    TAutocomposizione& w = openWizard();
+    open(writePicture("doppia.bmp", 356, 228));
+    press(75, 45);
+    release(75, 45);
+    EXPECT_EQ(w.selection, (Rect{0, 0, 150, 90}));
+    EXPECT_EQ(model().nx, 5);
+    EXPECT_EQ(model().ny, 3);
+}
+
+// Dragged 30 right and 20 down: the right edge would pass the picture's, so
+// only the vertical move happens.
+TEST_F(WizardTest, DraggingTheSelectionStopsAtABorderOnThatAxisOnly) {
+    TAutocomposizione& w = openWizard();
+    open(writePicture("motivo.bmp", 356, 228, PixelFormat::Bits24, true));
+    press(75, 45);
+    moveTo(105, 65);
+    EXPECT_EQ(w.moving, 1);
+    EXPECT_EQ(w.selection, (Rect{0, 20, 150, 110}));
+    release(105, 65);
+    EXPECT_EQ(model().pictureOffsetX, 0);
+    EXPECT_EQ(model().pictureOffsetY, -39); // rnd(-40) truncates -39.5 toward zero
+    EXPECT_EQ(w.selection, (Rect{0, 20, 150, 110}));
+    w.OkClick();
+    ASSERT_TRUE(model().puzzlePicture);
+    EXPECT_EQ(model().puzzlePicture->pixel(0, 0), patternColour(0, 39));
+    EXPECT_EQ(model().puzzlePicture->pixel(299, 179), patternColour(299, 218));
+}
+
+TEST_F(WizardTest, AnEdgeDraggedInSnapsToWholePiecesAndToAtLeastTwo) {
+    TAutocomposizione& w = openWizard();
+    open(writePicture("doppia.bmp", 356, 228));
+    drag({150, 45}, {110, 45});
+    EXPECT_EQ(model().nx, 4); // rnd(220 / 60)
+    EXPECT_EQ(w.selection, (Rect{0, 0, 120, 90}));
+    EXPECT_EQ(w.Nxpezzi->text(), "4 pezzi");
+    EXPECT_EQ(w.totale->text(), "12");
+    drag({120, 45}, {40, 45});
+    EXPECT_EQ(model().nx, 2);
+    EXPECT_EQ(model().selectionWidth, 120);
+    EXPECT_EQ(w.selection, (Rect{0, 0, 60, 90}));
+}
+
+TEST_F(WizardTest, TwoPiecesThatWouldLeaveThePictureBecomeOne) {
+    TAutocomposizione& w = openWizard();
+    open(writePicture("doppia.bmp", 356, 228));
+    drag({0, 45}, {130, 45});
+    EXPECT_EQ(model().nx, 1);
+    EXPECT_EQ(w.selection.left, 130);
+    EXPECT_EQ(w.selection.right, 160);
+}
+
+TEST_F(WizardTest, TheCursorTellsWhatAPressWouldGrab) {
+    openWizard();
+    open(writePicture("doppia.bmp", 356, 228)); // selection (0, 0, 150, 90)
+    EXPECT_EQ(previewCursorAt(151, 45), Qt::SizeHorCursor);
+    EXPECT_EQ(previewCursorAt(75, 88), Qt::SizeVerCursor);
+    EXPECT_EQ(previewCursorAt(149, 91), Qt::SizeFDiagCursor);
+    EXPECT_EQ(previewCursorAt(150, 1), Qt::SizeBDiagCursor);
+    EXPECT_EQ(previewCursorAt(75, 45), Qt::PointingHandCursor);
+    EXPECT_EQ(previewCursorAt(170, 100), Qt::ArrowCursor);
+    EXPECT_EQ(previewCursorAt(153, 45), Qt::ArrowCursor); // just past the margin
+}
+
+TEST_F(WizardTest, TheMouseOnAnEmptyPreviewChangesNothing) {
+    TAutocomposizione& w = openWizard();
+    drag({10, 10}, {100, 80});
+    release(50, 50);
+    EXPECT_EQ(w.selection, Rect{});
+    EXPECT_EQ(model().nx, 0);
+    EXPECT_EQ(model().ny, 0);
+    EXPECT_TRUE(previewIsBlank());
+    EXPECT_EQ(w.AnteprimaI->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(WizardTest, AnnullaAndEscapeCancelAndForgetThePicture) {
+    for (bool escape : {false, true}) {
+        TAutocomposizione& w = openWizard();
+        open(writePicture("doppia.bmp", 356, 228));
+        if (escape)
+            QTest::keyClick(&w, Qt::Key_Escape);
+        else
+            QTest::mouseClick(w.Annulla, Qt::LeftButton);
+        EXPECT_EQ(w.result(), QDialog::Rejected) << escape;
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(model().pictureLoaded, 0);
+        EXPECT_TRUE(model().picturePath.empty());
+    }
+}
+
+TEST_F(WizardTest, OkWithoutAPictureClosesAndCutsNothing) {
+    TAutocomposizione& w = openWizard();
+    QTest::mouseClick(w.Ok, Qt::LeftButton);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(model().pictureLoaded, 0);
+    EXPECT_FALSE(model().puzzlePicture);
+}
+
+} // namespace
+} // namespace tasselio
