@@ -24,11 +24,8 @@ void TAutocomposizione::UpDown3Click() {
     PuzzleModel& m = model();
     const bool withPicture = m.pictureLoaded != 0;
     if (withPicture) toggleFocusRect();
-    bool isNumber = false;
-    const int shown = Pixel->text().trimmed().toInt(&isNumber);
-    const std::int32_t size =
-        isNumber && shown >= minPieceSize && shown <= maxPieceSize ? shown : UpDown3->position();
-    m.setPieceSizeUnit(std::int16_t(size / 4));
+    // The arrows have just written their position, within the limits, into Pixel.
+    m.setPieceSizeUnit(std::int16_t(UpDown3->position() / 4));
     if (withPicture) {
         m.nx = std::int16_t(rnd(double(m.selectionWidth) / m.pieceSize));
         m.ny = std::int16_t(rnd(double(m.selectionHeight) / m.pieceSize));
