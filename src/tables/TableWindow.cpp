@@ -1,14 +1,29 @@
-// The shared table window: construction, scroll state, activation, resizing.
+// The shared table window: construction, scroll state and extent, the canvas
+// following the client area, activation, resizing and the minimised place.
 #include "tables/TableWindow.h"
 
 #include "app/TForm1.h"
 #include "platform/HelpContext.h"
+#include "ui/TForm8.h"
+#include "views/TForm6.h"
 
-#include <QColor>
-#include <QPalette>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace tasselio {
+namespace {
+
+// The size a minimised window takes on the desktop.
+constexpr int minimisedWidth = 160, minimisedHeight = 28;
+constexpr int scrollLineStep = 8;
+
+} // namespace
 
 TableWindow::TableWindow(AppContext& app, const TableDescription& description)
     : QAbstractScrollArea(nullptr), app(app), description(description) {
@@ -16,7 +31,16 @@ TableWindow::TableWindow(AppContext& app, const TableDescription& description)
     setObjectName(description.objectName);
     setWindowTitle(QString::fromUtf8(description.caption));
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with the main window
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
     setCursor(Qt::PointingHandCursor);
+    horizontalScrollBar()->setSingleStep(scrollLineStep);
+    verticalScrollBar()->setSingleStep(scrollLineStep);
+    move(description.designFrame.topLeft());
+    resize(description.designFrame.size());
+    canvas.setSize(viewport()->width(), viewport()->height());
+    setExtent(0, 0);
     setBackgroundColour(clWhite);
     installHelpContext(this, tableHelpContext, *app.help);
 }
@@ -42,74 +66,147 @@ std::int32_t TableWindow::verticalPosition() const {
 void TableWindow::setExtent(std::int32_t width, std::int32_t height) {
     extentWidth = width;
     extentHeight = height;
+    updateScrollRanges();
+}
+
+// As a scrolled window does: the bar's range is the extent, so the position
+// goes up to the extent less the part shown.
+void TableWindow::updateScrollRanges() {
+    QScrollBar* across = horizontalScrollBar();
+    QScrollBar* down = verticalScrollBar();
+    across->setPageStep(canvas.width());
+    down->setPageStep(canvas.height());
+    across->setRange(0, std::max(0, extentWidth - canvas.width()));
+    down->setRange(0, std::max(0, extentHeight - canvas.height()));
 }
 
 Rect TableWindow::clientRect() const {
     return canvas.bounds();
 }
 
-void TableWindow::PaintTable(const Rect&) {}
-void TableWindow::repaintTable() {}
-bool TableWindow::piecesOverlap(std::int32_t, std::int32_t) const {
-    return false;
-}
-void TableWindow::ClampIntoTable(std::int32_t) {}
-void TableWindow::CoverDrop(std::int32_t) {}
-void TableWindow::CoverLift(std::int32_t) {}
-void TableWindow::BringToTop(std::int32_t) {}
-void TableWindow::rebuildPieceOrder() {
-    pieceOrder.assign(tablePieces.values.begin(), tablePieces.values.end());
-}
-void TableWindow::DrawPieceFresh(std::int32_t, bool) {}
-void TableWindow::ErasePiece(std::int32_t) {}
-void TableWindow::MoveSprite(std::int32_t, std::int32_t, std::int32_t) {}
-void TableWindow::RaiseOnScreen(std::int32_t, bool) {}
-void TableWindow::RebuildBackground(std::int32_t) {}
-bool TableWindow::referenceOverlap(std::int32_t) const {
-    return false;
-}
-void TableWindow::PlacePieceOnTable(std::int32_t, bool, bool) {}
-void TableWindow::MoveSelectionToContainer(std::int32_t) {}
-void TableWindow::ResetTable() {}
-void TableWindow::TableCaption() {}
-void TableWindow::SelectAll() {}
-void TableWindow::DeselectAll() {}
-
-void TableWindow::setBackgroundColour(Colour colour) {
-    PuzzleModel& m = model();
-    m.tableColour = colour;
-    for (PieceIndex p : tablePieces.values) {
-        m.pieces[p].backgroundCache.reset();
-        m.pieces[p].cacheComplete = 0;
+void TableWindow::clientResized() {
+    if (resizingClient_) return;
+    resizingClient_ = true;
+    scrolledDuringResize_ = false;
+    Rect kept = canvas.bounds(); // the part whose pixels stay valid
+    bool resized = false;
+    // Scroll bars that come or go resize the client again.
+    while (canvas.width() != viewport()->width() || canvas.height() != viewport()->height()) {
+        canvas.setSize(viewport()->width(), viewport()->height());
+        kept = intersectRect(kept, canvas.bounds());
+        resized = true;
+        updateScrollRanges();
     }
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(redOf(colour), greenOf(colour), blueOf(colour)));
-    setPalette(colours);
+    resizingClient_ = false;
+    if (!resized || !onScreen()) return;
+    if (scrolledDuringResize_ || invalidateOnResize || kept.isEmpty()) return repaintTable();
+    const Rect right{kept.right, 0, canvas.width(), canvas.height()};
+    const Rect below{0, kept.bottom, kept.right, canvas.height()};
+    if (!right.isEmpty()) PaintTable(right);
+    if (!below.isEmpty()) PaintTable(below);
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    if (event->spontaneous() && event->size() == size()) {
+        // The window system resized the window itself: our rule may take back part of it.
+        const QSize frame = frameGeometry().size() - size();
+        int newWidth = event->size().width() + frame.width();
+        int newHeight = event->size().height() + frame.height();
+        const int oldWidth = event->oldSize().width() + frame.width();
+        const int oldHeight = event->oldSize().height() + frame.height();
+        FormCanResize(newWidth, newHeight, oldWidth, oldHeight);
+        if (QSize(newWidth, newHeight) != event->size() + frame)
+            resize(QSize(newWidth, newHeight) - frame);
+    }
+    clientResized();
+    FormResize();
+}
+
+void TableWindow::FormResize() {
+    if (invalidateOnResize) repaintTable();
+    invalidateOnResize = 0;
+}
+
+void TableWindow::FormCanResize(int& newWidth, int& newHeight) {
+    const QRect frame = frameGeometry();
+    FormCanResize(newWidth, newHeight, frame.width(), frame.height());
+}
+
+void TableWindow::FormCanResize(int& newWidth, int& newHeight, int currentWidth,
+                                int currentHeight) {
+    if (app.form6 && app.form6->isVisible()) app.form6->hide();
+    if (app.form8) {
+        const QRect strip = app.form8->frameGeometry();
+        if (strip.top() + strip.height() < newHeight) newHeight = strip.top() + strip.height();
+    }
+    if (newWidth == maximisedWidth()) {
+        invalidateOnResize = 1;
+        return;
+    }
+    if (newWidth > currentWidth && newHeight > currentHeight) {
+        if (resizeAlternator)
+            newWidth = currentWidth;
+        else
+            newHeight = currentHeight;
+        resizeAlternator = resizeAlternator ? 0 : 1;
+    }
+}
+
+int TableWindow::maximisedWidth() const {
+    const QScreen* where = screen();
+    return where ? where->availableGeometry().width() : 0;
+}
+
+void TableWindow::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    clientResized();
     repaintTable();
 }
 
-void TableWindow::repaintIfSelection() {
-    if (selectedCount > 0) repaintTable();
-}
-
-void TableWindow::FormActivate() {}
-void TableWindow::FormDeactivate() {}
-void TableWindow::FormResize() {}
-void TableWindow::FormCanResize(int&, int&) {}
-
 bool TableWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowActivate: FormActivate(); break;
+    case QEvent::WindowDeactivate: FormDeactivate(); break;
+    default: break;
+    }
     return QAbstractScrollArea::event(event);
 }
-void TableWindow::paintEvent(QPaintEvent*) {}
-void TableWindow::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
+
+void TableWindow::FormActivate() {
+    if (otherTable) {
+        otherTable->readyForPress = 0;
+        otherTable->tableActive = 0;
+    }
+    tableActive = 1;
+    model().currentTable = tableNumber();
 }
-void TableWindow::showEvent(QShowEvent* event) {
-    QAbstractScrollArea::showEvent(event);
+
+void TableWindow::FormDeactivate() {
+    readyForPress = 0;
+    if (isMinimized()) placeWhenMinimised();
 }
+
+// Side by side just above the status strip, the second one after the first.
+void TableWindow::placeWhenMinimised() {
+    int x = app.form1->frameGeometry().left();
+    if (otherTable && otherTable->isMinimized()) x += minimisedWidth;
+    const int y = app.form8->frameGeometry().top() - minimisedHeight;
+    if (!movedWhileMinimised_) positionBeforeMinimisedMove_ = pos();
+    movedWhileMinimised_ = true;
+    move(x, y);
+}
+
 void TableWindow::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (isMaximized() && !(change->oldState() & Qt::WindowMaximized)) invalidateOnResize = 1;
+    // Restored from the minimised place: back where the window was.
+    if (!isMinimized() && movedWhileMinimised_) {
+        movedWhileMinimised_ = false;
+        move(positionBeforeMinimisedMove_);
+    }
 }
-void TableWindow::scrollContentsBy(int, int) {}
 
 } // namespace tasselio

@@ -11,6 +11,7 @@
 #include "platform/raster/Rect.h"
 
 #include <QAbstractScrollArea>
+#include <QPoint>
 #include <QRect>
 
 #include <cstdint>
@@ -71,8 +72,11 @@ class TableWindow : public QAbstractScrollArea {
     // Painting: the background and the pieces inside clip, taking the
     // background saves of the pieces it draws.
     void PaintTable(const Rect& clip);
-    // Everything drawn anew, as when the window is invalidated.
+    // Everything drawn anew, as when the window is invalidated; a hidden
+    // window paints when it is shown.
     void repaintTable();
+    // Paints reach the screen; a hidden window is painted when shown.
+    bool onScreen() const;
 
     // The stacking model.
     bool piecesOverlap(std::int32_t a, std::int32_t b) const;
@@ -111,7 +115,11 @@ class TableWindow : public QAbstractScrollArea {
     void FormActivate();
     void FormDeactivate();
     void FormResize();
+    // The proposed outer size of a resize, adjusted.
     void FormCanResize(int& newWidth, int& newHeight);
+    void FormCanResize(int& newWidth, int& newHeight, int currentWidth, int currentHeight);
+    // The outer width of a maximised window on this window's screen.
+    int maximisedWidth() const;
 
   protected:
     bool event(QEvent* event) override;
@@ -123,6 +131,26 @@ class TableWindow : public QAbstractScrollArea {
 
   private:
     PuzzleModel& model() const;
+    // The canvas follows the client area; new area is painted, or all of it
+    // when the resize moved the scroll positions.
+    void clientResized();
+    void updateScrollRanges();
+    // The canvas content moves against the scroll and the uncovered strips
+    // are painted; the pieces follow the scroll in the first of those paints.
+    void followScroll();
+    // What the canvas operations changed goes to the screen.
+    void showChanges();
+    // Calls f for every other piece of the table that p overlaps, in list order.
+    template <class F> void forEachOverlapping(std::int32_t p, F&& f) const;
+    void drawPieceLook(std::int32_t p, bool selectedLook);
+    void placeWhenMinimised();
+
+    bool resizingClient_ = false;
+    bool scrolledDuringResize_ = false;
+    // Where the window was before it was moved as a minimised window; it
+    // goes back there when restored.
+    QPoint positionBeforeMinimisedMove_;
+    bool movedWhileMinimised_ = false;
 };
 
 } // namespace tasselio

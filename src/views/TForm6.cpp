@@ -19,4 +19,8 @@ TForm6::TForm6(AppContext& app) : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnT
     installHelpContext(this, referenceImageHelpContext, *app.help);
 }
 
+void TForm6::resetReferenceWindow() {
+    hide();
+}
+
 } // namespace tasselio

@@ -16,6 +16,9 @@ class TForm6 : public QWidget {
     explicit TForm6(AppContext& app);
 
     AppContext& app;
+
+    // The puzzle is gone: the window closes until it is shown again.
+    void resetReferenceWindow();
 };
 
 } // namespace tasselio

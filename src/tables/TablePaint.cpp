@@ -1,0 +1,155 @@
+// The full paint of a table region, with the background saves it takes along
+// the way, and the canvas's way to the screen: scrolling shifts the canvas
+// and paints only the strips it uncovers; the paint event only copies.
+#include "tables/TableWindow.h"
+
+#include "app/TForm1.h"
+#include "platform/BitmapView.h"
+#include "platform/raster/Canvas.h"
+#include "render/PieceImage.h"
+#include "render/PieceMask.h"
+#include "tables/Hourglass.h"
+#include "tables/TableRaster.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace tasselio {
+namespace {
+
+QRect toQRect(const Rect& r) {
+    return {r.left, r.top, r.width(), r.height()};
+}
+
+// Moves every pixel by (dx, dy); what comes in from outside is left as it was.
+void shiftPixels(Bitmap& bitmap, std::int32_t dx, std::int32_t dy) {
+    const std::int32_t w = bitmap.width(), h = bitmap.height();
+    if (std::abs(dx) >= w || std::abs(dy) >= h) return;
+    const std::int32_t count = w - std::abs(dx);
+    const std::int32_t from = dx < 0 ? -dx : 0, to = dx < 0 ? 0 : dx;
+    auto moveRow = [&](std::int32_t y) {
+        std::memmove(bitmap.row(y + dy) + to, bitmap.row(y) + from, std::size_t(count) * sizeof(Pixel));
+    };
+    if (dy <= 0)
+        for (std::int32_t y = -dy; y < h; ++y)
+            moveRow(y);
+    else
+        for (std::int32_t y = h - 1 - dy; y >= 0; --y)
+            moveRow(y);
+    bitmap.changed = unionRect(bitmap.changed, bitmap.bounds());
+}
+
+bool puzzleCanBeDrawn(const PuzzleModel& m) {
+    return m.puzzlePicture && m.pieceImage && m.rotationWork && m.tableWork1;
+}
+
+} // namespace
+
+void TableWindow::PaintTable(const Rect& clip) {
+    PuzzleModel& m = model();
+    Hourglass hourglass;
+    readyForPress = 0;
+    rebuildPieceOrder();
+    const Rect c = intersectRect(clip, clientRect());
+    canvas.canvas.brushStyle = BrushStyle::Solid;
+    canvas.canvas.brushColour = m.tableColour;
+    fillRect(canvas, c);
+
+    const bool drawing = !pieceOrder.empty() && puzzleCanBeDrawn(m);
+    if (drawing) {
+        canvas.canvas.stretchMode = StretchMode::ColorOnColor;
+        m.tableWork1->setSize(m.sizeUnit6, m.sizeUnit6);
+    }
+    const std::int32_t dx = horizontalPosition() - lastScrollX;
+    const std::int32_t dy = verticalPosition() - lastScrollY;
+    for (std::int32_t p : pieceOrder) {
+        PieceRecord& piece = m.pieces[p];
+        piece.x -= dx;
+        piece.y -= dy;
+        if (!drawing) continue;
+        const Rect box = m.pieceBox.translated(piece.x, piece.y);
+        const Rect visible = intersectRect(box, c);
+        const Rect part = visible.translated(-piece.x, -piece.y);
+        if (part.isEmpty()) {
+            if (intersectRect(box, clientRect()).isEmpty()) {
+                piece.cacheComplete = 0;
+                piece.backgroundCache.reset();
+            }
+            continue;
+        }
+        buildPieceMask(m, p);
+        if (piece.cacheComplete == 0) {
+            if (!piece.backgroundCache) {
+                piece.backgroundCache = std::make_unique<Bitmap>(m.sizeUnit6, m.sizeUnit6);
+                capturePiecePart(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y,
+                                 part);
+            } else {
+                // The parts captured before win over this capture.
+                Bitmap& work = *m.tableWork1;
+                work.canvas.copyMode = CopyMode::SourceCopy;
+                drawBitmap(work, 0, 0, *piece.backgroundCache);
+                capturePiecePart(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y,
+                                 part);
+                copyRect(*piece.backgroundCache, piece.cachedRect, work, piece.cachedRect);
+            }
+        }
+        piece.cachedRect = part;
+        if (part == m.pieceBox) piece.cacheComplete = 1;
+        piece.selected ? buildSelectedPieceImage(m, p) : buildPieceImage(m, p);
+        drawPiecePart(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, part);
+    }
+    lastScrollX = horizontalPosition();
+    lastScrollY = verticalPosition();
+    readyForPress = 1;
+    m.currentTable = tableNumber();
+    showChanges();
+}
+
+void TableWindow::repaintTable() {
+    if (onScreen()) PaintTable(clientRect());
+}
+
+bool TableWindow::onScreen() const {
+    return viewport()->isVisible();
+}
+
+void TableWindow::followScroll() {
+    if (resizingClient_) {
+        scrolledDuringResize_ = true;
+        return;
+    }
+    if (!onScreen()) return; // the paint at the next showing follows the scroll
+    const std::int32_t dx = horizontalPosition() - lastScrollX;
+    const std::int32_t dy = verticalPosition() - lastScrollY;
+    if (dx == 0 && dy == 0) return;
+    const std::int32_t w = canvas.width(), h = canvas.height();
+    if (std::abs(dx) >= w || std::abs(dy) >= h) return repaintTable();
+    shiftPixels(canvas, -dx, -dy);
+    const Rect across = dx > 0 ? Rect{w - dx, 0, w, h} : Rect{0, 0, -dx, h};
+    const Rect down = dy > 0 ? Rect{0, h - dy, w, h} : Rect{0, 0, w, -dy};
+    // The first paint moves the pieces; an empty strip still does that.
+    PaintTable(dx != 0 ? across : down);
+    if (dx != 0 && dy != 0) PaintTable(down);
+}
+
+void TableWindow::scrollContentsBy(int, int) {
+    followScroll();
+}
+
+void TableWindow::showChanges() {
+    if (canvas.changed.isEmpty()) return;
+    viewport()->update(toQRect(canvas.changed));
+}
+
+void TableWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const QImage image = viewAsImage(std::as_const(canvas));
+    for (const QRect& r : event->region())
+        painter.drawImage(r.topLeft(), image, r);
+    canvas.changed = {};
+}
+
+} // namespace tasselio

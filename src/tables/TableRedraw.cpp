@@ -1,0 +1,180 @@
+// The incremental redraw of a table: drawing, erasing, moving and raising one
+// piece through the background saves, touching only the boxes involved.
+#include "tables/TableWindow.h"
+
+#include "app/TForm1.h"
+#include "model/PieceLinks.h"
+#include "platform/raster/Canvas.h"
+#include "render/PieceImage.h"
+#include "render/PieceMask.h"
+#include "tables/TableRaster.h"
+#include "views/TForm6.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace tasselio {
+namespace {
+
+Rect boxOf(const PuzzleModel& m, const PieceRecord& piece) {
+    return m.pieceBox.translated(piece.x, piece.y);
+}
+
+void buildLook(PuzzleModel& m, std::int32_t p, bool selectedLook) {
+    selectedLook ? buildSelectedPieceImage(m, p) : buildPieceImage(m, p);
+}
+
+} // namespace
+
+void TableWindow::drawPieceLook(std::int32_t p, bool selectedLook) {
+    PuzzleModel& m = model();
+    buildPieceMask(m, p);
+    buildLook(m, p, selectedLook);
+    drawPiecePart(canvas, m.pieces[p].x, m.pieces[p].y, m.pieceMask, *m.pieceImage, m.pieceBox);
+}
+
+void TableWindow::DrawPieceFresh(std::int32_t p, bool forceRebuild) {
+    PuzzleModel& m = model();
+    PieceRecord& piece = m.pieces[p];
+    const Rect visible = intersectRect(boxOf(m, piece), clientRect());
+    if (visible.isEmpty()) {
+        piece.backgroundCache.reset();
+        piece.cacheComplete = 0;
+        return;
+    }
+    if (!piece.backgroundCache)
+        piece.backgroundCache = std::make_unique<Bitmap>(m.sizeUnit6, m.sizeUnit6);
+    if (forceRebuild || referenceOverlap(p)) {
+        RebuildBackground(p);
+        buildPieceMask(m, p);
+    } else {
+        buildPieceMask(m, p);
+        capturePiecePart(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y, m.pieceBox);
+    }
+    buildPieceImage(m, p);
+    drawPiecePart(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, m.pieceBox);
+    const Rect part = visible.translated(-piece.x, -piece.y);
+    piece.cachedRect = part;
+    piece.cacheComplete = part == m.pieceBox ? 1 : 0;
+    showChanges();
+}
+
+void TableWindow::ErasePiece(std::int32_t p) {
+    PuzzleModel& m = model();
+    PieceRecord& piece = m.pieces[p];
+    if (!piece.backgroundCache) return;
+    buildPieceMask(m, p);
+    drawPiecePart(canvas, piece.x, piece.y, m.pieceMask, *piece.backgroundCache, m.pieceBox);
+    showChanges();
+}
+
+void TableWindow::MoveSprite(std::int32_t p, std::int32_t newX, std::int32_t newY) {
+    PuzzleModel& m = model();
+    PieceRecord& piece = m.pieces[p];
+    const std::int32_t box = m.sizeUnit6;
+    Bitmap* save = piece.backgroundCache.get();
+    if (std::abs(newX - piece.x) <= box && std::abs(newY - piece.y) <= box) {
+        // Composed off screen and copied back in one go: no flicker.
+        const Rect u{std::min(piece.x, newX), std::min(piece.y, newY),
+                     std::max(piece.x, newX) + box, std::max(piece.y, newY) + box};
+        Bitmap& work = *m.tableWork1;
+        work.setSize(u.width(), u.height());
+        work.canvas.copyMode = CopyMode::SourceCopy;
+        copyRect(work, work.bounds(), canvas, u);
+        if (save)
+            drawPiecePart(work, piece.x - u.left, piece.y - u.top, m.pieceMask, *save, m.pieceBox);
+        piece.x = newX;
+        piece.y = newY;
+        if (save)
+            capturePiecePart(*save, m.pieceMask, work, piece.x - u.left, piece.y - u.top,
+                             m.pieceBox);
+        drawPiecePart(work, piece.x - u.left, piece.y - u.top, m.pieceMask, *m.pieceImage,
+                      m.pieceBox);
+        canvas.canvas.copyMode = CopyMode::SourceCopy;
+        copyRect(canvas, u, work, work.bounds());
+    } else {
+        if (save) drawPiecePart(canvas, piece.x, piece.y, m.pieceMask, *save, m.pieceBox);
+        piece.x = newX;
+        piece.y = newY;
+        if (save) capturePiecePart(*save, m.pieceMask, canvas, piece.x, piece.y, m.pieceBox);
+        drawPiecePart(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, m.pieceBox);
+    }
+    showChanges();
+}
+
+void TableWindow::RaiseOnScreen(std::int32_t p, bool showSelected) {
+    PuzzleModel& m = model();
+    std::vector<std::int32_t> above; // the covering pieces that have been drawn
+    Rect u = boxOf(m, m.pieces[p]);
+    for (PieceIndex c : m.pieces[p].coverList.values) {
+        if (!m.pieces[c].backgroundCache) continue;
+        above.push_back(c);
+        u = unionRect(u, boxOf(m, m.pieces[c]));
+    }
+    if (above.empty()) return;
+    Bitmap& work = *m.tableWork1;
+    work.setSize(u.width(), u.height());
+    work.canvas.copyMode = CopyMode::SourceCopy;
+    copyRect(work, work.bounds(), canvas, u);
+
+    // Peeled off from the top down to the table, then laid again in order
+    // with p last, each save taken from what lies under it now.
+    auto erase = [&](std::int32_t c) {
+        const PieceRecord& r = m.pieces[c];
+        buildPieceMask(m, c);
+        if (r.backgroundCache)
+            drawPiecePart(work, r.x - u.left, r.y - u.top, m.pieceMask, *r.backgroundCache,
+                          m.pieceBox);
+    };
+    auto lay = [&](std::int32_t c) {
+        PieceRecord& r = m.pieces[c];
+        buildPieceMask(m, c);
+        if (r.backgroundCache)
+            capturePiecePart(*r.backgroundCache, m.pieceMask, work, r.x - u.left, r.y - u.top,
+                             m.pieceBox);
+        buildLook(m, c, r.selected && showSelected);
+        drawPiecePart(work, r.x - u.left, r.y - u.top, m.pieceMask, *m.pieceImage, m.pieceBox);
+    };
+    for (auto c = above.rbegin(); c != above.rend(); ++c)
+        erase(*c);
+    erase(p);
+    for (std::int32_t c : above)
+        lay(c);
+    lay(p);
+    canvas.canvas.copyMode = CopyMode::SourceCopy;
+    copyRect(canvas, u, work, work.bounds());
+    showChanges();
+}
+
+void TableWindow::RebuildBackground(std::int32_t p) {
+    PuzzleModel& m = model();
+    PieceRecord& piece = m.pieces[p];
+    Bitmap& work = *m.tableWork2;
+    work.setSize(m.sizeUnit6, m.sizeUnit6);
+    fillBitmap(work, m.tableColour);
+    rebuildPieceOrder();
+    for (std::int32_t c : pieceOrder) {
+        if (c == p || !m.pieces[c].backgroundCache || !piecesOverlap(p, c)) continue;
+        buildPieceMask(m, c);
+        buildPieceImage(m, c);
+        drawPiecePart(work, m.pieces[c].x - piece.x, m.pieces[c].y - piece.y, m.pieceMask,
+                      *m.pieceImage, m.pieceBox);
+    }
+    buildPieceMask(m, p);
+    if (!piece.backgroundCache)
+        piece.backgroundCache = std::make_unique<Bitmap>(m.sizeUnit6, m.sizeUnit6);
+    capturePiecePart(*piece.backgroundCache, m.pieceMask, work, 0, 0, m.pieceBox);
+}
+
+bool TableWindow::referenceOverlap(std::int32_t p) const {
+    const TForm6* reference = app.form6;
+    if (!reference || !reference->isVisible()) return false;
+    const QRect frame = reference->frameGeometry();
+    const QPoint topLeft = viewport()->mapFromGlobal(frame.topLeft());
+    const Rect onTable{topLeft.x(), topLeft.y(), topLeft.x() + frame.width(),
+                       topLeft.y() + frame.height()};
+    const PuzzleModel& m = model();
+    return !intersectRect(onTable, boxOf(m, m.pieces[p])).isEmpty();
+}
+
+} // namespace tasselio
