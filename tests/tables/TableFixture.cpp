@@ -1,0 +1,125 @@
+// The table tests' program, puzzle and reference drawings.
+#include "TableFixture.h"
+
+#include "platform/raster/Canvas.h"
+#include "render/PieceImage.h"
+#include "render/PieceMask.h"
+#include "tables/TableRaster.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+namespace tasselio::test {
+
+void TableFixture::SetUp() {
+    ASSERT_TRUE(workDir.isValid());
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(workDir.path());
+    program = std::make_unique<Program>(Services{dialogs, key, sound, ticks, help}, QStringList{});
+    program->state.showSplash = false;
+    ASSERT_TRUE(program->createWindows());
+}
+
+void TableFixture::TearDown() {
+    program.reset();
+    QDir::setCurrent(previousDir);
+}
+
+void TableFixture::makePuzzle(std::int16_t unit, std::int16_t nx, std::int16_t ny) {
+    PuzzleModel& m = model();
+    m.setPieceSizeUnit(unit);
+    m.nx = nx;
+    m.ny = ny;
+    m.total = std::int16_t(nx * ny);
+    m.puzzlePicture = std::make_unique<Bitmap>(m.pieceSize * nx, m.pieceSize * ny);
+    for (std::int32_t y = 0; y < m.puzzlePicture->height(); ++y)
+        for (std::int32_t x = 0; x < m.puzzlePicture->width(); ++x)
+            m.puzzlePicture->setPixel(x, y, rgb(std::uint8_t(x * 3), std::uint8_t(y * 5),
+                                                std::uint8_t(x + y)));
+    m.createPuzzleBitmaps(displayPixelFormat);
+    for (std::int32_t i = 0; i < m.total; ++i) {
+        PieceRecord& r = m.pieces[i];
+        const std::int32_t row = i / nx, column = i % nx;
+        auto code = [i](int salt) { return std::int8_t(((i * 7 + salt) % 19 + 1) * (i % 2 ? 1 : -1)); };
+        r.edges[sideLeft] = column == 0 ? 0 : std::int8_t(-m.pieces[i - 1].edges[sideRight]);
+        r.edges[sideTop] = row == 0 ? 0 : std::int8_t(-m.pieces[i - nx].edges[sideBottom]);
+        r.edges[sideRight] = column == nx - 1 ? 0 : code(3);
+        r.edges[sideBottom] = row == ny - 1 ? 0 : code(11);
+        r.rotation = std::uint8_t(i % 4);
+        r.links = {-1, -1, -1, -1};
+        r.place = placeMainContainer;
+    }
+    m.pictureLoaded = 1;
+}
+
+void TableFixture::showTable(TableWindow& table, int width, int height, int extentWidth,
+                             int extentHeight) {
+    table.resize(width, height);
+    table.setExtent(extentWidth, extentHeight);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    ASSERT_EQ(table.canvas.width(), table.viewport()->width());
+    ASSERT_EQ(table.canvas.height(), table.viewport()->height());
+}
+
+void TableFixture::place(TableWindow& table, std::int32_t p, std::int32_t x, std::int32_t y) {
+    piece(p).x = x;
+    piece(p).y = y;
+    table.PlacePieceOnTable(p, false, false);
+}
+
+Bitmap TableFixture::expectedCanvas(TableWindow& table) {
+    PuzzleModel& m = model();
+    Bitmap expected(table.canvas.width(), table.canvas.height());
+    fillBitmap(expected, m.tableColour);
+    for (PieceIndex p : table.tablePieces.values) {
+        buildPieceMask(m, p);
+        m.pieces[p].selected ? buildSelectedPieceImage(m, p) : buildPieceImage(m, p);
+        drawPieceMasked(m, expected, m.pieces[p].x, m.pieces[p].y);
+    }
+    return expected;
+}
+
+Bitmap TableFixture::expectedSave(std::int32_t p, const Bitmap& under, std::int32_t x,
+                                  std::int32_t y) {
+    PuzzleModel& m = model();
+    buildPieceMask(m, p);
+    Bitmap save(m.sizeUnit6, m.sizeUnit6);
+    for (std::int32_t j = 0; j < save.height(); ++j)
+        for (std::int32_t i = 0; i < save.width(); ++i) {
+            const bool inside = m.pieceMask.pixel(i, j) == clBlack;
+            save.setPixel(i, j, inside ? complementColour(under.pixel(x + i, y + j)) : clWhite);
+        }
+    return save;
+}
+
+::testing::AssertionResult sameBitmap(const Bitmap& actual, const Bitmap& expected) {
+    if (actual.width() != expected.width() || actual.height() != expected.height())
+        return ::testing::AssertionFailure()
+               << "size " << actual.width() << " x " << actual.height() << ", expected "
+               << expected.width() << " x " << expected.height();
+    for (std::int32_t y = 0; y < actual.height(); ++y)
+        for (std::int32_t x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << actual.pixel(x, y)
+                       << ", expected " << expected.pixel(x, y);
+    return ::testing::AssertionSuccess();
+}
+
+Rect differingArea(const Bitmap& a, const Bitmap& b) {
+    Rect area;
+    for (std::int32_t y = 0; y < a.height(); ++y)
+        for (std::int32_t x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) area = unionRect(area, {x, y, x + 1, y + 1});
+    return area;
+}
+
+Bitmap copyOf(const Bitmap& bitmap) {
+    Bitmap copy(bitmap.width(), bitmap.height());
+    copy.canvas.copyMode = CopyMode::SourceCopy;
+    drawBitmap(copy, 0, 0, bitmap);
+    return copy;
+}
+
+} // namespace tasselio::test

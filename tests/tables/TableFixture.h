@@ -1,0 +1,74 @@
+// A started program on test services with a small puzzle in its model and
+// the main table shown at a known size, plus the reference drawings the
+// tables' canvas is checked against.
+#pragma once
+
+#include "app/Startup.h"
+#include "app/TForm1.h"
+#include "support/FakeInstallationKey.h"
+#include "support/ManualTickSource.h"
+#include "support/RecordingHelpViewer.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/ScriptedDialogs.h"
+#include "tables/TForm2.h"
+#include "tables/TForm3.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace tasselio {
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+} // namespace tasselio
+
+namespace tasselio::test {
+
+class TableFixture : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A puzzle of nx x ny interlocking pieces of 4u cut from a picture whose
+    // every pixel differs, turned in every way.
+    void makePuzzle(std::int16_t u, std::int16_t nx, std::int16_t ny);
+    // The table shown with a client area of the given size over a larger extent.
+    void showTable(TableWindow& table, int width, int height, int extentWidth = 2000,
+                   int extentHeight = 1500);
+    void place(TableWindow& table, std::int32_t p, std::int32_t x, std::int32_t y);
+
+    // The table as a full paint must show it: background, then every piece
+    // in drawing order with its mask and its image.
+    Bitmap expectedCanvas(TableWindow& table);
+    // The save a piece must hold when the pixels under it are those of under.
+    Bitmap expectedSave(std::int32_t p, const Bitmap& under, std::int32_t x, std::int32_t y);
+
+    TForm2& mainTable() { return *program->app.form2; }
+    TForm3& supportTable() { return *program->app.form3; }
+    AppContext& app() { return program->app; }
+    PuzzleModel& model() { return program->app.form1->model; }
+    PieceRecord& piece(std::int32_t p) { return model().pieces[p]; }
+    std::int32_t u() { return model().sizeUnit; }
+
+    ScriptedDialogs dialogs;
+    FakeInstallationKey key{"/opt/tasselio", "Tasselio"};
+    RecordingSoundPlayer sound;
+    ManualTickSource ticks;
+    RecordingHelpViewer help;
+    QTemporaryDir workDir;
+    QString previousDir;
+    std::unique_ptr<Program> program;
+};
+
+// Fails with the first differing pixel.
+::testing::AssertionResult sameBitmap(const Bitmap& actual, const Bitmap& expected);
+// The pixels where two bitmaps of one size differ, as their bounding rectangle.
+Rect differingArea(const Bitmap& a, const Bitmap& b);
+Bitmap copyOf(const Bitmap& bitmap);
+
+} // namespace tasselio::test
