@@ -112,10 +112,7 @@ void TForm1::discardPuzzle() {
     releasePuzzleState();
 }
 
-void TForm1::hideQuickStart() {
-    model.quickStartAtStart = 0;
-    app.form13->hide();
-}
+void TForm1::hideQuickStart() { app.form13->dismiss(); }
 
 void TForm1::newPuzzle() {
     hideQuickStart();

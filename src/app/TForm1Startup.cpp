@@ -67,6 +67,9 @@ void TForm1::FormActivate() {
     if (program.activationCounter < activationsThatPlace) {
         ++program.activationCounter;
         readConfiguration(model);
+        // A quick start dismissed during this run (closed, or left for a new
+        // or opened puzzle) stays away: the second reading must not bring it back.
+        if (app.form13->dismissed) model.quickStartAtStart = 0;
         model.soundsOn = 1;
         Suoni1->setChecked(true);
         placeTablesBelow();

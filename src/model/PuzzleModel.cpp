@@ -11,6 +11,7 @@ void PuzzleModel::createPuzzleBitmaps(PixelFormat pieceImageFormat) {
     tableWork1 = std::make_unique<Bitmap>(0, 0, displayPixelFormat);
     tableWork1->canvas.stretchMode = StretchMode::ColorOnColor;
     tableWork2 = std::make_unique<Bitmap>(0, 0, displayPixelFormat);
+    tableWork2->canvas.stretchMode = StretchMode::ColorOnColor;
 }
 
 void PuzzleModel::releasePuzzleBitmaps() {

@@ -53,7 +53,7 @@ struct PuzzleModel : PuzzleGeometry {
     std::int32_t joinedCount = 1;
     std::int32_t soundsOn = 1;
     std::string installFolder;
-    std::int32_t quickStartAtStart = 1;
+    std::int32_t quickStartAtStart = 0; // until the configuration file is read
     Colour tableColour = clWhite; // both tables always share it
 
     RandomSource random;

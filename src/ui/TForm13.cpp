@@ -185,6 +185,12 @@ void TForm13::CheckBox1Click() {
 
 void TForm13::FormClose() {
     model_.quickStartAtStart = 0;
+    dismissed = 1;
+}
+
+void TForm13::dismiss() {
+    FormClose();
+    hide();
 }
 
 void TForm13::reject() {

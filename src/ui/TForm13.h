@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -58,6 +59,10 @@ class TForm13 : public QDialog {
     QPushButton* BitBtn1;
     QFrame* Panel4;
     QStatusBar* StatusBar1;
+
+    // Closes the window for the rest of the run, as the new and open commands do.
+    void dismiss();
+    std::int32_t dismissed = 0; // closed during this run: start-up must not reopen it
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace tasselio {
@@ -81,6 +82,19 @@ TEST_F(ActivationTest, OnlyTheFirstTwoActivationsReadTheConfigurationAndPlaceThe
     EXPECT_TRUE(app().form3->isVisible());
     EXPECT_EQ(model().soundsOn, 0);
     EXPECT_FALSE(form1().Suoni1->isChecked());
+}
+
+TEST_F(ActivationTest, AQuickStartClosedDuringTheRunStaysClosedOnTheSecondActivation) {
+    setConfigurationFile("1\n");
+    start();
+    form1().FormActivate();
+    ASSERT_TRUE(app().form13->isVisible());
+    QTest::keyClick(app().form13, Qt::Key_Escape);
+    EXPECT_FALSE(app().form13->isVisible());
+    form1().FormActivate();
+    EXPECT_EQ(program->state.activationCounter, 2);
+    EXPECT_EQ(model().quickStartAtStart, 0);
+    EXPECT_FALSE(app().form13->isVisible());
 }
 
 TEST_F(ActivationTest, AnExistingPuzzleFileStartsTheDeferredLoad) {
