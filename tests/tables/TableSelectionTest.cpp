@@ -1,0 +1,82 @@
+// Selecting every loose piece of a table and deselecting them all.
+#include "TableFixture.h"
+
+namespace tasselio::test {
+namespace {
+
+class TableSelectionTest : public TableFixture {
+  protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        makePuzzle(10, 5, 4);
+        showTable(mainTable(), 400, 300);
+        place(mainTable(), 0, 50, 40);
+        place(mainTable(), 1, 200, 20);
+        place(mainTable(), 2, 120, 150);
+        place(mainTable(), 3, 160, 150);
+        place(mainTable(), 4, 900, 900); // out of sight, no save
+        piece(2).links[sideRight] = 3;    // a joined pair
+        piece(3).links[sideLeft] = 2;
+    }
+};
+
+TEST_F(TableSelectionTest, SelectAllTakesTheLoosePiecesInOrderAndShowsThemSelected) {
+    mainTable().singleDragActive = 1;
+    mainTable().shiftPressActive = 1;
+    mainTable().SelectAll();
+    EXPECT_EQ(mainTable().selectionList.values, (std::vector<PieceIndex>{0, 1, 4}));
+    EXPECT_EQ(mainTable().selectedCount, 3);
+    for (PieceIndex p : {0, 1, 4})
+        EXPECT_EQ(piece(p).selected, 1) << p;
+    EXPECT_EQ(piece(2).selected, 0);
+    EXPECT_EQ(piece(3).selected, 0);
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+    // From the first piece to the corner of the boxes caught: (50, 20).
+    EXPECT_EQ(mainTable().grabOffsetX, 0);
+    EXPECT_EQ(mainTable().grabOffsetY, 20);
+    EXPECT_EQ(mainTable().singleDragActive, 0);
+    EXPECT_EQ(mainTable().shiftPressActive, 0);
+}
+
+TEST_F(TableSelectionTest, SelectAllAddsToTheSelectionOnlyWhatIsNotSelectedYet) {
+    listAppend(mainTable().selectionList, 1);
+    mainTable().selectedCount = 1;
+    piece(1).selected = 1;
+    piece(0).links[sideTop] = 9;
+    piece(4).links[sideTop] = 8;
+    mainTable().SelectAll();
+    EXPECT_EQ(mainTable().selectionList.values, (std::vector<PieceIndex>{1}));
+    EXPECT_EQ(mainTable().selectedCount, 1);
+    EXPECT_EQ(mainTable().grabOffsetX, -3 * u());
+    EXPECT_EQ(mainTable().grabOffsetY, -3 * u());
+}
+
+TEST_F(TableSelectionTest, DeselectAllShowsEveryPieceInItsNormalLookAgain) {
+    mainTable().SelectAll();
+    mainTable().singleDragActive = 1;
+    mainTable().DeselectAll();
+    EXPECT_EQ(mainTable().selectedCount, 0);
+    EXPECT_TRUE(mainTable().selectionList.values.empty());
+    for (PieceIndex p : {0, 1, 4})
+        EXPECT_EQ(piece(p).selected, 0) << p;
+    EXPECT_EQ(mainTable().singleDragActive, 0);
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+}
+
+TEST_F(TableSelectionTest, AnEmptyTableSelectsNothing) {
+    mainTable().ResetTable();
+    mainTable().singleDragActive = 1;
+    mainTable().SelectAll();
+    EXPECT_EQ(mainTable().selectedCount, 0);
+    EXPECT_EQ(mainTable().singleDragActive, 1);
+}
+
+TEST_F(TableSelectionTest, ANewLookOfSelectedPiecesRepaintsOnlyTablesWithASelection) {
+    mainTable().SelectAll();
+    model().invertedColours = 0;
+    mainTable().repaintIfSelection();
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+}
+
+} // namespace
+} // namespace tasselio::test
