@@ -6,8 +6,8 @@
 namespace tasselio {
 namespace {
 
-constexpr TableDescription mainTable{"TForm2", "Tavolo",          "Tavolo", placeMainTable, 1,
-                                     QRect(249, 30, 460, 100)};
+constexpr TableDescription mainTable{"TForm2",       "Tavolo", "Tavolo",
+                                     placeMainTable, 1,        QRect(249, 30, 460, 100)};
 
 } // namespace
 

@@ -6,9 +6,9 @@
 namespace tasselio {
 namespace {
 
-constexpr TableDescription supportTable{"TForm3",          "Tavolo d'appoggio",
-                                        "Tavolo d'appoggio", placeSupportTable,
-                                        2,                 QRect(256, 113, 219, 110)};
+constexpr TableDescription supportTable{
+    "TForm3", "Tavolo d'appoggio",      "Tavolo d'appoggio", placeSupportTable,
+    2,        QRect(256, 113, 219, 110)};
 
 } // namespace
 

@@ -31,7 +31,8 @@ void shiftPixels(Bitmap& bitmap, std::int32_t dx, std::int32_t dy) {
     const std::int32_t count = w - std::abs(dx);
     const std::int32_t from = dx < 0 ? -dx : 0, to = dx < 0 ? 0 : dx;
     auto moveRow = [&](std::int32_t y) {
-        std::memmove(bitmap.row(y + dy) + to, bitmap.row(y) + from, std::size_t(count) * sizeof(Pixel));
+        std::memmove(bitmap.row(y + dy) + to, bitmap.row(y) + from,
+                     std::size_t(count) * sizeof(Pixel));
     };
     if (dy <= 0)
         for (std::int32_t y = -dy; y < h; ++y)

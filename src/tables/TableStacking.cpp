@@ -69,7 +69,8 @@ void TableWindow::CoverDrop(std::int32_t p) {
 void TableWindow::CoverLift(std::int32_t p) {
     const auto value = PieceIndex(p);
     forEachOverlapping(p, [value](PieceRecord& covered) {
-        covered.coverCount = std::int16_t(covered.coverCount - listRemove(covered.coverList, value));
+        covered.coverCount =
+            std::int16_t(covered.coverCount - listRemove(covered.coverList, value));
     });
     PieceRecord& piece = model().pieces[p];
     piece.coverCount = 0;

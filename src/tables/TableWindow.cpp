@@ -42,6 +42,7 @@ TableWindow::TableWindow(AppContext& app, const TableDescription& description)
     canvas.setSize(viewport()->width(), viewport()->height());
     setExtent(0, 0);
     setBackgroundColour(clWhite);
+    model().pictureLoaded = 0;
     installHelpContext(this, tableHelpContext, *app.help);
 }
 
@@ -69,15 +70,25 @@ void TableWindow::setExtent(std::int32_t width, std::int32_t height) {
     updateScrollRanges();
 }
 
-// As a scrolled window does: the bar's range is the extent, so the position
-// goes up to the extent less the part shown.
+// As a scrolled window does: a bar appears only when the extent does not fit
+// beside the other bar, and its range is the extent, so the position goes up
+// to the extent less the part shown.
 void TableWindow::updateScrollRanges() {
     QScrollBar* across = horizontalScrollBar();
     QScrollBar* down = verticalScrollBar();
-    across->setPageStep(canvas.width());
-    down->setPageStep(canvas.height());
-    across->setRange(0, std::max(0, extentWidth - canvas.width()));
-    down->setRange(0, std::max(0, extentHeight - canvas.height()));
+    const QSize whole = maximumViewportSize();
+    const int acrossThickness = across->sizeHint().height();
+    const int downThickness = down->sizeHint().width();
+    bool needAcross = extentWidth > whole.width();
+    bool needDown = extentHeight > whole.height();
+    if (needAcross && !needDown) needDown = extentHeight > whole.height() - acrossThickness;
+    if (needDown && !needAcross) needAcross = extentWidth > whole.width() - downThickness;
+    const int clientWidth = whole.width() - (needDown ? downThickness : 0);
+    const int clientHeight = whole.height() - (needAcross ? acrossThickness : 0);
+    across->setPageStep(clientWidth);
+    down->setPageStep(clientHeight);
+    across->setRange(0, std::max(0, extentWidth - clientWidth));
+    down->setRange(0, std::max(0, extentHeight - clientHeight));
 }
 
 Rect TableWindow::clientRect() const {
@@ -108,8 +119,10 @@ void TableWindow::clientResized() {
 
 void TableWindow::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (event->spontaneous() && event->size() == size()) {
-        // The window system resized the window itself: our rule may take back part of it.
+    // The user resized the shown window through the window system: the rule
+    // may take back part of it. Resizes made by the program are left alone.
+    if (event->spontaneous() && event->size() == size() && event->oldSize().isValid() &&
+        isVisible() && !isMinimized()) {
         const QSize frame = frameGeometry().size() - size();
         int newWidth = event->size().width() + frame.width();
         int newHeight = event->size().height() + frame.height();

@@ -47,7 +47,7 @@ class TableWindow : public QAbstractScrollArea {
     std::int16_t tablePieceCount = 0;
     IndexList tablePieces; // drawing order: the head is drawn first
     std::int32_t readyForPress = 0;
-    std::vector<std::int32_t> pieceOrder; // snapshot of tablePieces for indexed loops
+    std::vector<std::int32_t> pieceOrder;          // snapshot of tablePieces for indexed loops
     std::int32_t lastScrollX = 0, lastScrollY = 0; // scroll positions at the last paint
     std::int32_t singleDragActive = 0, shiftPressActive = 0;
     std::int32_t grabOffsetX = 0, grabOffsetY = 0;

@@ -34,13 +34,15 @@ void TableFixture::makePuzzle(std::int16_t unit, std::int16_t nx, std::int16_t n
     m.puzzlePicture = std::make_unique<Bitmap>(m.pieceSize * nx, m.pieceSize * ny);
     for (std::int32_t y = 0; y < m.puzzlePicture->height(); ++y)
         for (std::int32_t x = 0; x < m.puzzlePicture->width(); ++x)
-            m.puzzlePicture->setPixel(x, y, rgb(std::uint8_t(x * 3), std::uint8_t(y * 5),
-                                                std::uint8_t(x + y)));
+            m.puzzlePicture->setPixel(
+                x, y, rgb(std::uint8_t(x * 3), std::uint8_t(y * 5), std::uint8_t(x + y)));
     m.createPuzzleBitmaps(displayPixelFormat);
     for (std::int32_t i = 0; i < m.total; ++i) {
         PieceRecord& r = m.pieces[i];
         const std::int32_t row = i / nx, column = i % nx;
-        auto code = [i](int salt) { return std::int8_t(((i * 7 + salt) % 19 + 1) * (i % 2 ? 1 : -1)); };
+        auto code = [i](int salt) {
+            return std::int8_t(((i * 7 + salt) % 19 + 1) * (i % 2 ? 1 : -1));
+        };
         r.edges[sideLeft] = column == 0 ? 0 : std::int8_t(-m.pieces[i - 1].edges[sideRight]);
         r.edges[sideTop] = row == 0 ? 0 : std::int8_t(-m.pieces[i - nx].edges[sideBottom]);
         r.edges[sideRight] = column == nx - 1 ? 0 : code(3);

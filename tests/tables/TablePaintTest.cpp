@@ -73,7 +73,8 @@ TEST_F(TablePaintTest, ScrollingShiftsEveryPieceOnceAndMatchesAFullRepaint) {
     struct Step {
         int dx, dy;
     };
-    for (const Step step : {Step{25, 0}, Step{0, 40}, Step{-13, 0}, Step{0, -17}, Step{31, 9}, Step{-20, -30}, Step{7, 0}}) {
+    for (const Step step : {Step{25, 0}, Step{0, 40}, Step{-13, 0}, Step{0, -17}, Step{31, 9},
+                            Step{-20, -30}, Step{7, 0}}) {
         std::vector<std::pair<std::int32_t, std::int32_t>> before;
         for (std::int32_t p = 0; p < 10; ++p)
             before.emplace_back(piece(p).x, piece(p).y);

@@ -126,8 +126,8 @@ TEST_F(TableRedrawTest, RaisingAPieceUnderTwoOthersRedrawsAllThreeInOneRectangle
     EXPECT_EQ(mainTable().canvas.changed, unionRect(unionRect(boxOf(0), boxOf(1)), boxOf(2)));
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedWithOrder({1, 2, 0})));
     // The raised piece's save holds the two others.
-    EXPECT_TRUE(
-        sameBitmap(*piece(0).backgroundCache, expectedSave(0, expectedWithOrder({1, 2}), 100, 100)));
+    EXPECT_TRUE(sameBitmap(*piece(0).backgroundCache,
+                           expectedSave(0, expectedWithOrder({1, 2}), 100, 100)));
     mainTable().ErasePiece(0);
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedWithOrder({1, 2})));
 }
@@ -138,7 +138,8 @@ TEST_F(TableRedrawTest, RaisingShowsSelectedCoveringPiecesOnlyWhenAsked) {
     piece(1).selected = 1;
     mainTable().RaiseOnScreen(0, true);
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedWithOrder({1, 0})));
-    mainTable().RaiseOnScreen(0, false); // nothing covers 0 on screen any more, but the list says so
+    mainTable().RaiseOnScreen(0,
+                              false); // nothing covers 0 on screen any more, but the list says so
     piece(1).selected = 0;
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedWithOrder({1, 0})));
 }
@@ -194,8 +195,8 @@ TEST_F(ReferenceWindowTest, APieceLaidUnderTheWindowSavesTheModelNotTheScreen) {
     layNeighbourSelected();
     showReferenceOver();
     place(mainTable(), 0, 170, 160);
-    EXPECT_TRUE(sameBitmap(*piece(0).backgroundCache,
-                           expectedSave(0, neighbourInNormalLook(), 170, 160)));
+    EXPECT_TRUE(
+        sameBitmap(*piece(0).backgroundCache, expectedSave(0, neighbourInNormalLook(), 170, 160)));
     EXPECT_EQ(piece(0).cacheComplete, 1);
 }
 
@@ -204,8 +205,8 @@ TEST_F(ReferenceWindowTest, ForcedRebuildAlsoSavesTheModel) {
     piece(0).x = 170;
     piece(0).y = 160;
     mainTable().PlacePieceOnTable(0, false, true);
-    EXPECT_TRUE(sameBitmap(*piece(0).backgroundCache,
-                           expectedSave(0, neighbourInNormalLook(), 170, 160)));
+    EXPECT_TRUE(
+        sameBitmap(*piece(0).backgroundCache, expectedSave(0, neighbourInNormalLook(), 170, 160)));
 }
 
 TEST_F(ReferenceWindowTest, WithoutTheWindowTheScreenIsCaptured) {

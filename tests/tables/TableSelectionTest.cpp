@@ -15,7 +15,7 @@ class TableSelectionTest : public TableFixture {
         place(mainTable(), 2, 120, 150);
         place(mainTable(), 3, 160, 150);
         place(mainTable(), 4, 900, 900); // out of sight, no save
-        piece(2).links[sideRight] = 3;    // a joined pair
+        piece(2).links[sideRight] = 3;   // a joined pair
         piece(3).links[sideLeft] = 2;
     }
 };

@@ -31,9 +31,9 @@ TEST_F(TableStackingTest, BoxesOverlapWhenTheyShareMoreThanTwoUnitsAcrossOrDown)
     };
     // u = 10: boxes of 60, overlap beyond 20 in either direction.
     const Case cases[] = {
-        {0, 0, true},    {39, 59, true},  {40, 40, false}, {40, 0, true},   {0, 40, true},
-        {59, 0, true},   {60, 0, false},  {0, 60, false},  {50, 50, false}, {-39, 45, true},
-        {41, 39, true},  {-41, -41, false}, {59, 39, true}, {59, 40, false},
+        {0, 0, true},   {39, 59, true},    {40, 40, false}, {40, 0, true},   {0, 40, true},
+        {59, 0, true},  {60, 0, false},    {0, 60, false},  {50, 50, false}, {-39, 45, true},
+        {41, 39, true}, {-41, -41, false}, {59, 39, true},  {59, 40, false},
     };
     for (const Case& c : cases) {
         putAt(0, 100, 100);
@@ -114,8 +114,8 @@ TEST_F(TableStackingTest, ClampingKeepsTheBoxInsideTheExtentWhereverTheTableIsSc
     };
     // Extent 2000 x 1500, boxes of 60: the virtual box must stay in 0..1940, 0..1440.
     const Case cases[] = {
-        {1900, 500, 1840, 500}, {-150, 0, -100, 0},     {0, 1460, 0, 1390},
-        {0, -60, 0, -50},       {1840, 1390, 1840, 1390}, {-100, -50, -100, -50},
+        {1900, 500, 1840, 500},   {-150, 0, -100, 0},       {0, 1460, 0, 1390},
+        {0, -60, 0, -50},         {1840, 1390, 1840, 1390}, {-100, -50, -100, -50},
         {5000, -5000, 1840, -50},
     };
     for (const Case& c : cases) {

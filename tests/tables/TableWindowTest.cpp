@@ -20,8 +20,8 @@ class TableWindowTest : public TableFixture {
 };
 
 TEST_F(TableWindowTest, BothTablesStartEmptyWithTheirDesignCaptions) {
-    for (TableWindow* table : {static_cast<TableWindow*>(&mainTable()),
-                               static_cast<TableWindow*>(&supportTable())}) {
+    for (TableWindow* table :
+         {static_cast<TableWindow*>(&mainTable()), static_cast<TableWindow*>(&supportTable())}) {
         EXPECT_EQ(table->tablePieceCount, 0);
         EXPECT_EQ(table->extentWidth, 0);
         EXPECT_EQ(table->readyForPress, 0);
@@ -66,8 +66,8 @@ TEST_F(TableWindowTest, GrowingBothWaysGrowsOnlyOneWayAtATimeInTurn) {
         int width, height, grantedWidth, grantedHeight;
     };
     const Case cases[] = {
-        {600, 400, 600, 300}, // first: the width only
-        {600, 400, 500, 400}, // then the height only
+        {600, 400, 600, 300},                       // first: the width only
+        {600, 400, 500, 400},                       // then the height only
         {600, 400, 600, 300}, {700, 200, 700, 200}, // one way: as asked
         {400, 400, 400, 400}, {600, 400, 500, 400},
     };

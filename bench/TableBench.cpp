@@ -1,0 +1,193 @@
+// Cost of the table window's work at full size: a full paint of a
+// 1920 x 1080 table under 5000 small pieces, one drag step of a large piece
+// among 5000, and laying 5000 pieces on a table one by one.
+#include "app/Startup.h"
+#include "app/TForm1.h"
+#include "platform/Dialogs.h"
+#include "platform/HelpViewer.h"
+#include "platform/InstallationKey.h"
+#include "platform/SoundPlayer.h"
+#include "platform/TickSource.h"
+#include "render/PieceImage.h"
+#include "render/PieceMask.h"
+#include "tables/TForm2.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace tasselio {
+namespace {
+
+constexpr int tableWidth = 1920, tableHeight = 1080;
+
+// Services that answer everything at once and show nothing.
+struct QuietServices : Dialogs, InstallationKey, SoundPlayer, TickSource, HelpViewer {
+    Answer message(const QString&, const QString&, MessageIcon, MessageButtons) override {
+        return Answer::Ok;
+    }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
+    void printerSetup() override {}
+    bool confirmPrint() override { return false; }
+    bool exists() const override { return true; }
+    std::optional<QString> value(const QString&) const override { return QString("."); }
+    void play(const QString&) override {}
+    std::uint32_t tickCount() const override { return 0; }
+    void showTopic(int) override {}
+    void showContents() override {}
+};
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "tasselio_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The program with a puzzle of 100 x 50 pieces of side 4u and the main table
+// shown with a client area of 1920 x 1080.
+class BenchProgram {
+  public:
+    explicit BenchProgram(std::int16_t u) {
+        application();
+        program = std::make_unique<Program>(
+            Services{services, services, services, services, services}, QStringList{});
+        program->state.showSplash = false;
+        ok = program->createWindows();
+        if (!ok) return;
+        makePuzzle(u);
+        TForm2& table = *program->app.form2;
+        table.resize(tableWidth, tableHeight);
+        table.setExtent(tableWidth, tableHeight);
+        table.show();
+        ok = table.canvas.width() == tableWidth && table.canvas.height() == tableHeight;
+    }
+
+    PuzzleModel& model() { return program->app.form1->model; }
+    TForm2& table() { return *program->app.form2; }
+
+    // Every piece at a random place of the client area, or as far again to
+    // the right, out of sight, where only the lists and covers are kept.
+    void placeAll(bool inSight = true) {
+        PuzzleModel& m = model();
+        const std::int32_t left = inSight ? 0 : tableWidth;
+        for (std::int32_t p = 0; p < m.total; ++p) {
+            m.pieces[p].x = left + randomBelow(m.random, tableWidth - m.sizeUnit6);
+            m.pieces[p].y = randomBelow(m.random, tableHeight - m.sizeUnit6);
+            table().PlacePieceOnTable(p, false, false);
+        }
+    }
+
+    void clearTable(std::int32_t extentWidth = tableWidth) {
+        PuzzleModel& m = model();
+        table().ResetTable();
+        table().setExtent(extentWidth, tableHeight);
+        for (std::int32_t p = 0; p < m.total; ++p) {
+            listClear(m.pieces[p].coverList);
+            m.pieces[p].backgroundCache.reset();
+            m.pieces[p].cacheComplete = 0;
+        }
+    }
+
+    bool ok = false;
+
+  private:
+    void makePuzzle(std::int16_t u) {
+        PuzzleModel& m = model();
+        m.setPieceSizeUnit(u);
+        m.nx = 100;
+        m.ny = 50;
+        m.total = 5000;
+        m.puzzlePicture = std::make_unique<Bitmap>(m.pieceSize * m.nx, m.pieceSize * m.ny);
+        for (std::int32_t y = 0; y < m.puzzlePicture->height(); ++y) {
+            Pixel* row = m.puzzlePicture->row(y);
+            for (std::int32_t x = 0; x < m.puzzlePicture->width(); ++x)
+                row[x] = pixelFromColour(rgb(std::uint8_t(x), std::uint8_t(y), 90));
+        }
+        m.createPuzzleBitmaps(displayPixelFormat);
+        seedRandom(m.random, 7);
+        for (std::int32_t i = 0; i < m.total; ++i) {
+            PieceRecord& r = m.pieces[i];
+            const std::int32_t row = i / m.nx, column = i % m.nx;
+            auto code = [&] {
+                return std::int8_t((randomBelow(m.random, 19) + 1) *
+                                   (randomBelow(m.random, 2) ? 1 : -1));
+            };
+            r.edges[sideLeft] = column == 0 ? 0 : std::int8_t(-m.pieces[i - 1].edges[sideRight]);
+            r.edges[sideTop] = row == 0 ? 0 : std::int8_t(-m.pieces[i - m.nx].edges[sideBottom]);
+            r.edges[sideRight] = column == m.nx - 1 ? 0 : code();
+            r.edges[sideBottom] = row == m.ny - 1 ? 0 : code();
+            r.rotation = std::uint8_t(randomBelow(m.random, 4));
+        }
+        m.pictureLoaded = 1;
+    }
+
+    QuietServices services;
+    std::unique_ptr<Program> program;
+};
+
+void BM_PaintTable(benchmark::State& state) {
+    BenchProgram bench(8);
+    if (!bench.ok) return state.SkipWithError("no program");
+    bench.placeAll();
+    const bool freshSaves = state.range(0) != 0;
+    PuzzleModel& m = bench.model();
+    for (auto _ : state) {
+        if (freshSaves) {
+            state.PauseTiming();
+            for (std::int32_t p = 0; p < m.total; ++p) {
+                m.pieces[p].backgroundCache.reset();
+                m.pieces[p].cacheComplete = 0;
+            }
+            state.ResumeTiming();
+        }
+        bench.table().repaintTable();
+        benchmark::DoNotOptimize(bench.table().canvas.data());
+    }
+}
+BENCHMARK(BM_PaintTable)->ArgName("freshSaves")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_MoveSprite(benchmark::State& state) {
+    BenchProgram bench(20);
+    if (!bench.ok) return state.SkipWithError("no program");
+    bench.placeAll();
+    PuzzleModel& m = bench.model();
+    constexpr std::int32_t dragged = 4321;
+    bench.table().BringToTop(dragged);
+    bench.table().repaintTable();
+    buildPieceMask(m, dragged);
+    buildPieceImage(m, dragged);
+    std::int32_t step = 1;
+    for (auto _ : state) {
+        const PieceRecord& piece = m.pieces[dragged];
+        bench.table().MoveSprite(dragged, piece.x + step, piece.y + step);
+        step = -step;
+    }
+}
+BENCHMARK(BM_MoveSprite)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaceAllPieces(benchmark::State& state) {
+    BenchProgram bench(8);
+    if (!bench.ok) return state.SkipWithError("no program");
+    const bool inSight = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.clearTable(inSight ? tableWidth : 2 * tableWidth);
+        state.ResumeTiming();
+        bench.placeAll(inSight);
+    }
+}
+BENCHMARK(BM_PlaceAllPieces)
+    ->ArgName("inSight")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+} // namespace
+} // namespace tasselio
