@@ -161,6 +161,16 @@ TEST_F(TablePaintTest, ScrollRangesReachTheExtentLessTheClientArea) {
     EXPECT_EQ(mainTable().horizontalPosition(), 2000 - mainTable().canvas.width());
 }
 
+TEST_F(TablePaintTest, ANewBackgroundColourRepaintsEverythingAndRetakesTheSaves) {
+    scatterPieces();
+    const Colour colour = rgb(0, 128, 255);
+    mainTable().setBackgroundColour(colour);
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+    Bitmap under(mainTable().canvas.width(), mainTable().canvas.height());
+    fillBitmap(under, colour);
+    EXPECT_TRUE(sameBitmap(*piece(0).backgroundCache, expectedSave(0, under, 5, 5)));
+}
+
 TEST_F(TablePaintTest, AHiddenTablePaintsWhenItIsShownAgain) {
     scatterPieces();
     mainTable().hide();
