@@ -27,7 +27,7 @@ struct TableDescription {
     const char* name;    // how captions name the table
     std::uint8_t place;  // the place code of a piece lying on this table
     std::int32_t number; // 1 main table, 2 support table: the currentTable value it sets
-    QRect designFrame;   // position and outer size at design time
+    QRect designFrame;   // position and size at design time, until the tables are placed
 };
 
 constexpr int tableHelpContext = 100;
@@ -142,6 +142,7 @@ class TableWindow : public QAbstractScrollArea {
     void showChanges();
     // Calls f for every other piece of the table that p overlaps, in list order.
     template <class F> void forEachOverlapping(std::int32_t p, F&& f) const;
+    // Draws p in place with its mask and the chosen look, over what lies there.
     void drawPieceLook(std::int32_t p, bool selectedLook);
     void placeWhenMinimised();
 
