@@ -6,6 +6,7 @@
 #include "PieceRecord.h"
 #include "PuzzleGeometry.h"
 #include "Random.h"
+#include "ScaledTemplates.h"
 #include "platform/raster/Bitmap.h"
 
 #include <array>
@@ -23,6 +24,7 @@ struct PuzzleModel : PuzzleGeometry {
     Bitmap horizontalEdgeTemplates; // 320 x 200, the same turned for top and bottom
     Bitmap bodyTemplate;            // 120 x 120
     Bitmap pieceMask;               // 6u square, black inside the piece being drawn
+    ScaledTemplates scaledTemplates; // the templates at the current size, for the masks
 
     // Exist only while a puzzle exists.
     std::unique_ptr<Bitmap> puzzlePicture;

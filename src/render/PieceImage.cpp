@@ -113,17 +113,24 @@ void transposeInPlace(Bitmap& square) {
     square.changed = unionRect(square.changed, {0, 0, n, n});
 }
 
+// The mask copied into the image and the turned cell merge-painted over it;
+// where no mirroring is involved the two steps run as one pass.
 void buildPieceImage(PuzzleModel& m, std::int32_t i) {
-    startFromMask(m);
     Bitmap& image = *m.pieceImage;
-    image.canvas.copyMode = CopyMode::MergePaint;
     const Rect cell = m.pictureCell(i);
     switch (m.pieces[i].rotation & 3) {
-    case 0: copyRect(image, m.pieceBox, *m.puzzlePicture, cell); break;
-    case 2: copyRect(image, m.pieceBox, *m.puzzlePicture, reversedBoth(cell)); break;
+    case 0:
+        captureMasked(image, m.pieceMask, *m.puzzlePicture, cell.left, cell.top, m.pieceBox);
+        break;
+    case 2:
+        if (captureMaskedHalfTurn(image, m.pieceMask, *m.puzzlePicture, cell)) break;
+        startFromMask(m); // a border cell reaching outside the picture
+        image.canvas.copyMode = CopyMode::MergePaint;
+        copyRect(image, m.pieceBox, *m.puzzlePicture, reversedBoth(cell));
+        break;
     default:
         turnIntoRotationWork(m, cell, m.pieces[i].rotation);
-        copyRect(image, m.pieceBox, *m.rotationWork, m.pieceBox);
+        captureMasked(image, m.pieceMask, *m.rotationWork, 0, 0, m.pieceBox);
         break;
     }
 }
@@ -146,12 +153,7 @@ void buildSelectedPieceImage(PuzzleModel& m, std::int32_t i) {
 }
 
 void drawPieceMasked(const PuzzleModel& m, Bitmap& canvas, std::int32_t x, std::int32_t y) {
-    const Rect box = m.pieceBox.translated(x, y);
-    canvas.canvas.copyMode = CopyMode::SourceAnd;
-    copyRect(canvas, box, m.pieceMask, m.pieceBox);
-    canvas.canvas.copyMode = CopyMode::MergePaint;
-    copyRect(canvas, box, *m.pieceImage, m.pieceBox);
-    canvas.canvas.copyMode = CopyMode::SourceCopy;
+    drawMasked(canvas, x, y, m.pieceMask, *m.pieceImage, m.pieceBox);
 }
 
 } // namespace tasselio

@@ -22,37 +22,50 @@ Rect mirroredDown(const Rect& r) {
     return {r.left, r.bottom, r.right, r.top};
 }
 
-void combineEdge(PuzzleModel& m, ShownSide side, std::int8_t code) {
+void scaleInto(Bitmap& target, std::int32_t width, std::int32_t height, StretchMode mode,
+               const Bitmap& sheet, const Rect& source) {
+    target.setSize(width, height);
+    target.canvas.copyMode = CopyMode::SourceCopy;
+    target.canvas.stretchMode = mode;
+    copyRect(target, target.bounds(), sheet, source);
+}
+
+// Shrinks every template once per size unit and stretch mode; stretching
+// first and combining one to one afterwards is exactly what a stretched
+// combine does.
+const ScaledTemplates& scaledTemplates(PuzzleModel& m) {
+    ScaledTemplates& t = m.scaledTemplates;
+    const StretchMode mode = m.pieceMask.canvas.stretchMode;
+    if (t.sizeUnit == m.sizeUnit && t.stretchMode == mode) return t;
+    const std::int32_t u = m.sizeUnit;
+    scaleInto(t.body, 6 * u, 6 * u, mode, m.bodyTemplate, m.bodyTemplate.bounds());
+    for (std::int32_t k = 0; k < ScaledTemplates::cellCount; ++k) {
+        const Rect across = verticalCell(k), along = horizontalCell(k);
+        scaleInto(t.across[k], 2 * u, 4 * u, mode, m.verticalEdgeTemplates, across);
+        scaleInto(t.acrossMirrored[k], 2 * u, 4 * u, mode, m.verticalEdgeTemplates,
+                  mirroredAcross(across));
+        scaleInto(t.along[k], 4 * u, 2 * u, mode, m.horizontalEdgeTemplates, along);
+        scaleInto(t.alongMirrored[k], 4 * u, 2 * u, mode, m.horizontalEdgeTemplates,
+                  mirroredDown(along));
+    }
+    t.sizeUnit = m.sizeUnit;
+    t.stretchMode = mode;
+    return t;
+}
+
+// The cell of each side, as the piece (code >= 0) or its neighbour (code < 0)
+// takes it: white cell pixels whiten the mask for +k, black ones for -k.
+void combineEdge(PuzzleModel& m, const ScaledTemplates& t, ShownSide side, std::int8_t code) {
     const std::int32_t k = std::abs(code);
     const bool solid = code >= 0;
     const std::int32_t u = m.sizeUnit;
     Bitmap& mask = m.pieceMask;
     mask.canvas.copyMode = solid ? CopyMode::SourcePaint : CopyMode::MergePaint;
     switch (side) {
-    case shownRight: {
-        const Rect cell = verticalCell(k);
-        copyRect(mask, {4 * u, u, 6 * u, 5 * u}, m.verticalEdgeTemplates,
-                 solid ? cell : mirroredAcross(cell));
-        break;
-    }
-    case shownLeft: {
-        const Rect cell = verticalCell(k);
-        copyRect(mask, {0, u, 2 * u, 5 * u}, m.verticalEdgeTemplates,
-                 solid ? mirroredAcross(cell) : cell);
-        break;
-    }
-    case shownBottom: {
-        const Rect cell = horizontalCell(k);
-        copyRect(mask, {u, 4 * u, 5 * u, 6 * u}, m.horizontalEdgeTemplates,
-                 solid ? cell : mirroredDown(cell));
-        break;
-    }
-    case shownTop: {
-        const Rect cell = horizontalCell(k);
-        copyRect(mask, {u, 0, 5 * u, 2 * u}, m.horizontalEdgeTemplates,
-                 solid ? mirroredDown(cell) : cell);
-        break;
-    }
+    case shownRight: drawBitmap(mask, 4 * u, u, solid ? t.across[k] : t.acrossMirrored[k]); break;
+    case shownLeft: drawBitmap(mask, 0, u, solid ? t.acrossMirrored[k] : t.across[k]); break;
+    case shownBottom: drawBitmap(mask, u, 4 * u, solid ? t.along[k] : t.alongMirrored[k]); break;
+    case shownTop: drawBitmap(mask, u, 0, solid ? t.alongMirrored[k] : t.along[k]); break;
     }
 }
 
@@ -70,14 +83,15 @@ std::array<std::int8_t, 4> shownEdges(const std::array<std::int8_t, 4>& e, std::
 
 void buildMaskForEdges(PuzzleModel& m, const std::array<std::int8_t, 4>& edges,
                        std::uint8_t rotation) {
+    const ScaledTemplates& t = scaledTemplates(m);
     Bitmap& mask = m.pieceMask;
     mask.canvas.copyMode = CopyMode::SourceCopy;
-    copyRect(mask, m.pieceBox, m.bodyTemplate, m.bodyTemplate.bounds());
+    drawBitmap(mask, 0, 0, t.body);
     const auto shown = shownEdges(edges, rotation);
-    combineEdge(m, shownRight, shown[shownRight]);
-    combineEdge(m, shownLeft, shown[shownLeft]);
-    combineEdge(m, shownBottom, shown[shownBottom]);
-    combineEdge(m, shownTop, shown[shownTop]);
+    combineEdge(m, t, shownRight, shown[shownRight]);
+    combineEdge(m, t, shownLeft, shown[shownLeft]);
+    combineEdge(m, t, shownBottom, shown[shownBottom]);
+    combineEdge(m, t, shownTop, shown[shownTop]);
     mask.canvas.copyMode = CopyMode::SourceCopy;
 }
 

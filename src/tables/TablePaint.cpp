@@ -9,7 +9,6 @@
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
 #include "tables/Hourglass.h"
-#include "tables/TableRaster.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -85,22 +84,20 @@ void TableWindow::PaintTable(const Rect& clip) {
         if (piece.cacheComplete == 0) {
             if (!piece.backgroundCache) {
                 piece.backgroundCache = std::make_unique<Bitmap>(m.sizeUnit6, m.sizeUnit6);
-                capturePiecePart(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y,
-                                 part);
+                captureMasked(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y, part);
             } else {
                 // The parts captured before win over this capture.
                 Bitmap& work = *m.tableWork1;
                 work.canvas.copyMode = CopyMode::SourceCopy;
                 drawBitmap(work, 0, 0, *piece.backgroundCache);
-                capturePiecePart(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y,
-                                 part);
+                captureMasked(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y, part);
                 copyRect(*piece.backgroundCache, piece.cachedRect, work, piece.cachedRect);
             }
         }
         piece.cachedRect = part;
         if (part == m.pieceBox) piece.cacheComplete = 1;
         piece.selected ? buildSelectedPieceImage(m, p) : buildPieceImage(m, p);
-        drawPiecePart(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, part);
+        drawMasked(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, part);
     }
     lastScrollX = horizontalPosition();
     lastScrollY = verticalPosition();

@@ -5,8 +5,8 @@
 
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
+#include "platform/raster/Canvas.h"
 #include "render/PieceMask.h"
-#include "tables/TableRaster.h"
 
 #include <QScrollBar>
 
@@ -48,8 +48,7 @@ void TableWindow::MoveSelectionToContainer(std::int32_t k) {
         if (piece.backgroundCache) {
             if (piece.coverCount != 0) RaiseOnScreen(*s, true);
             buildPieceMask(m, *s);
-            drawPiecePart(canvas, piece.x, piece.y, m.pieceMask, *piece.backgroundCache,
-                          m.pieceBox);
+            drawMasked(canvas, piece.x, piece.y, m.pieceMask, *piece.backgroundCache, m.pieceBox);
             piece.backgroundCache.reset();
         }
         piece.selected = 0;

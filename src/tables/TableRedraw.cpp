@@ -7,7 +7,6 @@
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
-#include "tables/TableRaster.h"
 #include "views/TForm6.h"
 
 #include <cstdlib>
@@ -30,7 +29,7 @@ void TableWindow::drawPieceLook(std::int32_t p, bool selectedLook) {
     PuzzleModel& m = model();
     buildPieceMask(m, p);
     buildLook(m, p, selectedLook);
-    drawPiecePart(canvas, m.pieces[p].x, m.pieces[p].y, m.pieceMask, *m.pieceImage, m.pieceBox);
+    drawMasked(canvas, m.pieces[p].x, m.pieces[p].y, m.pieceMask, *m.pieceImage, m.pieceBox);
 }
 
 void TableWindow::DrawPieceFresh(std::int32_t p, bool forceRebuild) {
@@ -49,10 +48,10 @@ void TableWindow::DrawPieceFresh(std::int32_t p, bool forceRebuild) {
         buildPieceMask(m, p);
     } else {
         buildPieceMask(m, p);
-        capturePiecePart(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y, m.pieceBox);
+        captureMasked(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y, m.pieceBox);
     }
     buildPieceImage(m, p);
-    drawPiecePart(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, m.pieceBox);
+    drawMasked(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, m.pieceBox);
     const Rect part = visible.translated(-piece.x, -piece.y);
     piece.cachedRect = part;
     piece.cacheComplete = part == m.pieceBox ? 1 : 0;
@@ -64,7 +63,7 @@ void TableWindow::ErasePiece(std::int32_t p) {
     PieceRecord& piece = m.pieces[p];
     if (!piece.backgroundCache) return;
     buildPieceMask(m, p);
-    drawPiecePart(canvas, piece.x, piece.y, m.pieceMask, *piece.backgroundCache, m.pieceBox);
+    drawMasked(canvas, piece.x, piece.y, m.pieceMask, *piece.backgroundCache, m.pieceBox);
     showChanges();
 }
 
@@ -82,22 +81,20 @@ void TableWindow::MoveSprite(std::int32_t p, std::int32_t newX, std::int32_t new
         work.canvas.copyMode = CopyMode::SourceCopy;
         copyRect(work, work.bounds(), canvas, u);
         if (save)
-            drawPiecePart(work, piece.x - u.left, piece.y - u.top, m.pieceMask, *save, m.pieceBox);
+            drawMasked(work, piece.x - u.left, piece.y - u.top, m.pieceMask, *save, m.pieceBox);
         piece.x = newX;
         piece.y = newY;
         if (save)
-            capturePiecePart(*save, m.pieceMask, work, piece.x - u.left, piece.y - u.top,
-                             m.pieceBox);
-        drawPiecePart(work, piece.x - u.left, piece.y - u.top, m.pieceMask, *m.pieceImage,
-                      m.pieceBox);
+            captureMasked(*save, m.pieceMask, work, piece.x - u.left, piece.y - u.top, m.pieceBox);
+        drawMasked(work, piece.x - u.left, piece.y - u.top, m.pieceMask, *m.pieceImage, m.pieceBox);
         canvas.canvas.copyMode = CopyMode::SourceCopy;
         copyRect(canvas, u, work, work.bounds());
     } else {
-        if (save) drawPiecePart(canvas, piece.x, piece.y, m.pieceMask, *save, m.pieceBox);
+        if (save) drawMasked(canvas, piece.x, piece.y, m.pieceMask, *save, m.pieceBox);
         piece.x = newX;
         piece.y = newY;
-        if (save) capturePiecePart(*save, m.pieceMask, canvas, piece.x, piece.y, m.pieceBox);
-        drawPiecePart(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, m.pieceBox);
+        if (save) captureMasked(*save, m.pieceMask, canvas, piece.x, piece.y, m.pieceBox);
+        drawMasked(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, m.pieceBox);
     }
     showChanges();
 }
@@ -123,17 +120,17 @@ void TableWindow::RaiseOnScreen(std::int32_t p, bool showSelected) {
         const PieceRecord& r = m.pieces[c];
         buildPieceMask(m, c);
         if (r.backgroundCache)
-            drawPiecePart(work, r.x - u.left, r.y - u.top, m.pieceMask, *r.backgroundCache,
-                          m.pieceBox);
+            drawMasked(work, r.x - u.left, r.y - u.top, m.pieceMask, *r.backgroundCache,
+                       m.pieceBox);
     };
     auto lay = [&](std::int32_t c) {
         PieceRecord& r = m.pieces[c];
         buildPieceMask(m, c);
         if (r.backgroundCache)
-            capturePiecePart(*r.backgroundCache, m.pieceMask, work, r.x - u.left, r.y - u.top,
-                             m.pieceBox);
+            captureMasked(*r.backgroundCache, m.pieceMask, work, r.x - u.left, r.y - u.top,
+                          m.pieceBox);
         buildLook(m, c, r.selected && showSelected);
-        drawPiecePart(work, r.x - u.left, r.y - u.top, m.pieceMask, *m.pieceImage, m.pieceBox);
+        drawMasked(work, r.x - u.left, r.y - u.top, m.pieceMask, *m.pieceImage, m.pieceBox);
     };
     for (auto c = above.rbegin(); c != above.rend(); ++c)
         erase(*c);
@@ -157,13 +154,13 @@ void TableWindow::RebuildBackground(std::int32_t p) {
         if (c == p || !m.pieces[c].backgroundCache || !piecesOverlap(p, c)) continue;
         buildPieceMask(m, c);
         buildPieceImage(m, c);
-        drawPiecePart(work, m.pieces[c].x - piece.x, m.pieces[c].y - piece.y, m.pieceMask,
-                      *m.pieceImage, m.pieceBox);
+        drawMasked(work, m.pieces[c].x - piece.x, m.pieces[c].y - piece.y, m.pieceMask,
+                   *m.pieceImage, m.pieceBox);
     }
     buildPieceMask(m, p);
     if (!piece.backgroundCache)
         piece.backgroundCache = std::make_unique<Bitmap>(m.sizeUnit6, m.sizeUnit6);
-    capturePiecePart(*piece.backgroundCache, m.pieceMask, work, 0, 0, m.pieceBox);
+    captureMasked(*piece.backgroundCache, m.pieceMask, work, 0, 0, m.pieceBox);
 }
 
 bool TableWindow::referenceOverlap(std::int32_t p) const {

@@ -4,7 +4,6 @@
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
-#include "tables/TableRaster.h"
 
 #include <QScrollBar>
 #include <QTest>

@@ -93,13 +93,6 @@ applyRow(Pixel* __restrict d, const Pixel* __restrict s, std::int32_t n) {
     for (std::int32_t i = 0; i < n; ++i)
         d[i] = Op::apply(s[i], d[i]);
 }
-template <class Op>
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
-applyRowReversed(Pixel* __restrict d, const Pixel* __restrict sLast, std::int32_t n) {
-    for (std::int32_t i = 0; i < n; ++i)
-        d[i] = Op::apply(sLast[-i], d[i]);
-}
-
 // Shrinking with black winning: the source rows of each destination row are
 // ANDed into one scratch row first (a vectorisable pass), then each
 // destination pixel ANDs its columns of that row.
@@ -126,18 +119,21 @@ void copyCombined(Bitmap& dst, const Bitmap& src, const AxisMap& cols, const Axi
     }
 }
 
-// One-to-one copy, possibly mirrored: the common case of every piece drawn.
-// (sx, sy) is the source pixel that lands on c's top-left corner; a mirrored
-// axis walks the source backwards from there.
+// One-to-one copy of a block, possibly mirrored: the common case of every
+// piece drawn, done in one call so the per-row cost stays a few instructions.
+// s points at the source pixel that lands on d; strides are in pixels and a
+// mirrored axis walks the source backwards.
 template <class Op, bool MirrorX>
-void copyDirect(Bitmap& dst, const Rect& c, const Bitmap& src, std::int32_t sx, std::int32_t sy,
-                std::int32_t stepY) {
-    const std::int32_t n = c.width();
-    for (std::int32_t y = c.top; y < c.bottom; ++y, sy += stepY) {
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+copyBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
+          std::ptrdiff_t sStride, std::int32_t width, std::int32_t height) {
+    for (std::int32_t y = 0; y < height; ++y, d += dStride, s += sStride) {
         if constexpr (MirrorX)
-            applyRowReversed<Op>(dst.row(y) + c.left, src.row(sy) + sx, n);
+            for (std::int32_t i = 0; i < width; ++i)
+                d[i] = Op::apply(s[-i], d[i]);
         else
-            applyRow<Op>(dst.row(y) + c.left, src.row(sy) + sx, n);
+            for (std::int32_t i = 0; i < width; ++i)
+                d[i] = Op::apply(s[i], d[i]);
     }
 }
 
@@ -157,12 +153,14 @@ void copyOneToOne(Bitmap& dst, const Rect& d, const Bitmap& src, const Rect& s, 
     if (c.isEmpty()) return;
     const std::int32_t sx = mirrorX ? s.right - 1 - (c.left - d.left) : s.left + (c.left - d.left);
     const std::int32_t sy = mirrorY ? s.bottom - 1 - (c.top - d.top) : s.top + (c.top - d.top);
-    const std::int32_t stepY = mirrorY ? -1 : 1;
+    const std::ptrdiff_t sStride = mirrorY ? -std::ptrdiff_t(src.width()) : src.width();
+    Pixel* to = dst.row(c.top) + c.left;
+    const Pixel* from = src.row(sy) + sx;
     withOp(dst.canvas.copyMode, [&](auto op) {
         if (mirrorX)
-            copyDirect<decltype(op), true>(dst, c, src, sx, sy, stepY);
+            copyBlock<decltype(op), true>(to, dst.width(), from, sStride, c.width(), c.height());
         else
-            copyDirect<decltype(op), false>(dst, c, src, sx, sy, stepY);
+            copyBlock<decltype(op), false>(to, dst.width(), from, sStride, c.width(), c.height());
     });
     dst.changed = unionRect(dst.changed, c);
 }
@@ -197,6 +195,93 @@ void copyRect(Bitmap& dst, const Rect& dstRect, const Bitmap& src, const Rect& s
             copySampled<decltype(op)>(dst, src, cols, rows);
     });
     noteChange(dst, {cols.destBegin, rows.destBegin, cols.destEnd, rows.destEnd});
+}
+
+namespace {
+
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+maskedDrawBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict mask,
+                const Pixel* __restrict image, std::ptrdiff_t stride, std::int32_t width,
+                std::int32_t height) {
+    for (std::int32_t y = 0; y < height; ++y, d += dStride, mask += stride, image += stride)
+        for (std::int32_t i = 0; i < width; ++i)
+            d[i] = (d[i] & mask[i]) | ~image[i];
+}
+
+// A half turn walks the source backwards along both axes.
+template <bool HalfTurn>
+[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+maskedCaptureBlock(Pixel* __restrict save, const Pixel* __restrict mask, std::ptrdiff_t stride,
+                   const Pixel* __restrict source, std::ptrdiff_t sourceStride, std::int32_t width,
+                   std::int32_t height) {
+    for (std::int32_t y = 0; y < height;
+         ++y, save += stride, mask += stride, source += sourceStride)
+        for (std::int32_t i = 0; i < width; ++i)
+            save[i] = mask[i] | ~source[HalfTurn ? -i : i];
+}
+
+// The part of a piece box that exists in every bitmap involved, with the box
+// placed at (x, y) on the placed one.
+Rect commonPart(Rect part, const Bitmap& boxSized, const Bitmap& placed, std::int32_t x,
+                std::int32_t y) {
+    part = intersectRect(part, boxSized.bounds());
+    return intersectRect(part.translated(x, y), placed.bounds()).translated(-x, -y);
+}
+
+} // namespace
+
+void drawMasked(Bitmap& dst, std::int32_t x, std::int32_t y, const Bitmap& mask,
+                const Bitmap& image, const Rect& part) {
+    const Rect c = commonPart(intersectRect(part, image.bounds()), mask, dst, x, y);
+    dst.canvas.copyMode = CopyMode::SourceCopy;
+    if (c.isEmpty()) return;
+    const std::ptrdiff_t offset = std::ptrdiff_t(c.top) * mask.width() + c.left;
+    if (image.width() != mask.width()) { // boxes of different strides: the two-step way
+        dst.canvas.copyMode = CopyMode::SourceAnd;
+        copyRect(dst, c.translated(x, y), mask, c);
+        dst.canvas.copyMode = CopyMode::MergePaint;
+        copyRect(dst, c.translated(x, y), image, c);
+        dst.canvas.copyMode = CopyMode::SourceCopy;
+        return;
+    }
+    maskedDrawBlock(dst.row(c.top + y) + c.left + x, dst.width(), mask.data() + offset,
+                    image.data() + offset, mask.width(), c.width(), c.height());
+    dst.changed = unionRect(dst.changed, c.translated(x, y));
+}
+
+void captureMasked(Bitmap& save, const Bitmap& mask, const Bitmap& source, std::int32_t x,
+                   std::int32_t y, const Rect& part) {
+    const Rect inBoth = intersectRect(intersectRect(part, mask.bounds()), save.bounds());
+    const Rect c = commonPart(inBoth, mask, source, x, y);
+    save.canvas.copyMode = CopyMode::SourceCopy;
+    if (c != inBoth ||
+        save.width() != mask.width()) { // partly outside the source: the two-step way
+        copyRect(save, inBoth, mask, inBoth);
+        save.canvas.copyMode = CopyMode::MergePaint;
+        copyRect(save, inBoth, source, inBoth.translated(x, y));
+        save.canvas.copyMode = CopyMode::SourceCopy;
+        return;
+    }
+    if (c.isEmpty()) return;
+    const std::ptrdiff_t offset = std::ptrdiff_t(c.top) * mask.width() + c.left;
+    maskedCaptureBlock<false>(save.data() + offset, mask.data() + offset, mask.width(),
+                              source.row(c.top + y) + c.left + x, source.width(), c.width(),
+                              c.height());
+    save.changed = unionRect(save.changed, c);
+}
+
+bool captureMaskedHalfTurn(Bitmap& save, const Bitmap& mask, const Bitmap& source,
+                           const Rect& from) {
+    const Rect box = mask.bounds();
+    if (save.bounds() != box || from.width() != box.width() || from.height() != box.height() ||
+        intersectRect(from, source.bounds()) != from)
+        return false;
+    maskedCaptureBlock<true>(save.data(), mask.data(), mask.width(),
+                             source.row(from.bottom - 1) + from.right - 1, -source.width(),
+                             box.width(), box.height());
+    save.canvas.copyMode = CopyMode::SourceCopy;
+    save.changed = unionRect(save.changed, box);
+    return true;
 }
 
 void drawBitmap(Bitmap& dst, std::int32_t x, std::int32_t y, const Bitmap& src) {

@@ -18,6 +18,25 @@ void copyRect(Bitmap& dst, const Rect& dstRect, const Bitmap& src, const Rect& s
 // The whole of src at (x, y), one to one, with dst's copy mode.
 void drawBitmap(Bitmap& dst, std::int32_t x, std::int32_t y, const Bitmap& src);
 
+// The masked draw of a piece whose box lies at (x, y), limited to part (in
+// box coordinates): d = (d AND mask) OR NOT image, which is a source-and copy
+// of the mask followed by a merge paint of the image, done in one pass.
+// Leaves dst's copy mode at source copy.
+void drawMasked(Bitmap& dst, std::int32_t x, std::int32_t y, const Bitmap& mask,
+                const Bitmap& image, const Rect& part);
+
+// The capture of what lies under a piece: save = mask OR NOT source over part,
+// the source read where the box lies at (x, y); a plain copy of the mask
+// followed by a merge paint of the source, in one pass.
+void captureMasked(Bitmap& save, const Bitmap& mask, const Bitmap& source, std::int32_t x,
+                   std::int32_t y, const Rect& part);
+
+// The same capture over the whole box from the rectangle from of source
+// turned half a turn: save(x, y) = mask(x, y) OR NOT source(from.right - 1 - x,
+// from.bottom - 1 - y). False, and nothing done, unless all three fit exactly.
+bool captureMaskedHalfTurn(Bitmap& save, const Bitmap& mask, const Bitmap& source,
+                           const Rect& from);
+
 // Paints r with dst's brush: solid fills, a hatch draws only its lines, clear draws nothing.
 void fillRect(Bitmap& dst, const Rect& r);
 
