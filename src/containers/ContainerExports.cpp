@@ -5,7 +5,7 @@
 
 #include "app/PlaySound.h"
 #include "app/TForm1.h"
-#include "containers/WaitCursor.h"
+#include "platform/WaitCursor.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 

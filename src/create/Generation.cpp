@@ -6,6 +6,7 @@
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
 #include "model/PuzzleModel.h"
+#include "platform/WaitCursor.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 #include "ui/TForm8.h"
@@ -76,7 +77,7 @@ void generatePuzzle(AppContext& app, std::time_t seedTime) {
     m.screeningColour = clWhite;
     app.form8->startClock();
     m.elapsedBase = 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor hourglass;
     app.form8->setPanelText(0, QString::fromUtf8(creatingPuzzle));
     app.form8->repaintNow();
 
@@ -92,7 +93,6 @@ void generatePuzzle(AppContext& app, std::time_t seedTime) {
     app.form5->RebuildBrowseOrder(0);
     app.form5->ShuffleBrowseOrder(0);
 
-    QApplication::restoreOverrideCursor();
     app.form8->setPanelText(0, QString());
 }
 

@@ -8,7 +8,7 @@
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
-#include "tables/Hourglass.h"
+#include "platform/WaitCursor.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -50,7 +50,7 @@ bool puzzleCanBeDrawn(const PuzzleModel& m) {
 
 void TableWindow::PaintTable(const Rect& clip) {
     PuzzleModel& m = model();
-    Hourglass hourglass;
+    WaitCursor hourglass;
     readyForPress = 0;
     rebuildPieceOrder();
     const Rect c = intersectRect(clip, clientRect());

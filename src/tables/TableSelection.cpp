@@ -4,7 +4,7 @@
 
 #include "app/TForm1.h"
 #include "model/PieceLinks.h"
-#include "tables/Hourglass.h"
+#include "platform/WaitCursor.h"
 
 #include <QColor>
 #include <QPalette>
@@ -14,7 +14,7 @@ namespace tasselio {
 void TableWindow::SelectAll() {
     if (tablePieceCount == 0) return;
     PuzzleModel& m = model();
-    Hourglass hourglass;
+    WaitCursor hourglass;
     rebuildPieceOrder();
     Rect caught;
     for (std::int32_t p : pieceOrder) {

@@ -1,5 +1,6 @@
-// The hourglass while pieces move between containers and tables; the cursor
-// shown before comes back when the guard ends.
+// The hourglass for the length of a long operation (painting a table, moving
+// many pieces, generating a puzzle); the cursor shown before comes back when
+// the guard ends.
 #pragma once
 
 #include <QApplication>
