@@ -1,15 +1,11 @@
 // Cost of a new puzzle of 5000 pieces: generation into the main container,
 // then "Tutti i pezzi" / "Sul tavolo", which scatters all of them over a
 // full-screen main table and draws each one with its background save.
+#include "BenchSupport.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
 #include "create/Generation.h"
-#include "platform/Dialogs.h"
-#include "platform/HelpViewer.h"
-#include "platform/InstallationKey.h"
-#include "platform/SoundPlayer.h"
-#include "platform/TickSource.h"
 #include "tables/TForm2.h"
 
 #include <QApplication>
@@ -20,48 +16,9 @@
 namespace tasselio {
 namespace {
 
-// Services that answer at once and never show anything.
-struct QuietDialogs : Dialogs {
-    Answer message(const QString&, const QString&, MessageIcon, MessageButtons) override {
-        return Answer::Ok;
-    }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
-    void printerSetup() override {}
-    bool confirmPrint() override { return false; }
-};
-struct BenchKey : InstallationKey {
-    bool exists() const override { return true; }
-    std::optional<QString> value(const QString&) const override { return QString(); }
-};
-struct Silence : SoundPlayer {
-    void play(const QString&) override {}
-};
-struct StillClock : TickSource {
-    std::uint32_t tickCount() const override { return 0; }
-};
-struct NoHelp : HelpViewer {
-    void showTopic(int) override {}
-    void showContents() override {}
-};
-
-void ensureApplication() {
-    if (QApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tasselio_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
-
 struct BenchProgram {
-    QuietDialogs dialogs;
-    BenchKey key;
-    Silence sound;
-    StillClock ticks;
-    NoHelp help;
-    Program program{Services{dialogs, key, sound, ticks, help}, {}};
+    bench::QuietServices services;
+    Program program{Services{services, services, services, services, services}, {}};
 
     bool start() {
         program.state.showSplash = false;
@@ -85,7 +42,7 @@ struct BenchProgram {
 };
 
 void BM_GenerateAndExportAll(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureApplication();
     BenchProgram bench;
     if (!bench.start()) {
         state.SkipWithError("the program did not start");
@@ -107,7 +64,7 @@ void BM_GenerateAndExportAll(benchmark::State& state) {
 BENCHMARK(BM_GenerateAndExportAll)->Arg(32)->Arg(60)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateOnly(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureApplication();
     BenchProgram bench;
     if (!bench.start()) {
         state.SkipWithError("the program did not start");

@@ -1,13 +1,9 @@
 // Cost of the table window's work at full size: a full paint of a
 // 1920 x 1080 table under 5000 small pieces, one drag step of a large piece
 // among 5000, and laying 5000 pieces on a table one by one.
+#include "BenchSupport.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
-#include "platform/Dialogs.h"
-#include "platform/HelpViewer.h"
-#include "platform/InstallationKey.h"
-#include "platform/SoundPlayer.h"
-#include "platform/TickSource.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
 #include "tables/TForm2.h"
@@ -22,39 +18,12 @@ namespace {
 
 constexpr int tableWidth = 1920, tableHeight = 1080;
 
-// Services that answer everything at once and show nothing.
-struct QuietServices : Dialogs, InstallationKey, SoundPlayer, TickSource, HelpViewer {
-    Answer message(const QString&, const QString&, MessageIcon, MessageButtons) override {
-        return Answer::Ok;
-    }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
-    void printerSetup() override {}
-    bool confirmPrint() override { return false; }
-    bool exists() const override { return true; }
-    std::optional<QString> value(const QString&) const override { return QString("."); }
-    void play(const QString&) override {}
-    std::uint32_t tickCount() const override { return 0; }
-    void showTopic(int) override {}
-    void showContents() override {}
-};
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "tasselio_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The program with a puzzle of 100 x 50 pieces of side 4u and the main table
 // shown with a client area of 1920 x 1080.
 class BenchProgram {
   public:
     explicit BenchProgram(std::int16_t u) {
-        application();
+        bench::ensureApplication();
         program = std::make_unique<Program>(
             Services{services, services, services, services, services}, QStringList{});
         program->state.showSplash = false;
@@ -127,7 +96,7 @@ class BenchProgram {
         m.pictureLoaded = 1;
     }
 
-    QuietServices services;
+    bench::QuietServices services;
     std::unique_ptr<Program> program;
 };
 
