@@ -10,6 +10,9 @@
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
 
+#include <algorithm>
+#include <algorithm>
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -81,10 +84,17 @@ QGroupBox* infoGroup(QWidget* parent, const char* name, const char* title, QRect
     auto* group = new QGroupBox(QString::fromUtf8(title), parent);
     group->setObjectName(name);
     group->setGeometry(geometry);
+    // The values start after the widest caption, whatever the font.
+    int captionWidth = 0;
+    for (const char* caption : captions)
+        captionWidth = std::max(captionWidth,
+                                group->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)));
+    const int valueLeft = 8 + captionWidth + 6;
     for (int row = 0; row < 3; ++row) {
         const int y = 22 + 20 * row;
-        label(group, "", captions[row], {8, y, 96, 16});
-        values[row] = label(group, valueNames[row], "", {104, y, geometry.width() - 110, 16});
+        label(group, "", captions[row], {8, y, captionWidth + 4, 16});
+        values[row] =
+            label(group, valueNames[row], "", {valueLeft, y, geometry.width() - valueLeft - 4, 16});
     }
     return group;
 }
@@ -126,14 +136,14 @@ void TAutocomposizione::buildControls() {
     File->setGeometry(8, 162, 306, 22);
 
     QLabel* imageValues[3];
-    infoGroup(this, "GroupBox1", "Informazioni immagine", {8, 192, 150, 86},
+    infoGroup(this, "GroupBox1", "Informazioni immagine", {8, 192, 206, 86},
               {"Larghezza:", "Altezza:", "Colori:"}, {"Larghezza", "Altezza", "Colori"},
               imageValues);
     Larghezza = imageValues[0];
     Altezza = imageValues[1];
     Colori = imageValues[2];
     QLabel* puzzleValues[3];
-    infoGroup(this, "GroupBox2", "Informazioni puzzle", {164, 192, 150, 86},
+    infoGroup(this, "GroupBox2", "Informazioni puzzle", {220, 192, 204, 86},
               {"Numero di pezzi:", "Largezza:", "Altezza:"}, {"totale", "Nxpezzi", "Nypezzi"},
               puzzleValues);
     totale = puzzleValues[0];
