@@ -10,8 +10,6 @@
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
 
-#include <algorithm>
-#include <algorithm>
 
 #include <QFrame>
 #include <QGroupBox>
@@ -22,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <memory>
 
 namespace tasselio {
