@@ -10,7 +10,6 @@
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
 
-
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
