@@ -26,18 +26,18 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-struct ButtonSpec {
+struct MessageButton {
     Answer answer;
     const char* text;
     QMessageBox::ButtonRole role;
 };
 
-constexpr ButtonSpec okButton{Answer::Ok, "OK", QMessageBox::AcceptRole};
-constexpr ButtonSpec cancelButton{Answer::Cancel, "Annulla", QMessageBox::RejectRole};
-constexpr ButtonSpec yesButton{Answer::Yes, "Sì", QMessageBox::YesRole};
-constexpr ButtonSpec noButton{Answer::No, "No", QMessageBox::NoRole};
+constexpr MessageButton okButton{Answer::Ok, "OK", QMessageBox::AcceptRole};
+constexpr MessageButton cancelButton{Answer::Cancel, "Annulla", QMessageBox::RejectRole};
+constexpr MessageButton yesButton{Answer::Yes, "Sì", QMessageBox::YesRole};
+constexpr MessageButton noButton{Answer::No, "No", QMessageBox::NoRole};
 
-std::vector<ButtonSpec> buttonSpecs(MessageButtons buttons) {
+std::vector<MessageButton> buttonsOf(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::OkCancel: return {okButton, cancelButton};
     case MessageButtons::YesNo: return {yesButton, noButton};
@@ -79,8 +79,8 @@ Answer QtDialogs::message(const QString& caption, const QString& text, MessageIc
                           MessageButtons buttons) {
     QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton, parent_);
     std::vector<std::pair<QAbstractButton*, Answer>> pressed;
-    for (const ButtonSpec& spec : buttonSpecs(buttons))
-        pressed.emplace_back(box.addButton(QString::fromUtf8(spec.text), spec.role), spec.answer);
+    for (const MessageButton& button : buttonsOf(buttons))
+        pressed.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role), button.answer);
     box.setDefaultButton(static_cast<QPushButton*>(pressed.front().first));
     box.exec();
     for (const auto& [button, answer] : pressed)
