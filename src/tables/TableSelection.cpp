@@ -1,13 +1,18 @@
-// Selecting every loose piece of a table at once and deselecting them all,
-// and the option changes that alter how the pieces look.
+// Selecting: every loose piece of a table at once, one by Shift-click, a
+// joined group as a whole; deselecting them all; and the option changes
+// that alter how the pieces look.
 #include "tables/TableWindow.h"
 
 #include "app/TForm1.h"
 #include "model/PieceLinks.h"
 #include "platform/WaitCursor.h"
 
+#include <QAction>
 #include <QColor>
 #include <QPalette>
+#include <QToolButton>
+
+#include <deque>
 
 namespace tasselio {
 
@@ -47,6 +52,94 @@ void TableWindow::DeselectAll() {
     listClear(selectionList);
     singleDragActive = 0;
     shiftPressActive = 0;
+    showChanges();
+}
+
+// Group-selection mode keeps the net, the search and select-all off.
+void TableWindow::endGroupSelection() {
+    TForm1& form1 = *app.form1;
+    form1.model.groupSelectionActive = 0;
+    for (QAction* command :
+         {form1.Selezionepezzicontenutinelretino1, form1.Ricercapezzi1, form1.Selezionatuttiipezzi1})
+        command->setEnabled(true);
+    form1.ToolButton13->setEnabled(true);
+    form1.ToolButton18->setEnabled(true);
+}
+
+void TableWindow::ShiftRelease(std::int32_t p) {
+    TForm1& form1 = *app.form1;
+    PuzzleModel& m = model();
+    PieceRecord& piece = m.pieces[p];
+    const bool joined = hasLinks(m.pieces, p) != 0;
+    if (!piece.selected) {
+        // Only the list and count: the pieces there keep their look.
+        if (otherTable) {
+            listClear(otherTable->selectionList);
+            otherTable->selectedCount = 0;
+        }
+        if (!joined) {
+            listAppend(selectionList, PieceIndex(p));
+            ++selectedCount;
+            piece.selected = 1;
+            BringToTop(p);
+            drawPieceLook(p, true);
+        } else {
+            m.groupSelectionActive = 1;
+            DeselectAll();
+            for (QAction* command : {form1.Selezionepezzicontenutinelretino1, form1.Ricercapezzi1,
+                                     form1.Selezionatuttiipezzi1})
+                command->setEnabled(false);
+            form1.ToolButton13->setEnabled(false);
+            form1.ToolButton18->setEnabled(false);
+            SelectGroup(p, true);
+        }
+    } else if (!joined) {
+        selectedCount -= listRemove(selectionList, PieceIndex(p));
+        piece.selected = 0;
+        BringToTop(p);
+        drawPieceLook(p, false);
+    }
+    showChanges();
+}
+
+// Breadth first from p through the links; covered members come to the top.
+void TableWindow::SelectGroup(std::int32_t p, bool draw) {
+    PuzzleModel& m = model();
+    std::deque<std::int32_t> queue{p};
+    std::vector<std::int32_t> visited{p};
+    listAppend(selectionList, PieceIndex(p));
+    ++selectedCount;
+    constexpr Side order[] = {sideRight, sideLeft, sideTop, sideBottom};
+    while (!queue.empty()) {
+        const std::int32_t c = queue.front();
+        PieceRecord& member = m.pieces[c];
+        member.selected = 1;
+        for (Side side : order) {
+            const std::int32_t n = member.links[side];
+            if (n < 0 || listContains(selectionList, PieceIndex(n))) continue;
+            queue.push_back(n);
+            visited.push_back(n);
+            listAppend(selectionList, PieceIndex(n));
+            ++selectedCount;
+        }
+        if (member.coverCount > 0) {
+            RaiseOnScreen(c, false);
+            BringToTop(c);
+            member.coverCount = 0;
+            listClear(member.coverList);
+            for (PieceIndex d : tablePieces.values) {
+                PieceRecord& under = m.pieces[d];
+                if (d == c || listContains(under.coverList, PieceIndex(c)) || !piecesOverlap(d, c))
+                    continue;
+                listAppend(under.coverList, PieceIndex(c));
+                ++under.coverCount;
+            }
+        }
+        queue.pop_front();
+    }
+    if (!draw) return;
+    for (std::int32_t c : visited)
+        drawPieceLook(c, true);
     showChanges();
 }
 

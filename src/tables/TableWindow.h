@@ -11,6 +11,7 @@
 #include "platform/raster/Rect.h"
 
 #include <QAbstractScrollArea>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QRect>
 
@@ -111,6 +112,52 @@ class TableWindow : public QAbstractScrollArea {
     // The look of selected pieces changed.
     void repaintIfSelection();
 
+    // The mouse front end: presses, moves and releases of the viewport.
+    void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, std::int32_t x,
+                       std::int32_t y);
+    void FormMouseMove(Qt::KeyboardModifiers shift, std::int32_t x, std::int32_t y);
+    void FormMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, std::int32_t x,
+                     std::int32_t y);
+    // The pointer's client position when the double-click came.
+    void FormDblClick(std::int32_t x, std::int32_t y);
+
+    // The least covered piece whose body holds the point, the earliest in
+    // drawing order among equals; -1 for none. PieceAtBody excludes the
+    // body's edges, PieceAtPoint includes its left and top edges.
+    std::int32_t PieceAtBody(std::int32_t x, std::int32_t y) const;
+    std::int32_t PieceAtPoint(std::int32_t x, std::int32_t y) const;
+
+    // Picking up, dragging and dropping one piece.
+    void LeftPress(std::int32_t x, std::int32_t y, bool shift);
+    void DragMove(std::int32_t x, std::int32_t y);
+    void Drop(std::int32_t p);
+
+    // Joining: a drop tries one unit of tolerance, a double-click two.
+    void JoinOnDrop(std::int32_t p);
+    std::int32_t JoinQuiet(std::int32_t p);
+    std::int32_t CommitJoin(std::int32_t p, std::int32_t tx, std::int32_t ty);
+    void LinkExactNeighbours(std::int32_t p);
+
+    // Rotation with the right button: d is +1 clockwise, -1 anticlockwise.
+    void RotateAt(std::int32_t x, std::int32_t y, std::int32_t d);
+    void RotateSingle(std::int32_t p, std::int32_t d);
+    void RotateGroup(std::int32_t p, std::int32_t d);
+
+    // The net, Shift-click and group selection.
+    void LassoPress(std::int32_t x, std::int32_t y);
+    void LassoMove(std::int32_t x, std::int32_t y);
+    void LassoRelease();
+    void ShiftRelease(std::int32_t p);
+    void SelectGroup(std::int32_t p, bool draw);
+
+    // The double-click: the selection of this table or of the other one to
+    // the pointer, or the piece shown in the container manager.
+    void DoubleClickAction(std::int32_t x, std::int32_t y);
+
+    // The search tool's pick of a model piece.
+    void SearchPress();
+    void SearchRelease(std::int32_t x, std::int32_t y);
+
     // Window events.
     void FormActivate();
     void FormDeactivate();
@@ -128,6 +175,10 @@ class TableWindow : public QAbstractScrollArea {
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     PuzzleModel& model() const;
@@ -145,6 +196,23 @@ class TableWindow : public QAbstractScrollArea {
     // Draws p in place with its mask and the chosen look, over what lies there.
     void drawPieceLook(std::int32_t p, bool selectedLook);
     void placeWhenMinimised();
+    // A press or a transfer: the puzzle has unsaved changes.
+    void markModified();
+    // Re-enables the commands that group-selection mode disables.
+    void endGroupSelection();
+    void clearDragFlags();
+    // The first piece whose body holds the point and is the least covered.
+    template <class Inside> std::int32_t leastCoveredAt(Inside&& inside) const;
+    // The fitting piece nearest to p within the tolerance, with the place
+    // where p would meet it; -1 for none. Collects joinCandidates.
+    std::int32_t searchJoin(std::int32_t p, std::int32_t tolerance, std::int32_t& tx,
+                            std::int32_t& ty);
+    // Moves p to (tx, ty) on screen through its background save.
+    void snapOnScreen(std::int32_t p, std::int32_t tx, std::int32_t ty);
+    // Lifts a moved selection member off the source table.
+    void liftForTransfer(TableWindow& source, std::int32_t s,
+                         const std::vector<PieceIndex>& sourcePieces);
+    void drawLassoFrame();
 
     bool resizingClient_ = false;
     bool scrolledDuringResize_ = false;

@@ -1,0 +1,98 @@
+// Picking up one piece with the left button, dragging it through its
+// background save and dropping it, where it may join its neighbours. A press
+// on a joined piece pulls that piece alone out of its group.
+#include "tables/TableWindow.h"
+
+#include "app/TForm1.h"
+#include "model/PieceLinks.h"
+#include "render/PieceImage.h"
+#include "render/PieceMask.h"
+
+namespace tasselio {
+
+void TableWindow::LeftPress(std::int32_t x, std::int32_t y, bool shift) {
+    PuzzleModel& m = model();
+    clearDragFlags();
+    if (readyForPress == 0) {
+        readyForPress = 1;
+        return;
+    }
+    // A table holding a selection moves it by the double-click only.
+    if (selectedCount != 0 && !shift) return;
+    const std::int32_t p = PieceAtBody(x, y);
+    if (p < 0) return;
+    m.draggedPiece = PieceIndex(p);
+    PieceRecord& piece = m.pieces[p];
+    if (shift) {
+        shiftPressActive = 1;
+        if (hasLinks(m.pieces, p)) return; // the release selects the group
+        pressX = x;
+        pressY = y;
+        grabOffsetX = piece.x - x;
+        grabOffsetY = piece.y - y;
+        if (piece.coverCount > 0) RaiseOnScreen(p, true);
+        CoverLift(p);
+        CoverDrop(p);
+        return;
+    }
+    if (hasLinks(m.pieces, p)) --m.joinedCount;
+    singleDragActive = 1;
+    pressX = x;
+    pressY = y;
+    if (piece.coverCount > 0) RaiseOnScreen(p, true);
+    buildPieceMask(m, p);
+    buildPieceImage(m, p);
+    grabOffsetX = piece.x - pressX;
+    grabOffsetY = piece.y - pressY;
+    const auto value = PieceIndex(p);
+    for (PieceIndex c : std::vector<PieceIndex>(tablePieces.values)) {
+        if (c == p) continue;
+        PieceRecord& other = m.pieces[c];
+        if (isLinkedTo(m.pieces, c, p))
+            unlinkPieces(m.pieces, c, p);
+        else if (piecesOverlap(c, p))
+            other.coverCount = std::int16_t(other.coverCount - listRemove(other.coverList, value));
+    }
+    piece.coverCount = 0;
+    listClear(piece.coverList);
+    BringToTop(p);
+}
+
+void TableWindow::DragMove(std::int32_t x, std::int32_t y) {
+    PuzzleModel& m = model();
+    const std::int32_t p = m.draggedPiece;
+    PieceRecord& piece = m.pieces[p];
+    // Links to pieces lying elsewhere survive the press; the drag ends them.
+    for (std::int16_t other : piece.links)
+        if (other >= 0) unlinkPieces(m.pieces, p, other);
+    const std::int32_t box = m.sizeUnit6;
+    const std::int32_t h = horizontalPosition(), v = verticalPosition();
+    std::int32_t newX = grabOffsetX + x, newY = grabOffsetY + y;
+    if (newX + h > extentWidth - box)
+        newX = extentWidth - box - h;
+    else if (newX + h < 0)
+        newX = -h;
+    if (newY + v > extentHeight - box)
+        newY = extentHeight - box - v;
+    else if (newY + v < 0)
+        newY = -v;
+    // The scratch mask and image are shared with every other drawing; a
+    // paint since the last move may have left another piece in them.
+    buildPieceMask(m, p);
+    buildPieceImage(m, p);
+    MoveSprite(p, newX, newY);
+}
+
+void TableWindow::Drop(std::int32_t p) {
+    PuzzleModel& m = model();
+    PieceRecord& piece = m.pieces[p];
+    if (referenceOverlap(p)) RebuildBackground(p);
+    JoinOnDrop(p);
+    const Rect box = m.pieceBox.translated(piece.x, piece.y);
+    const Rect part = intersectRect(box, clientRect()).translated(-piece.x, -piece.y);
+    piece.cachedRect = part;
+    piece.cacheComplete = part == m.pieceBox ? 1 : 0;
+    CoverDrop(p);
+}
+
+} // namespace tasselio
