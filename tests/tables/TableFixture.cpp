@@ -5,6 +5,8 @@
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -67,6 +69,52 @@ void TableFixture::place(TableWindow& table, std::int32_t p, std::int32_t x, std
     piece(p).x = x;
     piece(p).y = y;
     table.PlacePieceOnTable(p, false, false);
+}
+
+void TableFixture::press(TableWindow& table, QPoint at, Qt::MouseButton button,
+                         Qt::KeyboardModifiers keys) {
+    table.readyForPress = 1;
+    QTest::mousePress(table.viewport(), button, keys, at);
+}
+
+void TableFixture::moveTo(TableWindow& table, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(table.viewport()->mapToGlobal(at)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &move);
+}
+
+void TableFixture::release(TableWindow& table, QPoint at, Qt::MouseButton button,
+                           Qt::KeyboardModifiers keys) {
+    QTest::mouseRelease(table.viewport(), button, keys, at);
+}
+
+void TableFixture::drag(TableWindow& table, QPoint from, std::initializer_list<QPoint> through) {
+    press(table, from);
+    QPoint last = from;
+    for (QPoint at : through) {
+        moveTo(table, at);
+        last = at;
+    }
+    release(table, last);
+}
+
+void TableFixture::shiftClick(TableWindow& table, QPoint at) {
+    press(table, at, Qt::LeftButton, Qt::ShiftModifier);
+    release(table, at, Qt::LeftButton, Qt::ShiftModifier);
+}
+
+void TableFixture::doubleClick(TableWindow& table, QPoint at) {
+    press(table, at);
+    release(table, at);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(at),
+                      QPointF(table.viewport()->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &click);
+    release(table, at);
+}
+
+QPoint TableFixture::centreOf(std::int32_t p) {
+    return {piece(p).x + 3 * u(), piece(p).y + 3 * u()};
 }
 
 Bitmap TableFixture::expectedCanvas(TableWindow& table) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -41,6 +42,21 @@ class TableFixture : public ::testing::Test {
     void showTable(TableWindow& table, int width, int height, int extentWidth = 2000,
                    int extentHeight = 1500);
     void place(TableWindow& table, std::int32_t p, std::int32_t x, std::int32_t y);
+
+    // The mouse on the table's viewport, in client coordinates. A press
+    // makes the table ready first, as a paint would, so that it acts.
+    void press(TableWindow& table, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers keys = {});
+    void moveTo(TableWindow& table, QPoint at);
+    void release(TableWindow& table, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers keys = {});
+    // Press on from, one move to every point, release at the last.
+    void drag(TableWindow& table, QPoint from, std::initializer_list<QPoint> through);
+    void shiftClick(TableWindow& table, QPoint at);
+    // The first click, then the double-click that replaces the second press.
+    void doubleClick(TableWindow& table, QPoint at);
+    // The middle of piece p's body.
+    QPoint centreOf(std::int32_t p);
 
     // The table as a full paint must show it: background, then every piece
     // in drawing order with its mask and its image.
