@@ -1,0 +1,239 @@
+// Writing and reading the lines of a puzzle file. The reader checks every
+// value against what the program can hold before anything uses it, so a
+// damaged file is refused with its line and reason instead of loaded.
+#include "io/PuzzleFileFormat.h"
+
+#include "model/PieceRecord.h"
+#include "model/PuzzleGeometry.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace tasselio {
+namespace {
+
+constexpr const char* lineEnd = "\r\n";
+constexpr std::int32_t tableLineValues = 12, containerLineValues = 11;
+constexpr std::int32_t minEdgeCode = -edgeShapeCount, maxEdgeCode = edgeShapeCount;
+constexpr std::int32_t firstAuxiliaryPlace = placeOfContainer(1);
+constexpr std::int32_t lastAuxiliaryPlace = placeOfContainer(9);
+
+void appendValues(std::string& out, std::initializer_list<std::int64_t> values) {
+    bool first = true;
+    for (std::int64_t value : values) {
+        if (!first) out += ' ';
+        out += std::to_string(value);
+        first = false;
+    }
+    out += lineEnd;
+}
+
+void appendText(std::string& out, const std::string& text) {
+    out += text;
+    out += lineEnd;
+}
+
+void appendTablePiece(std::string& out, const SavedPiece& p) {
+    appendValues(out, {p.index, p.edges[0], p.edges[1], p.edges[2], p.edges[3], p.rotation,
+                       p.links[0], p.links[1], p.links[2], p.links[3], p.x, p.y});
+}
+
+void appendContainerPiece(std::string& out, const SavedPiece& p) {
+    appendValues(out, {p.index, p.place, p.edges[0], p.edges[1], p.edges[2], p.edges[3],
+                       p.rotation, p.links[0], p.links[1], p.links[2], p.links[3]});
+}
+
+// Why a file is refused; thrown inside the parser only.
+struct Damaged {
+    std::string reason;
+};
+
+template <class... Args> [[noreturn]] void refuse(const char* format, Args... args) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, args...);
+    throw Damaged{text};
+}
+
+class Parser {
+  public:
+    explicit Parser(std::string_view text) : text_(text) {}
+
+    PuzzleFileContents parse() {
+        PuzzleFileContents c;
+        readHeader(c);
+        readPieces(c);
+        for (std::string& note : c.notes)
+            note = std::string(nextLine("nota di un contenitore"));
+        return c;
+    }
+
+  private:
+    // The next line without its line end.
+    std::string_view nextLine(const char* what) {
+        ++lineNumber_;
+        if (position_ >= text_.size())
+            refuse("finisce prima della riga %d (%s)", lineNumber_, what);
+        std::size_t end = text_.find('\n', position_);
+        if (end == std::string_view::npos) end = text_.size();
+        std::string_view line = text_.substr(position_, end - position_);
+        position_ = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    }
+
+    std::vector<std::int64_t> numberLine(std::int32_t count, const char* what) {
+        const std::string_view line = nextLine(what);
+        std::vector<std::int64_t> values;
+        const char* p = line.data();
+        const char* end = p + line.size();
+        while (true) {
+            while (p != end && (*p == ' ' || *p == '\t'))
+                ++p;
+            if (p == end) break;
+            if (*p == '+') ++p;
+            std::int64_t value = 0;
+            const auto [rest, failure] = std::from_chars(p, end, value);
+            if (failure != std::errc() || (rest != end && *rest != ' ' && *rest != '\t'))
+                refuse("la riga %d non è una riga di numeri interi (%s)", lineNumber_, what);
+            values.push_back(value);
+            p = rest;
+        }
+        if (std::int32_t(values.size()) != count)
+            refuse("la riga %d contiene %d numeri invece di %d (%s)", lineNumber_,
+                   int(values.size()), count, what);
+        return values;
+    }
+
+    std::int32_t within(std::int64_t value, std::int64_t low, std::int64_t high,
+                        const char* what) const {
+        if (value < low || value > high)
+            refuse("alla riga %d, %s vale %lld, fuori dai limiti da %lld a %lld", lineNumber_, what,
+                   static_cast<long long>(value), static_cast<long long>(low),
+                   static_cast<long long>(high));
+        return std::int32_t(value);
+    }
+
+    void readHeader(PuzzleFileContents& c) {
+        const auto counts = numberLine(5, "dimensioni del puzzle");
+        c.total = within(counts[0], INT32_MIN, INT32_MAX, "il numero dei pezzi");
+        c.nx = within(counts[1], 2, maxPieces / 2, "il numero dei pezzi in orizzontale");
+        c.ny = within(counts[2], 2, maxPieces / 2, "il numero dei pezzi in verticale");
+        if (c.nx * c.ny > maxPieces)
+            refuse("alla riga 1, il puzzle di %d x %d pezzi supera i %d pezzi", c.nx, c.ny,
+                   maxPieces);
+        const std::int32_t pieces = c.nx * c.ny;
+        const std::int32_t onMain = within(counts[3], 0, pieces, "il numero dei pezzi sul tavolo");
+        const std::int32_t onSupport =
+            within(counts[4], 0, pieces, "il numero dei pezzi sul tavolo d'appoggio");
+        if (onMain + onSupport > pieces)
+            refuse("alla riga 1, i pezzi sui tavoli (%d) sono più dei pezzi del puzzle (%d)",
+                   onMain + onSupport, pieces);
+        c.mainPieces.resize(std::size_t(onMain));
+        c.supportPieces.resize(std::size_t(onSupport));
+        c.containerPieces.resize(std::size_t(pieces - onMain - onSupport));
+
+        const auto sizes = numberLine(5, "estensione dei tavoli");
+        c.sizeUnit = within(sizes[4], minPieceSize / 4, maxPieceSize / 4, "l'unità dei pezzi");
+        const std::int32_t box = 6 * c.sizeUnit;
+        c.mainExtentWidth = within(sizes[0], box, maxTableExtent, "la larghezza del tavolo");
+        c.mainExtentHeight = within(sizes[1], box, maxTableExtent, "l'altezza del tavolo");
+        c.supportExtentWidth =
+            within(sizes[2], box, maxTableExtent, "la larghezza del tavolo d'appoggio");
+        c.supportExtentHeight =
+            within(sizes[3], box, maxTableExtent, "l'altezza del tavolo d'appoggio");
+
+        const auto options = numberLine(6, "opzioni e tempo");
+        c.invertedColours = within(options[0], 0, 1, "l'opzione dei colori invertiti");
+        c.screening = within(options[1], 0, 1, "l'opzione della retinatura");
+        c.screeningColour = Colour(within(options[2], 0, clWhite, "il colore della retinatura"));
+        c.tableColour = Colour(within(options[3], 0, clWhite, "il colore dei tavoli"));
+        c.elapsedSeconds = within(options[4], 0, INT32_MAX, "il tempo trascorso");
+        c.joinedCount = within(options[5], 1, pieces, "il numero dei pezzi uniti");
+
+        const auto picture = numberLine(4, "posizione dell'immagine");
+        c.pictureOffsetX = within(picture[0], -maxSavedCoordinate, maxSavedCoordinate,
+                                  "lo scostamento orizzontale dell'immagine");
+        c.pictureOffsetY = within(picture[1], -maxSavedCoordinate, maxSavedCoordinate,
+                                  "lo scostamento verticale dell'immagine");
+        c.selectionWidth = within(picture[2], 0, INT32_MAX, "la larghezza della selezione");
+        c.selectionHeight = within(picture[3], 0, INT32_MAX, "l'altezza della selezione");
+        const std::int32_t piece = 4 * c.sizeUnit;
+        if (c.selectionWidth != piece * c.nx || c.selectionHeight != piece * c.ny)
+            refuse("alla riga 4, la selezione di %d x %d pixel non corrisponde a %d x %d pezzi "
+                   "di %d pixel",
+                   c.selectionWidth, c.selectionHeight, c.nx, c.ny, piece);
+
+        c.picturePath = std::string(nextLine("percorso dell'immagine"));
+    }
+
+    void readPieces(PuzzleFileContents& c) {
+        const std::int32_t pieces = c.nx * c.ny;
+        std::vector<bool> seen(std::size_t(pieces), false);
+        auto common = [&](SavedPiece& p, const std::vector<std::int64_t>& v, std::size_t first) {
+            p.index = within(v[0], 0, pieces - 1, "il numero del pezzo");
+            if (seen[std::size_t(p.index)])
+                refuse("alla riga %d, il pezzo %d compare per la seconda volta", lineNumber_,
+                       p.index);
+            seen[std::size_t(p.index)] = true;
+            for (std::size_t s = 0; s < 4; ++s)
+                p.edges[s] = within(v[first + s], minEdgeCode, maxEdgeCode, "il taglio di un lato");
+            p.rotation = within(v[first + 4], 0, 3, "la rotazione");
+            for (std::size_t s = 0; s < 4; ++s)
+                p.links[s] = within(v[first + 5 + s], -1, pieces - 1, "un collegamento");
+        };
+        for (auto* list : {&c.supportPieces, &c.mainPieces})
+            for (SavedPiece& p : *list) {
+                const auto v = numberLine(tableLineValues, "pezzo su un tavolo");
+                common(p, v, 1);
+                p.x = within(v[10], -maxSavedCoordinate, maxSavedCoordinate, "la posizione x");
+                p.y = within(v[11], -maxSavedCoordinate, maxSavedCoordinate, "la posizione y");
+            }
+        for (SavedPiece& p : c.containerPieces) {
+            const auto v = numberLine(containerLineValues, "pezzo in un contenitore");
+            common(p, v, 2);
+            p.place = within(v[1], 0, lastAuxiliaryPlace, "il contenitore del pezzo");
+            if (p.place != placeMainContainer && p.place < firstAuxiliaryPlace)
+                refuse("alla riga %d, il pezzo %d è in un contenitore che non esiste (%d)",
+                       lineNumber_, p.index, p.place);
+        }
+    }
+
+    std::string_view text_;
+    std::size_t position_ = 0;
+    std::int32_t lineNumber_ = 0;
+};
+
+} // namespace
+
+std::string formatPuzzleFile(const PuzzleFileContents& c) {
+    std::string out;
+    out.reserve(256 + 64 * std::size_t(c.nx * c.ny));
+    appendValues(out, {c.total, c.nx, c.ny, std::int64_t(c.mainPieces.size()),
+                       std::int64_t(c.supportPieces.size())});
+    appendValues(out, {c.mainExtentWidth, c.mainExtentHeight, c.supportExtentWidth,
+                       c.supportExtentHeight, c.sizeUnit});
+    appendValues(out, {c.invertedColours, c.screening, c.screeningColour, c.tableColour,
+                       c.elapsedSeconds, c.joinedCount});
+    appendValues(out, {c.pictureOffsetX, c.pictureOffsetY, c.selectionWidth, c.selectionHeight});
+    appendText(out, c.picturePath);
+    for (const SavedPiece& p : c.supportPieces)
+        appendTablePiece(out, p);
+    for (const SavedPiece& p : c.mainPieces)
+        appendTablePiece(out, p);
+    for (const SavedPiece& p : c.containerPieces)
+        appendContainerPiece(out, p);
+    for (const std::string& note : c.notes)
+        appendText(out, note);
+    return out;
+}
+
+std::optional<PuzzleFileContents> parsePuzzleFile(std::string_view text, std::string* error) {
+    try {
+        return Parser(text).parse();
+    } catch (const Damaged& damaged) {
+        if (error) *error = damaged.reason;
+        return std::nullopt;
+    }
+}
+
+} // namespace tasselio

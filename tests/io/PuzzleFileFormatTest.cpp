@@ -1,0 +1,131 @@
+// The text of a puzzle file: what the hand-written file parses to, that
+// formatting gives it back byte for byte, and every kind of damage refused
+// with its line and reason.
+#include "io/PuzzleFileFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace tasselio {
+namespace {
+
+std::string fixtureText() {
+    std::ifstream file(TASSELIO_TEST_DATA "/piccolo.pzl", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines, const char* lineEnd = "\r\n") {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + lineEnd;
+    return text;
+}
+
+TEST(PuzzleFileFormatTest, TheHandWrittenFileParsesToItsValuesAndFormatsBackByteForByte) {
+    const std::string text = fixtureText();
+    const std::optional<PuzzleFileContents> c = parsePuzzleFile(text);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->nx, 2);
+    EXPECT_EQ(c->mainPieces.size(), 2u);
+    EXPECT_EQ(c->supportPieces.size(), 1u);
+    EXPECT_EQ(c->supportPieces[0].index, 3);
+    EXPECT_EQ(c->mainPieces[1].links[0], 0);
+    EXPECT_EQ(c->mainPieces[1].x, 132);
+    ASSERT_EQ(c->containerPieces.size(), 1u);
+    EXPECT_EQ(c->containerPieces[0].place, 4);
+    EXPECT_EQ(c->containerPieces[0].rotation, 3);
+    EXPECT_EQ(c->tableColour, 0x00FF00u);
+    EXPECT_EQ(c->picturePath, "quadro.bmp");
+    EXPECT_EQ(c->notes[0], "Bordo al 100%");
+    EXPECT_EQ(c->notes[2], "Angoli è qui");
+    EXPECT_EQ(formatPuzzleFile(*c), text);
+}
+
+TEST(PuzzleFileFormatTest, LinesEndedByALineFeedAloneReadTheSame) {
+    const std::string text = fixtureText();
+    const auto withLineFeeds = parsePuzzleFile(joined(linesOf(text), "\n"));
+    ASSERT_TRUE(withLineFeeds);
+    EXPECT_EQ(formatPuzzleFile(*withLineFeeds), text);
+}
+
+// The fixture with one line replaced, or cut after a number of lines.
+struct DamageCase {
+    const char* what;
+    int line;            // 1-based line to replace; 0 for none
+    const char* replacement;
+    int keptLines;       // lines kept; -1 for all
+    const char* reason;
+};
+
+const DamageCase damageCases[] = {
+    {"empty", 0, "", 0, "finisce prima della riga 1 (dimensioni del puzzle)"},
+    {"cut in the header", 0, "", 3, "finisce prima della riga 4 (posizione dell'immagine)"},
+    {"cut in the pieces", 0, "", 7, "finisce prima della riga 8 (pezzo su un tavolo)"},
+    {"cut in the notes", 0, "", 16, "finisce prima della riga 17 (nota di un contenitore)"},
+    {"not a number", 3, "0 1 255 verde 125 2", -1,
+     "la riga 3 non è una riga di numeri interi (opzioni e tempo)"},
+    {"number too long", 2, "1024 768 1024 99999999999999999999 8", -1,
+     "la riga 2 non è una riga di numeri interi (estensione dei tavoli)"},
+    {"a value missing", 3, "0 1 255 65280 125", -1,
+     "la riga 3 contiene 5 numeri invece di 6 (opzioni e tempo)"},
+    {"more than 5000 pieces", 1, "4 100 51 2 1", -1,
+     "alla riga 1, il puzzle di 100 x 51 pezzi supera i 5000 pezzi"},
+    {"a count beyond the pieces", 1, "4 2 2 6000 1", -1,
+     "alla riga 1, il numero dei pezzi sul tavolo vale 6000, fuori dai limiti da 0 a 4"},
+    {"tables hold more than all", 1, "4 2 2 3 2", -1,
+     "alla riga 1, i pezzi sui tavoli (5) sono più dei pezzi del puzzle (4)"},
+    {"size unit too small", 2, "1024 768 1024 768 7", -1,
+     "alla riga 2, l'unità dei pezzi vale 7, fuori dai limiti da 8 a 20"},
+    {"extent below a piece", 2, "1024 40 1024 768 8", -1,
+     "alla riga 2, l'altezza del tavolo vale 40, fuori dai limiti da 48 a 1048576"},
+    {"colour beyond 24 bits", 3, "0 1 16777216 65280 125 2", -1,
+     "alla riga 3, il colore della retinatura vale 16777216, fuori dai limiti da 0 a 16777215"},
+    {"selection not the pieces", 4, "-8 -4 64 65", -1,
+     "alla riga 4, la selezione di 64 x 65 pixel non corrisponde a 2 x 2 pezzi di 32 pixel"},
+    {"piece index out of range", 6, "9 2 -7 0 0 1 -1 -1 -1 -1 200 150", -1,
+     "alla riga 6, il numero del pezzo vale 9, fuori dai limiti da 0 a 3"},
+    {"piece twice", 8, "0 -3 0 0 7 0 0 -1 -1 -1 132 60", -1,
+     "alla riga 8, il pezzo 0 compare per la seconda volta"},
+    {"edge code out of range", 7, "0 0 0 20 -5 0 -1 -1 1 -1 100 60", -1,
+     "alla riga 7, il taglio di un lato vale 20, fuori dai limiti da -19 a 19"},
+    {"rotation out of range", 7, "0 0 0 3 -5 4 -1 -1 1 -1 100 60", -1,
+     "alla riga 7, la rotazione vale 4, fuori dai limiti da 0 a 3"},
+    {"link to no piece", 7, "0 0 0 3 -5 0 -1 -1 4 -1 100 60", -1,
+     "alla riga 7, un collegamento vale 4, fuori dai limiti da -1 a 3"},
+    {"place beyond the containers", 9, "2 12 0 5 -2 0 3 -1 -1 -1 -1", -1,
+     "alla riga 9, il contenitore del pezzo vale 12, fuori dai limiti da 0 a 11"},
+    {"place of a table in a container line", 9, "2 1 0 5 -2 0 3 -1 -1 -1 -1", -1,
+     "alla riga 9, il pezzo 2 è in un contenitore che non esiste (1)"},
+};
+
+TEST(PuzzleFileFormatTest, DamagedFilesAreRefusedWithTheirLineAndReason) {
+    const std::vector<std::string> lines = linesOf(fixtureText());
+    for (const DamageCase& c : damageCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> damaged = lines;
+        if (c.line > 0) damaged[std::size_t(c.line - 1)] = c.replacement;
+        if (c.keptLines >= 0) damaged.resize(std::size_t(c.keptLines));
+        std::string reason;
+        EXPECT_FALSE(parsePuzzleFile(joined(damaged), &reason));
+        EXPECT_EQ(reason, c.reason);
+    }
+}
+
+} // namespace
+} // namespace tasselio
