@@ -6,6 +6,7 @@
 #include "containers/TForm5.h"
 #include "create/Generation.h"
 #include "create/TAutocomposizione.h"
+#include "io/PuzzleFile.h"
 #include "platform/Dialogs.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
@@ -15,16 +16,13 @@
 
 #include <QCloseEvent>
 
+#include <string>
 #include <utility>
 
 namespace tasselio {
 namespace {
 
 constexpr const char* savePromptText = "Salvare il Puzzle prima di chiudere?";
-constexpr const char* openingNotYet =
-    "L'apertura dei file di puzzle non è ancora disponibile in questa versione di Tasselio.";
-constexpr const char* savingNotYet =
-    "Il salvataggio dei puzzle non è ancora disponibile in questa versione di Tasselio.";
 
 FileDialogRequest openDialogRequest() { // OpenDialog1
     FileDialogRequest request;
@@ -45,18 +43,18 @@ FileDialogRequest saveDialogRequest() { // SaveDialog1
 
 } // namespace
 
-// Puzzle files cannot be read yet: the user is told so and nothing is loaded.
-void TForm1::readPuzzleFile(const QString&) {
-    app.dialogs->message("Tasselio", QString::fromUtf8(openingNotYet), MessageIcon::Information,
-                         MessageButtons::Ok);
+void TForm1::readPuzzleFile(const QString& path) {
+    model.puzzleFilePath = path.toStdString();
+    readPuzzleFileFromDialog(app);
 }
 
-// Puzzle files cannot be written yet: the user is told so, and the command
-// that wanted the save stops as if the save dialog had been cancelled, so
-// that no work is lost.
-bool TForm1::writePuzzleFile(const QString&) {
-    app.dialogs->message("Tasselio", QString::fromUtf8(savingNotYet), MessageIcon::Information,
-                         MessageButtons::Ok);
+// A save that failed keeps the puzzle's file where it was, so the next save
+// does not aim at a place that could not be written; the command that wanted
+// the save stops, as if the save dialog had been cancelled.
+bool TForm1::writePuzzleFile(const QString& path) {
+    std::string previous = std::exchange(model.puzzleFilePath, path.toStdString());
+    if (tasselio::writePuzzleFile(app)) return true;
+    model.puzzleFilePath = std::move(previous);
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Startup.h"
 #include "io/Configuration.h"
+#include "io/PuzzleFile.h"
 #include "platform/Dialogs.h"
 #include "platform/InstallationKey.h"
 #include "render/EdgeTemplates.h"
@@ -90,11 +91,11 @@ void TForm1::startCommandLineLoad() {
     app.form8->repaintNow();
 }
 
+// The timer stops first: a message of the load must not let it fire again.
+// The load takes the hourglass and the status text away.
 void TForm1::Timer2Timer() {
     Timer2->stop();
-    QApplication::restoreOverrideCursor();
-    app.form8->setPanelText(0, QString());
-    readPuzzleFile(program.parameters.value(0));
+    readPuzzleFileFromCommandLine(app);
 }
 
 } // namespace tasselio

@@ -2,6 +2,7 @@
 // place the tables, later ones do not; the command line is looked at once.
 #include "ProgramFixture.h"
 
+#include "platform/raster/BmpWriter.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 #include "ui/TForm13.h"
@@ -10,7 +11,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QMenu>
 #include <QTimer>
+#include <QToolButton>
 
 namespace tasselio {
 namespace {
@@ -108,16 +111,42 @@ TEST_F(ActivationTest, AnExistingPuzzleFileStartsTheDeferredLoad) {
     EXPECT_EQ(app().form8->panelText(0), loadingPuzzle);
     EXPECT_FALSE(app().form13->isVisible());
 
-    // Puzzle files cannot be opened yet: the wait ends and the user is told.
-    dialogs.expectMessage("Tasselio",
-                          QString::fromUtf8("L'apertura dei file di puzzle non è ancora "
-                                            "disponibile in questa versione di Tasselio."),
-                          MessageIcon::Information, MessageButtons::Ok);
+    // An empty file is no puzzle: the wait ends and the user is told why.
+    dialogs.expectMessage(
+        "Tasselio",
+        QString::fromUtf8("Non è stato possibile portare a termine il caricamento del puzzle!\n"
+                          "Il file è danneggiato: finisce prima della riga 1 (dimensioni del "
+                          "puzzle)."),
+        MessageIcon::Information, MessageButtons::Ok);
     form1().Timer2Timer();
     EXPECT_FALSE(form1().Timer2->isActive());
     EXPECT_FALSE(waitCursorShown());
     EXPECT_EQ(app().form8->panelText(0), "");
     EXPECT_EQ(model().pictureLoaded, 0);
+    EXPECT_FALSE(form1().Scatole1->isEnabled());
+}
+
+// The puzzle named on the command line opens as it was saved; nothing has
+// changed since, so it is not marked modified.
+TEST_F(ActivationTest, ThePuzzleNamedOnTheCommandLineIsLoadedUnmodified) {
+    ASSERT_TRUE(QFile::copy(TASSELIO_TEST_DATA "/piccolo.pzl", "mio.pzl"));
+    ASSERT_TRUE(writeBmpFile("quadro.bmp", Bitmap(80, 72, PixelFormat::Bits24)));
+    start({workDir.filePath("mio.pzl")});
+    form1().FormActivate();
+    form1().Timer2Timer();
+    EXPECT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(model().total, 4);
+    EXPECT_EQ(model().modified, 0);
+    EXPECT_EQ(model().puzzleFilePath, workDir.filePath("mio.pzl").toStdString());
+    EXPECT_EQ(app().form2->tablePieceCount, 2);
+    EXPECT_FALSE(waitCursorShown());
+    EXPECT_EQ(app().form8->panelText(0), "");
+    EXPECT_EQ(app().form8->running, 1);
+    EXPECT_TRUE(form1().Scatole1->isEnabled());
+    EXPECT_TRUE(form1().Sel1->isEnabled());
+    EXPECT_TRUE(form1().ToolButton21->isEnabled());
+    EXPECT_FALSE(form1().SalvaPuzzle1->isEnabled());
+    EXPECT_FALSE(form1().ToolButton11->isEnabled());
 }
 
 struct IgnoredParameterCase {

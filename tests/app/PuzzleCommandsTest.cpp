@@ -1,6 +1,6 @@
 // The puzzle commands: a new puzzle made through the wizard, the save prompt
-// of new, open, exit and closing the window, the discard, and the save
-// commands while puzzle files cannot be written yet.
+// of new, open, exit and closing the window with real saving, the discard,
+// and the save commands.
 #include "ProgramFixture.h"
 
 #include "ModalDriver.h"
@@ -23,10 +23,7 @@ namespace tasselio {
 namespace {
 
 const QString savePromptText = "Salvare il Puzzle prima di chiudere?";
-const QString savingNotYet = QString::fromUtf8(
-    "Il salvataggio dei puzzle non è ancora disponibile in questa versione di Tasselio.");
-const QString openingNotYet = QString::fromUtf8(
-    "L'apertura dei file di puzzle non è ancora disponibile in questa versione di Tasselio.");
+const QString cannotSave = QString::fromUtf8("Non è possibile salvare!");
 const FileDialogRequest saveDialog{"Salva puzzle", "Tasselio (*.pzl)", "pzl", "", "", false};
 const FileDialogRequest openDialog{"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true};
 
@@ -62,10 +59,16 @@ class PuzzleCommandsTest : public ProgramFixture {
     void expectSavePrompt(MessageButtons buttons, Answer answer) {
         dialogs.expectMessage("Tasselio", savePromptText, MessageIcon::Warning, buttons, answer);
     }
-    void expectSavingNotYet() {
-        dialogs.expectMessage("Tasselio", savingNotYet, MessageIcon::Information,
-                              MessageButtons::Ok);
+    void expectCannotSave() {
+        dialogs.expectMessage("", cannotSave, MessageIcon::None, MessageButtons::Ok);
     }
+    // The file holds the puzzle: its first line names its size.
+    void expectPuzzleSavedIn(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readLine(), "15 5 3 0 0\r\n");
+    }
+    QString unwritablePath() { return workDir.filePath("manca/nuovo.pzl"); }
     void expectPuzzleKept() {
         EXPECT_EQ(model().pictureLoaded, 1);
         EXPECT_EQ(model().total, 15);
@@ -116,18 +119,19 @@ TEST_F(PuzzleCommandsTest, ACancelledWizardLeavesNoPuzzleAndNothingToSave) {
 }
 
 // Every way the prompt of new and open can stop the command: the old puzzle
-// stays as it was. A chosen file name cannot be written to yet.
+// stays as it was. A file that cannot be written stops the command too, so
+// the unsaved puzzle is not thrown away.
 struct StopCase {
     const char* what;
     Answer answer;
     bool saveDialogShown;
-    std::optional<QString> savedAs;
+    bool unwritableFileChosen;
 };
 
 const StopCase stopCases[] = {
-    {"Annulla", Answer::Cancel, false, std::nullopt},
-    {"Sì, save dialog cancelled", Answer::Yes, true, std::nullopt},
-    {"Sì, a file chosen", Answer::Yes, true, QString("nuovo.pzl")},
+    {"Annulla", Answer::Cancel, false, false},
+    {"Sì, save dialog cancelled", Answer::Yes, true, false},
+    {"Sì, a file that cannot be written", Answer::Yes, true, true},
 };
 
 TEST_F(PuzzleCommandsTest, APromptThatStopsNewOrOpenKeepsTheOldPuzzle) {
@@ -135,8 +139,11 @@ TEST_F(PuzzleCommandsTest, APromptThatStopsNewOrOpenKeepsTheOldPuzzle) {
     for (void (TForm1::*command)() : {&TForm1::newPuzzle, &TForm1::openPuzzle}) {
         for (const StopCase& c : stopCases) {
             expectSavePrompt(MessageButtons::YesNoCancel, c.answer);
-            if (c.saveDialogShown) dialogs.expectSaveFile(c.savedAs, saveDialog);
-            if (c.savedAs) expectSavingNotYet();
+            if (c.saveDialogShown)
+                dialogs.expectSaveFile(
+                    c.unwritableFileChosen ? std::optional(unwritablePath()) : std::nullopt,
+                    saveDialog);
+            if (c.unwritableFileChosen) expectCannotSave();
             (form1().*command)();
             dialogs.verifyDone();
             SCOPED_TRACE(c.what);
@@ -157,12 +164,40 @@ TEST_F(PuzzleCommandsTest, OpenAnsweredNoThenCancelledLeavesNoPuzzleAndModifiedA
     EXPECT_FALSE(form1().isVisible());
 }
 
-TEST_F(PuzzleCommandsTest, OpeningAChosenFileSaysPuzzleFilesCannotBeReadYet) {
-    dialogs.expectOpenFile(workDir.filePath("vecchio.pzl"), openDialog);
-    dialogs.expectMessage("Tasselio", openingNotYet, MessageIcon::Information, MessageButtons::Ok);
+TEST_F(PuzzleCommandsTest, NewAnsweredYesSavesThroughTheDialogAndGoesOn) {
+    makePuzzle();
+    const QString path = workDir.filePath("nuovo.pzl");
+    expectSavePrompt(MessageButtons::YesNoCancel, Answer::Yes);
+    dialogs.expectSaveFile(path, saveDialog);
+    cancelWizard();
+    form1().ApriPuzzle1->trigger();
+    dialogs.verifyDone();
+    expectPuzzleSavedIn(path);
+    expectNoPuzzle();
+    EXPECT_EQ(model().modified, 0);
+}
+
+TEST_F(PuzzleCommandsTest, OpenAnsweredYesSavesUnderTheKnownNameWithoutADialog) {
+    makePuzzle();
+    const QString path = workDir.filePath("noto.pzl");
+    model().puzzleFilePath = path.toStdString();
+    expectSavePrompt(MessageButtons::YesNoCancel, Answer::Yes);
+    dialogs.expectOpenFile(std::nullopt, openDialog);
+    form1().openPuzzle();
+    dialogs.verifyDone();
+    expectPuzzleSavedIn(path);
+    expectNoPuzzle();
+}
+
+TEST_F(PuzzleCommandsTest, OpeningAChosenFileThatCannotBeReadLeavesNoPuzzle) {
+    const QString path = workDir.filePath("vecchio.pzl");
+    dialogs.expectOpenFile(path, openDialog);
+    dialogs.expectMessage("Tasselio", QString::fromUtf8("Non è possibile aprire il file: %1!").arg(path),
+                          MessageIcon::None, MessageButtons::Ok);
     form1().ApriPuzzle2->trigger();
     expectNoPuzzle();
-    EXPECT_TRUE(model().puzzleFilePath.empty());
+    EXPECT_EQ(model().puzzleFilePath, path.toStdString());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(PuzzleCommandsTest, DiscardingReturnsTablesToolsAndWindowsToTheirStartingState) {
@@ -201,24 +236,43 @@ TEST_F(PuzzleCommandsTest, ExitAnsweredYesWithTheSaveUndoneKeepsTheProgramAndThe
     EXPECT_TRUE(form1().isVisible());
     expectPuzzleKept();
 
-    expectSavePrompt(MessageButtons::YesNo, Answer::No);
+    const QString path = workDir.filePath("uscita.pzl");
+    expectSavePrompt(MessageButtons::YesNo, Answer::Yes);
+    dialogs.expectSaveFile(path, saveDialog);
     form1().Clhiudi1->trigger();
     EXPECT_FALSE(form1().isVisible());
+    expectPuzzleSavedIn(path);
 }
 
 // As the exit command: a save that did not happen must not lose the puzzle.
 TEST_F(PuzzleCommandsTest, ClosingAnsweredYesWithTheSaveUndoneKeepsTheProgramRunning) {
     makePuzzle();
     expectSavePrompt(MessageButtons::YesNo, Answer::Yes);
-    dialogs.expectSaveFile(QString("chiuso.pzl"), saveDialog);
-    expectSavingNotYet();
+    dialogs.expectSaveFile(std::nullopt, saveDialog);
     EXPECT_FALSE(form1().close());
     EXPECT_TRUE(form1().isVisible());
     expectPuzzleKept();
 
+    expectSavePrompt(MessageButtons::YesNo, Answer::Yes);
+    dialogs.expectSaveFile(unwritablePath(), saveDialog);
+    expectCannotSave();
+    EXPECT_FALSE(form1().close());
+    expectPuzzleKept();
+
+    const QString path = workDir.filePath("chiuso.pzl");
+    expectSavePrompt(MessageButtons::YesNo, Answer::Yes);
+    dialogs.expectSaveFile(path, saveDialog);
+    EXPECT_TRUE(form1().close());
+    EXPECT_FALSE(form1().isVisible());
+    expectPuzzleSavedIn(path);
+}
+
+TEST_F(PuzzleCommandsTest, ClosingAnsweredNoEndsWithoutSaving) {
+    makePuzzle();
     expectSavePrompt(MessageButtons::YesNo, Answer::No);
     EXPECT_TRUE(form1().close());
     EXPECT_FALSE(form1().isVisible());
+    EXPECT_TRUE(QDir(workDir.path()).entryList({"*.pzl"}).isEmpty());
 }
 
 TEST_F(PuzzleCommandsTest, AnUnchangedPuzzleClosesWithoutAQuestion) {
@@ -227,23 +281,48 @@ TEST_F(PuzzleCommandsTest, AnUnchangedPuzzleClosesWithoutAQuestion) {
     EXPECT_TRUE(form1().close());
 }
 
-TEST_F(PuzzleCommandsTest, SaveAsksForANameOnlyForANeverSavedPuzzleAndSavesNothingYet) {
+TEST_F(PuzzleCommandsTest, SaveAsksForANameOnlyForANeverSavedPuzzle) {
     makePuzzle();
-    dialogs.expectSaveFile(QString("primo.pzl"), saveDialog);
-    expectSavingNotYet();
+    const QString first = workDir.filePath("primo.pzl");
+    dialogs.expectSaveFile(first, saveDialog);
     QTest::mouseClick(form1().ToolButton11, Qt::LeftButton);
     dialogs.verifyDone();
-    EXPECT_EQ(model().modified, 1);
-    EXPECT_TRUE(model().puzzleFilePath.empty());
+    expectPuzzleSavedIn(first);
+    EXPECT_EQ(model().modified, 0);
+    EXPECT_EQ(model().puzzleFilePath, first.toStdString());
+    EXPECT_FALSE(form1().SalvaPuzzle1->isEnabled());
+    EXPECT_FALSE(form1().ToolButton11->isEnabled());
+    EXPECT_TRUE(form1().Salvacome1->isEnabled());
 
-    model().puzzleFilePath = workDir.filePath("gia.pzl").toStdString();
-    expectSavingNotYet();
-    form1().SalvaPuzzle1->trigger();
+    QFile::remove(first);
+    form1().savePuzzle(); // the known name, no dialog
     dialogs.verifyDone();
+    expectPuzzleSavedIn(first);
 
     dialogs.expectSaveFile(std::nullopt, saveDialog); // save as always asks
     form1().Salvacome1->trigger();
+    dialogs.verifyDone();
+
+    const QString second = workDir.filePath("secondo.pzl");
+    dialogs.expectSaveFile(second, saveDialog);
+    form1().Salvacome1->trigger();
+    expectPuzzleSavedIn(second);
+    EXPECT_EQ(model().puzzleFilePath, second.toStdString());
+}
+
+// A save as that cannot be written keeps the puzzle's file, the modified
+// flag and the save commands as they were.
+TEST_F(PuzzleCommandsTest, ASaveAsThatCannotBeWrittenChangesNothing) {
+    makePuzzle();
+    model().puzzleFilePath = workDir.filePath("buono.pzl").toStdString();
+    dialogs.expectSaveFile(unwritablePath(), saveDialog);
+    expectCannotSave();
+    form1().Salvacome1->trigger();
+    dialogs.verifyDone();
+    EXPECT_EQ(model().puzzleFilePath, workDir.filePath("buono.pzl").toStdString());
     EXPECT_EQ(model().modified, 1);
+    EXPECT_TRUE(form1().SalvaPuzzle1->isEnabled());
+    EXPECT_TRUE(form1().ToolButton11->isEnabled());
 }
 
 } // namespace
