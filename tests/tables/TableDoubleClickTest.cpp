@@ -1,0 +1,147 @@
+// The double-click: a selection moved to the pointer on its own table or
+// taken over from the other table, snapping to a fitting neighbour, and the
+// piece shown selected in the container manager dealt onto the table; and
+// the search tool's pick.
+#include "TableFixture.h"
+
+#include "containers/TForm5.h"
+
+#include <QAction>
+#include <QToolButton>
+
+namespace tasselio::test {
+namespace {
+
+class TableDoubleClickTest : public TableFixture {
+  protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        makePuzzle(10, 5, 4);
+        for (std::int32_t p = 0; p < model().total; ++p)
+            piece(p).rotation = 0;
+        showTable(mainTable(), 420, 320);
+        showTable(supportTable(), 420, 320);
+        place(mainTable(), 0, 50, 50);
+        place(mainTable(), 2, 200, 60);
+        place(mainTable(), 7, 100, 200);
+    }
+    std::int32_t count(const QString& file) {
+        std::int32_t n = 0;
+        for (const QString& path : sound.played)
+            n += path.endsWith(file) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(TableDoubleClickTest, TheOtherTablesSelectionComesToThePointer) {
+    shiftClick(mainTable(), centreOf(0));
+    shiftClick(mainTable(), centreOf(2));
+    const std::int32_t gx = mainTable().grabOffsetX, gy = mainTable().grabOffsetY;
+    sound.played.clear();
+    doubleClick(supportTable(), {200, 150});
+    // 0 leads: it lands at the pointer plus the grab offset, 2 keeps its place beside it.
+    EXPECT_EQ(piece(0).x, 200 + gx);
+    EXPECT_EQ(piece(0).y, 150 + gy);
+    EXPECT_EQ(piece(2).x - piece(0).x, 150);
+    EXPECT_EQ(piece(2).y - piece(0).y, 10);
+    for (std::int32_t p : {0, 2}) {
+        EXPECT_EQ(piece(p).place, placeSupportTable) << p;
+        EXPECT_EQ(piece(p).selected, 0) << p;
+    }
+    EXPECT_EQ(mainTable().tablePieces.values, (std::vector<PieceIndex>{7}));
+    // Laid in selection order; the press that ends the double-click then
+    // picks up 0, which lies under the pointer, and drops it on top.
+    EXPECT_EQ(supportTable().tablePieces.values, (std::vector<PieceIndex>{2, 0}));
+    EXPECT_EQ(mainTable().selectedCount, 0);
+    EXPECT_EQ(supportTable().selectedCount, 0);
+    EXPECT_EQ(mainTable().windowTitle(),
+              QString::fromUtf8("Puzzle: 20 pezzi (5 X 4) - Tavolo: contiene 1 pezzo"));
+    EXPECT_EQ(supportTable().windowTitle(),
+              QString::fromUtf8("Puzzle: 20 pezzi (5 X 4) - Tavolo d'appoggio: contiene 2 pezzi"));
+    EXPECT_EQ(count("sposta.wav"), 1);
+    EXPECT_EQ(model().modified, 1);
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+    EXPECT_TRUE(sameBitmap(supportTable().canvas, expectedCanvas(supportTable())));
+}
+
+TEST_F(TableDoubleClickTest, AMovedSelectionSnapsToAFittingNeighbourAsAWhole) {
+    place(supportTable(), 1, 100, 100); // 0 fits on its left, 2 on its right
+    model().joinedCount = 1;
+    shiftClick(mainTable(), centreOf(0));
+    shiftClick(mainTable(), centreOf(2));
+    // 0 is to land 15 pixels left of its place beside 1, within two units.
+    const std::int32_t gx = mainTable().grabOffsetX, gy = mainTable().grabOffsetY;
+    const std::int32_t px = 60 - 15 - gx, py = 100 + 5 - gy;
+    // 2 keeps its offset from 0, so after the snap it lands at (210, 110):
+    // exact only when it was 80 right of 0 and level with it.
+    piece(2).x = piece(0).x + 80;
+    piece(2).y = piece(0).y;
+    sound.played.clear();
+    doubleClick(supportTable(), {px, py});
+    EXPECT_EQ(piece(0).x, 60);
+    EXPECT_EQ(piece(0).y, 100);
+    EXPECT_EQ(piece(2).x, 140);
+    EXPECT_EQ(piece(2).y, 100);
+    EXPECT_EQ(piece(0).links[sideRight], 1);
+    EXPECT_EQ(piece(1).links[sideLeft], 0);
+    EXPECT_EQ(piece(2).links[sideLeft], 1);
+    EXPECT_EQ(piece(1).links[sideRight], 2);
+    EXPECT_EQ(model().joinedCount, 2);
+    EXPECT_EQ(count("attacca.wav"), 1);
+    EXPECT_EQ(count("sposta.wav"), 0);
+    EXPECT_TRUE(sameBitmap(supportTable().canvas, expectedCanvas(supportTable())));
+}
+
+TEST_F(TableDoubleClickTest, TheOwnSelectionMovesWithinTheTable) {
+    shiftClick(mainTable(), centreOf(7));
+    doubleClick(mainTable(), {300, 250});
+    EXPECT_EQ(piece(7).x, 300 + mainTable().grabOffsetX);
+    EXPECT_EQ(piece(7).place, placeMainTable);
+    EXPECT_EQ(mainTable().tablePieceCount, 3);
+    EXPECT_EQ(mainTable().selectedCount, 0);
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+}
+
+TEST_F(TableDoubleClickTest, WithNoSelectionThePieceShownSelectedInTheContainerIsDealt) {
+    TForm5& manager = *app().form5;
+    manager.AddToContainer(0, 12);
+    manager.RebuildBrowseOrder(0);
+    piece(12).selected = 1;
+    manager.ShowContainerPiece();
+    ASSERT_EQ(manager.shownSelected, 1);
+    model().groupSelectionActive = 1;
+    app().form1->ToolButton13->setEnabled(false);
+    doubleClick(supportTable(), {200, 150});
+    EXPECT_EQ(piece(12).place, placeSupportTable);
+    EXPECT_EQ(piece(12).x, 170); // centred on the pointer
+    EXPECT_EQ(piece(12).y, 120);
+    EXPECT_EQ(supportTable().tablePieceCount, 1);
+    // Every double-click ends group-selection mode.
+    EXPECT_EQ(model().groupSelectionActive, 0);
+    EXPECT_TRUE(app().form1->ToolButton13->isEnabled());
+}
+
+TEST_F(TableDoubleClickTest, TheSearchPickNamesThePieceAndClosesTheContainers) {
+    app().form5->show();
+    app().form1->ToolButton18Click();
+    dialogs.expectMessage(
+        "Tasselio",
+        QString::fromUtf8(
+            "La ricerca dei pezzi non è ancora disponibile in questa versione di Tasselio."),
+        MessageIcon::Information, MessageButtons::Ok);
+    press(mainTable(), centreOf(2));
+    release(mainTable(), centreOf(2));
+    EXPECT_EQ(model().searchModelPiece, 2);
+    EXPECT_EQ(model().searchToolState, 0);
+    EXPECT_FALSE(app().form5->isVisible());
+    dialogs.verifyDone();
+    // Released on the empty table: nothing is named and nothing opens.
+    app().form1->ToolButton18Click();
+    model().searchModelPiece = -1;
+    press(mainTable(), {380, 10});
+    release(mainTable(), {380, 10});
+    EXPECT_EQ(model().searchModelPiece, -1);
+}
+
+} // namespace
+} // namespace tasselio::test
