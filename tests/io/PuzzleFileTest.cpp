@@ -1,0 +1,409 @@
+// Saving and loading puzzle files in the running program: a hand-written
+// file loads into every field and is written back byte for byte, a played
+// puzzle survives the round trip, and every failure leaves no puzzle, loses
+// nothing on disk and says why.
+#include "app/ProgramFixture.h"
+
+#include "containers/TForm5.h"
+#include "create/Generation.h"
+#include "io/PuzzleFile.h"
+#include "platform/raster/BmpReader.h"
+#include "platform/raster/BmpWriter.h"
+#include "platform/raster/Canvas.h"
+#include "tables/TForm2.h"
+#include "tables/TForm3.h"
+#include "ui/TForm8.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace tasselio {
+namespace {
+
+const FileDialogRequest openDialog{"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true};
+const QString loadFailed =
+    QString::fromUtf8("Non è stato possibile portare a termine il caricamento del puzzle!");
+
+Colour pictureColour(std::int32_t x, std::int32_t y) {
+    return rgb(std::uint8_t(3 * x), std::uint8_t(3 * y), 100);
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<std::int32_t> sorted(const IndexList& list) {
+    std::vector<std::int32_t> values(list.values.begin(), list.values.end());
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+class PuzzleFileTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        start();
+        form1().show();
+        QApplication::processEvents(); // the start-up activations come first
+        mainTable().resize(400, 300);  // smaller than the extents, so it scrolls
+    }
+
+    // The picture of the hand-written file, every pixel its own colour.
+    void writePicture(const QString& path, std::int32_t width = 80, std::int32_t height = 72) {
+        Bitmap picture(width, height, PixelFormat::Bits24);
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x)
+                picture.setPixel(x, y, pictureColour(x, y));
+        ASSERT_TRUE(writeBmpFile(path.toStdString(), picture));
+    }
+    QString copyFixture(const char* name = "piccolo.pzl") {
+        const QString path = workDir.filePath(name);
+        EXPECT_TRUE(QFile::copy(TASSELIO_TEST_DATA "/piccolo.pzl", path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+    void open(const QString& path) {
+        dialogs.expectOpenFile(path, openDialog);
+        form1().openPuzzle();
+        dialogs.verifyDone();
+    }
+    // Opening path must end with this message.
+    void openRefused(const QString& path, const QString& text, MessageIcon icon) {
+        dialogs.expectOpenFile(path, openDialog);
+        dialogs.expectMessage("Tasselio", text, icon, MessageButtons::Ok);
+        form1().openPuzzle();
+        dialogs.verifyDone();
+    }
+    void expectNoPuzzleAndNoWait() {
+        EXPECT_EQ(model().pictureLoaded, 0);
+        EXPECT_EQ(model().total, 0);
+        EXPECT_FALSE(model().pieceImage);
+        EXPECT_FALSE(form1().Scatole1->isEnabled());
+        EXPECT_FALSE(form1().Salvacome1->isEnabled());
+        EXPECT_EQ(app().form2->tablePieceCount, 0);
+        EXPECT_EQ(app().form5->containers[0].count, 0);
+        EXPECT_EQ(app().form8->running, 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(app().form8->panelText(0), "");
+    }
+
+    TableWindow& mainTable() { return *app().form2; }
+    TableWindow& supportTable() { return *app().form3; }
+    TForm5& form5() { return *app().form5; }
+    PieceRecord& piece(std::int32_t p) { return model().pieces[p]; }
+};
+
+TEST_F(PuzzleFileTest, AHandWrittenFileLoadsIntoEveryField) {
+    const QString path = copyFixture();
+    writePicture(workDir.filePath("quadro.bmp"));
+    open(path);
+    PuzzleModel& m = model();
+    EXPECT_EQ(m.pictureLoaded, 1);
+    EXPECT_EQ(m.total, 4);
+    EXPECT_EQ(m.nx, 2);
+    EXPECT_EQ(m.ny, 2);
+    EXPECT_EQ(m.sizeUnit, 8);
+    EXPECT_EQ(m.sizeUnit6, 48);
+    EXPECT_EQ(m.pieceMask.width(), 48);
+    EXPECT_EQ(mainTable().extentWidth, 1024);
+    EXPECT_EQ(supportTable().extentHeight, 768);
+    EXPECT_EQ(m.invertedColours, 0);
+    EXPECT_EQ(m.screening, 1);
+    EXPECT_EQ(m.screeningColour, 0x0000FFu);
+    EXPECT_EQ(m.tableColour, 0x00FF00u);
+    EXPECT_EQ(m.elapsedBase, 125);
+    EXPECT_EQ(m.joinedCount, 2);
+    EXPECT_EQ(m.pictureOffsetX, -8);
+    EXPECT_EQ(m.selectionHeight, 64);
+    EXPECT_EQ(m.picturePath, "quadro.bmp");
+    ASSERT_TRUE(m.puzzlePicture && m.pieceImage);
+    EXPECT_EQ(m.puzzlePicture->width(), 64);
+    EXPECT_EQ(m.puzzlePicture->pixel(0, 0), pictureColour(8, 4));
+    EXPECT_EQ(m.puzzlePicture->pixel(63, 63), pictureColour(71, 67));
+    EXPECT_EQ(m.pieceImage->pixelFormat(), PixelFormat::Bits24);
+
+    EXPECT_EQ(supportTable().tablePieces.values, std::vector<PieceIndex>{3});
+    EXPECT_EQ(piece(3).place, placeSupportTable);
+    EXPECT_EQ(piece(3).edges, (std::array<std::int8_t, 4>{2, -7, 0, 0}));
+    EXPECT_EQ(piece(3).rotation, 1);
+    EXPECT_EQ(piece(3).x, 200);
+    EXPECT_EQ(piece(3).y, 150);
+    EXPECT_EQ(mainTable().tablePieces.values, (std::vector<PieceIndex>{0, 1}));
+    EXPECT_EQ(piece(0).links, (std::array<std::int16_t, 4>{-1, -1, 1, -1}));
+    EXPECT_EQ(piece(1).links, (std::array<std::int16_t, 4>{0, -1, -1, -1}));
+    EXPECT_EQ(piece(1).x, 132);
+    EXPECT_EQ(piece(1).y, 60);
+    EXPECT_EQ(mainTable().windowTitle(), "Puzzle: 4 pezzi (2 X 2) - Tavolo: contiene 2 pezzi");
+
+    EXPECT_EQ(piece(2).place, placeOfContainer(2));
+    EXPECT_EQ(piece(2).rotation, 3);
+    EXPECT_EQ(piece(2).edges, (std::array<std::int8_t, 4>{0, 5, -2, 0}));
+    EXPECT_EQ(form5().containers[2].members.values, std::vector<PieceIndex>{2});
+    EXPECT_EQ(form5().containers[2].inUse, 1);
+    EXPECT_EQ(form5().containers[1].inUse, 0);
+    EXPECT_EQ(form5().containers[0].count, 0);
+    EXPECT_EQ(form5().containers[0].note, "Bordo al 100%");
+    EXPECT_EQ(form5().containers[2].note, "Angoli è qui");
+    EXPECT_EQ(form5().ComboBox1->count(), 2);
+    EXPECT_EQ(form5().ComboBox1->itemText(0), QString::fromUtf8("2° contenitore"));
+    EXPECT_EQ(form5().ComboBox1->currentText(), "Contenitore principale");
+    EXPECT_EQ(form5().Memo1->toPlainText(), "Bordo al 100%");
+
+    EXPECT_EQ(m.modified, 1); // opened through the dialog
+    EXPECT_TRUE(form1().Scatole1->isEnabled());
+    EXPECT_TRUE(form1().Sel1->isEnabled());
+    EXPECT_FALSE(form1().SalvaPuzzle1->isEnabled());
+    EXPECT_FALSE(form1().ToolButton11->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(app().form8->panelText(0), "");
+
+    // The clock goes on from the saved time.
+    ticks.advance(1000);
+    app().form8->Timer1Timer();
+    EXPECT_EQ(app().form8->panelText(1), "Tempo trascorso: 0.02.06");
+}
+
+// Written back after scrolling the main table: its pieces are saved at their
+// table coordinates, and the text is the hand-written one byte for byte.
+TEST_F(PuzzleFileTest, SavingWritesTheFileAsWrittenByHand) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    open(copyFixture());
+    mainTable().horizontalScrollBar()->setValue(20);
+    mainTable().verticalScrollBar()->setValue(10);
+    ASSERT_EQ(piece(0).x, 80);
+    ASSERT_EQ(piece(0).y, 50);
+    model().elapsedTotal = 125;
+    const QString saved = workDir.filePath("salvato.pzl");
+    model().puzzleFilePath = saved.toStdString();
+    ASSERT_TRUE(writePuzzleFile(app()));
+    EXPECT_EQ(contentsOf(saved), contentsOf(TASSELIO_TEST_DATA "/piccolo.pzl"));
+    EXPECT_EQ(model().modified, 0);
+}
+
+TEST_F(PuzzleFileTest, AFileWhoseTotalDiffersFromItsGridLoadsWithTheGrid) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    const QString path = copyFixture();
+    QByteArray text = contentsOf(path);
+    text.replace(0, 1, "99");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    open(path);
+    EXPECT_EQ(model().total, 4);
+}
+
+// A puzzle played for a while: pieces dealt onto both tables, stacked,
+// joined and sorted into containers, one container left empty with a note.
+TEST_F(PuzzleFileTest, APlayedPuzzleSurvivesSavingAndOpening) {
+    const QString picturePath = workDir.filePath("mare.bmp");
+    writePicture(picturePath, 150, 110);
+    PuzzleModel& m = model();
+    m.setPieceSizeUnit(8);
+    m.nx = 4;
+    m.ny = 3;
+    m.pictureOffsetX = -5;
+    m.pictureOffsetY = -7;
+    m.selectionWidth = 128;
+    m.selectionHeight = 96;
+    m.picturePath = picturePath.toStdString();
+    std::optional<Bitmap> source = readBmpFile(m.picturePath);
+    ASSERT_TRUE(source);
+    m.puzzlePicture = std::make_unique<Bitmap>(128, 96, PixelFormat::Bits24);
+    drawBitmap(*m.puzzlePicture, -5, -7, *source);
+    m.pictureLoaded = 1;
+    m.modified = 1;
+    form1().enablePuzzleCommands(true);
+    generatePuzzle(app(), 4242);
+
+    for (std::int32_t k = 1; k <= 3; ++k)
+        form5().ToolButton13Click();
+    form5().currentContainer = 0; // deal from the main container
+    form5().selectCurrentContainerEntry();
+    for (std::int32_t k : {1, 3}) {
+        form5().DealShownPiece(supportTable(), 10, 10);
+        form5().DealShownPiece(supportTable(), 100, 10);
+        supportTable().SelectAll();
+        supportTable().MoveSelectionToContainer(k);
+    }
+    form5().DealShownPiece(supportTable(), 300, 20);
+    for (std::int32_t i = 0; i < 4; ++i)
+        form5().DealShownPiece(mainTable(), 40 + 20 * i, 30 + 10 * i); // overlapping
+    ASSERT_EQ(mainTable().tablePieceCount, 4);
+    ASSERT_EQ(supportTable().tablePieceCount, 1);
+    const std::int32_t a = mainTable().tablePieces.values[0];
+    const std::int32_t b = mainTable().tablePieces.values[1];
+    piece(a).links[sideRight] = std::int16_t(b);
+    piece(b).links[sideLeft] = std::int16_t(a);
+    piece(b).rotation = 2;
+    form5().containers[0].note = "";
+    form5().containers[1].note = "100% cielo";
+    form5().containers[2].note = "vuoto, ma annotato";
+    m.invertedColours = 0;
+    m.screening = 0;
+    m.screeningColour = 0x123456;
+    supportTable().setBackgroundColour(0x00AA00);
+    mainTable().setBackgroundColour(0x00AA00);
+    m.elapsedTotal = 3725;
+    m.joinedCount = 2;
+    mainTable().horizontalScrollBar()->setValue(15);
+
+    struct Kept {
+        std::array<std::int8_t, 4> edges;
+        std::uint8_t rotation;
+        std::array<std::int16_t, 4> links;
+        std::uint8_t place;
+    };
+    std::vector<Kept> kept;
+    for (std::int32_t p = 0; p < m.total; ++p)
+        kept.push_back({piece(p).edges, piece(p).rotation, piece(p).links, piece(p).place});
+    const std::vector<PieceIndex> mainOrder = mainTable().tablePieces.values;
+    const std::vector<PieceIndex> supportOrder = supportTable().tablePieces.values;
+    std::vector<std::pair<std::int32_t, std::int32_t>> mainPositions;
+    for (PieceIndex p : mainOrder)
+        mainPositions.emplace_back(piece(p).x + 15, piece(p).y);
+    std::vector<std::vector<std::int32_t>> members;
+    for (const Container& container : form5().containers)
+        members.push_back(sorted(container.members));
+    ASSERT_EQ(members[1].size(), 2u);
+    ASSERT_EQ(members[3].size(), 2u);
+    ASSERT_TRUE(members[2].empty());
+
+    const QString path = workDir.filePath("partita.pzl");
+    m.puzzleFilePath = path.toStdString();
+    ASSERT_TRUE(writePuzzleFile(app()));
+    open(path); // saved, so no question first
+
+    ASSERT_EQ(m.pictureLoaded, 1);
+    EXPECT_EQ(m.total, 12);
+    for (std::int32_t p = 0; p < m.total; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(piece(p).edges, kept[std::size_t(p)].edges);
+        EXPECT_EQ(piece(p).rotation, kept[std::size_t(p)].rotation);
+        EXPECT_EQ(piece(p).links, kept[std::size_t(p)].links);
+        EXPECT_EQ(piece(p).place, kept[std::size_t(p)].place);
+    }
+    EXPECT_EQ(mainTable().tablePieces.values, mainOrder);
+    EXPECT_EQ(supportTable().tablePieces.values, supportOrder);
+    EXPECT_EQ(mainTable().horizontalPosition(), 0);
+    for (std::size_t i = 0; i < mainOrder.size(); ++i) {
+        EXPECT_EQ(piece(mainOrder[i]).x, mainPositions[i].first);
+        EXPECT_EQ(piece(mainOrder[i]).y, mainPositions[i].second);
+    }
+    for (std::int32_t k = 0; k < containerCount; ++k)
+        EXPECT_EQ(sorted(form5().containers[std::size_t(k)].members), members[std::size_t(k)]);
+    EXPECT_EQ(form5().containers[2].inUse, 0); // empty containers do not come back
+    EXPECT_EQ(form5().containers[2].note, "vuoto, ma annotato");
+    EXPECT_EQ(form5().containers[1].note, "100% cielo");
+    EXPECT_EQ(form5().containers[0].note, "");
+    EXPECT_EQ(m.invertedColours, 0);
+    EXPECT_EQ(m.screening, 0);
+    EXPECT_EQ(m.screeningColour, 0x123456u);
+    EXPECT_EQ(m.tableColour, 0x00AA00u);
+    EXPECT_EQ(m.elapsedBase, 3725);
+    EXPECT_EQ(m.joinedCount, 2);
+    EXPECT_EQ(m.selectionWidth, 128);
+    EXPECT_EQ(m.puzzlePicture->pixel(0, 0), pictureColour(5, 7));
+}
+
+TEST_F(PuzzleFileTest, AMissingPictureLeavesNoPuzzleAndTheFileAsItWas) {
+    const QString path = copyFixture();
+    const QByteArray before = contentsOf(path);
+    model().modified = 1;
+    openRefused(path, QString::fromUtf8("Non è possibile caricare l'immagine: quadro.bmp!"),
+                MessageIcon::Information);
+    expectNoPuzzleAndNoWait();
+    EXPECT_EQ(model().modified, 1); // as after any discard
+    EXPECT_EQ(contentsOf(path), before);
+}
+
+TEST_F(PuzzleFileTest, APictureThatIsNoBitmapEndsTheLoad) {
+    const QString picture = workDir.filePath("quadro.bmp");
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("non sono una bitmap");
+    file.close();
+    std::string why;
+    ASSERT_FALSE(readBmpFile(picture.toStdString(), &why));
+    openRefused(copyFixture(),
+                loadFailed + QString::fromUtf8("\nL'immagine quadro.bmp non è leggibile: ") +
+                    QString::fromStdString(why) + ".",
+                MessageIcon::Information);
+    expectNoPuzzleAndNoWait();
+    EXPECT_EQ(model().modified, 0);
+}
+
+TEST_F(PuzzleFileTest, ADamagedFileIsRefusedWithItsReasonAndKeptAsItWas) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    const QString path = copyFixture();
+    QByteArray text = contentsOf(path);
+    text.replace("2 4 0 5 -2 0 3", "7 4 0 5 -2 0 3");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    openRefused(path,
+                loadFailed + QString::fromUtf8("\nIl file è danneggiato: alla riga 9, il numero del "
+                                               "pezzo vale 7, fuori dai limiti da 0 a 3."),
+                MessageIcon::Information);
+    expectNoPuzzleAndNoWait();
+    EXPECT_EQ(contentsOf(path), text);
+}
+
+TEST_F(PuzzleFileTest, AFileThatCannotBeOpenedIsNamed) {
+    const QString path = workDir.filePath("sparito.pzl");
+    openRefused(path, QString::fromUtf8("Non è possibile aprire il file: %1!").arg(path),
+                MessageIcon::None);
+    expectNoPuzzleAndNoWait();
+}
+
+// Where no file can be made the user is told; the puzzle stays unsaved.
+TEST_F(PuzzleFileTest, ASaveWhereNoFileCanBeMadeChangesNothing) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    open(copyFixture());
+    QFile plain(workDir.filePath("semplice.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    form1().SalvaPuzzle1->setEnabled(true);
+    for (const QString& path :
+         {workDir.filePath("manca/x.pzl"), workDir.filePath("semplice.txt/x.pzl"), QString()}) {
+        SCOPED_TRACE(path.toStdString());
+        model().puzzleFilePath = path.toStdString();
+        dialogs.expectMessage("", QString::fromUtf8("Non è possibile salvare!"), MessageIcon::None,
+                              MessageButtons::Ok);
+        EXPECT_FALSE(writePuzzleFile(app()));
+        dialogs.verifyDone();
+        EXPECT_EQ(model().modified, 1);
+        EXPECT_TRUE(form1().SalvaPuzzle1->isEnabled());
+    }
+    EXPECT_FALSE(QFileInfo::exists(workDir.filePath("manca")));
+}
+
+// The old file is replaced as a whole, never written over in place: a second
+// name for it still shows the old text afterwards.
+TEST_F(PuzzleFileTest, SavingReplacesTheOldFileInsteadOfWritingIntoIt) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    const QString path = copyFixture();
+    open(path);
+    const QString other = workDir.filePath("vecchio.pzl");
+    std::filesystem::create_hard_link(path.toStdString(), other.toStdString());
+    const QByteArray before = contentsOf(other);
+    model().elapsedTotal = 999;
+    ASSERT_TRUE(writePuzzleFile(app()));
+    EXPECT_EQ(contentsOf(other), before);
+    EXPECT_TRUE(contentsOf(path).contains(" 999 2\r\n"));
+    EXPECT_EQ(QDir(workDir.path()).entryList({"*.pzl*"}).size(), 2); // no temporary left
+}
+
+} // namespace
+} // namespace tasselio
