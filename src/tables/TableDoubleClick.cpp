@@ -124,13 +124,13 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
                 piece.x -= jx;
                 piece.y -= jy;
             }
-            if (jx == 0 && jy == 0) {
-                if (m.soundsOn && !soundPlayed) playSound(app, m, QStringLiteral("sposta.wav"));
-            } else {
-                LinkExactNeighbours(s);
-                if (m.soundsOn && !soundPlayed) playSound(app, m, QStringLiteral("attacca.wav"));
-            }
-            soundPlayed = soundPlayed || m.soundsOn;
+            const bool snapped = jx != 0 || jy != 0;
+            if (snapped) LinkExactNeighbours(s);
+            // One sound for the whole action.
+            if (!soundPlayed)
+                playSound(app, m,
+                          snapped ? QStringLiteral("attacca.wav") : QStringLiteral("sposta.wav"));
+            soundPlayed = true;
             DrawPieceFresh(s, false);
             const auto value = PieceIndex(s);
             for (std::int32_t c : order) {

@@ -6,9 +6,9 @@
 #include "app/PlaySound.h"
 #include "app/TForm1.h"
 #include "model/Tolerance.h"
+#include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
-#include "platform/raster/Canvas.h"
 #include "ui/TForm14.h"
 
 namespace tasselio {
@@ -79,8 +79,7 @@ std::int32_t TableWindow::CommitJoin(std::int32_t p, std::int32_t tx, std::int32
     for (PieceIndex c : tablePieces.values) {
         if (c == p || listContains(joinCandidates, c)) continue;
         const std::int32_t dx = m.pieces[c].x - tx, dy = m.pieces[c].y - ty;
-        if ((dx == 0 && (dy == u4 || dy == -u4)) || (dy == 0 && (dx == u4 || dx == -u4)))
-            return 0;
+        if ((dx == 0 && (dy == u4 || dy == -u4)) || (dy == 0 && (dx == u4 || dx == -u4))) return 0;
     }
     PieceRecord& piece = m.pieces[p];
     for (std::int32_t k = 0; k < joinCandidateCount; ++k) {

@@ -50,8 +50,8 @@ void TableWindow::clearDragFlags() {
     shiftPressActive = 0;
 }
 
-void TableWindow::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                                std::int32_t x, std::int32_t y) {
+void TableWindow::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, std::int32_t x,
+                                std::int32_t y) {
     markModified();
     PuzzleModel& m = model();
     const bool shiftHeld = shift.testFlag(Qt::ShiftModifier);

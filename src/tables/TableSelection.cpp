@@ -59,8 +59,8 @@ void TableWindow::DeselectAll() {
 void TableWindow::endGroupSelection() {
     TForm1& form1 = *app.form1;
     form1.model.groupSelectionActive = 0;
-    for (QAction* command :
-         {form1.Selezionepezzicontenutinelretino1, form1.Ricercapezzi1, form1.Selezionatuttiipezzi1})
+    for (QAction* command : {form1.Selezionepezzicontenutinelretino1, form1.Ricercapezzi1,
+                             form1.Selezionatuttiipezzi1})
         command->setEnabled(true);
     form1.ToolButton13->setEnabled(true);
     form1.ToolButton18->setEnabled(true);

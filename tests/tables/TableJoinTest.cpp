@@ -33,7 +33,7 @@ TEST_F(TableJoinTest, ADropWithinOneUnitJoinsAndSnapsAndOneJustOutsideDoesNot) {
     struct Case {
         std::int32_t dx, dy;
         bool joins;
-    } cases[] = {{0, 0, true},  {10, 0, true},   {-10, 10, true},
+    } cases[] = {{0, 0, true},   {10, 0, true},   {-10, 10, true},
                  {11, 0, false}, {0, -11, false}, {-11, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);

@@ -36,12 +36,11 @@ TEST_F(TableLassoTest, TheNetCatchesTheLoosePiecesReachingMoreThanOneUnitIntoIt)
         QPoint from, to;
         std::vector<PieceIndex> caught;
     } cases[] = {
-        {{40, 40}, {150, 150}, {0}},
-        {{40, 40}, {400, 300}, {0, 1, 2}}, // never the joined pair
-        {{150, 150}, {40, 40}, {}},        // drawn upwards
-        {{100, 100}, {115, 300}, {}},      // narrower than two units
-        {{99, 40}, {121, 150}, {0}},       // its shrunk frame reaches a pixel into 0
-        {{100, 40}, {130, 150}, {}},       // its shrunk frame starts where 0 ends
+        {{40, 40}, {150, 150}, {0}},  {{40, 40}, {400, 300}, {0, 1, 2}}, // never the joined pair
+        {{150, 150}, {40, 40}, {}},                                      // drawn upwards
+        {{100, 100}, {115, 300}, {}},                                    // narrower than two units
+        {{99, 40}, {121, 150}, {0}}, // its shrunk frame reaches a pixel into 0
+        {{100, 40}, {130, 150}, {}}, // its shrunk frame starts where 0 ends
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.x() << ", " << c.to.x());
