@@ -92,6 +92,33 @@ TEST_F(TableDoubleClickTest, AMovedSelectionSnapsToAFittingNeighbourAsAWhole) {
     EXPECT_TRUE(sameBitmap(supportTable().canvas, expectedCanvas(supportTable())));
 }
 
+TEST_F(TableDoubleClickTest, ALoosePieceIsClampedAndAGroupShiftsAsAWhole) {
+    supportTable().setExtent(420, 320);
+    shiftClick(mainTable(), centreOf(0));
+    doubleClick(supportTable(), {400, 300}); // its centre would go there
+    EXPECT_EQ(piece(0).x, 360);
+    EXPECT_EQ(piece(0).y, 260);
+
+    place(mainTable(), 3, 250, 200);
+    place(mainTable(), 4, 290, 200);
+    piece(3).links[sideRight] = 4;
+    piece(4).links[sideLeft] = 3;
+    shiftClick(mainTable(), centreOf(3));
+    ASSERT_EQ(model().groupSelectionActive, 1);
+    const std::int32_t gx = mainTable().grabOffsetX, gy = mainTable().grabOffsetY;
+    // 4 would end 40 pixels past the right edge: both move left by that much.
+    doubleClick(supportTable(), {350 - gx, 100 - gy});
+    EXPECT_EQ(piece(4).x, 360);
+    EXPECT_EQ(piece(3).x, 320);
+    EXPECT_EQ(piece(3).y, 100);
+    EXPECT_EQ(piece(4).y, 100);
+    EXPECT_EQ(piece(3).links[sideRight], 4);
+    EXPECT_EQ(piece(4).links[sideLeft], 3);
+    EXPECT_EQ(model().groupSelectionActive, 0);
+    EXPECT_TRUE(app().form1->ToolButton13->isEnabled());
+    EXPECT_TRUE(sameBitmap(supportTable().canvas, expectedCanvas(supportTable())));
+}
+
 TEST_F(TableDoubleClickTest, TheOwnSelectionMovesWithinTheTable) {
     shiftClick(mainTable(), centreOf(7));
     doubleClick(mainTable(), {300, 250});

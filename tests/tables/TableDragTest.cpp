@@ -4,6 +4,8 @@
 #include "TableFixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -54,7 +56,10 @@ TEST_F(TableDragTest, APressOnATableThatWasNotReadyOnlyMakesItReady) {
     app().form1->ToolButton11->setEnabled(false);
     app().form1->SalvaPuzzle1->setEnabled(false);
     model().modified = 0;
-    mainTable().readyForPress = 0;
+    showTable(supportTable(), 200, 100);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&supportTable(), &activate); // the main table waits now
+    ASSERT_EQ(mainTable().readyForPress, 0);
     QTest::mousePress(mainTable().viewport(), Qt::LeftButton, {}, centreOf(0));
     EXPECT_EQ(mainTable().readyForPress, 1);
     EXPECT_EQ(mainTable().singleDragActive, 0);
