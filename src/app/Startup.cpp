@@ -4,6 +4,7 @@
 
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
+#include "platform/PrinterPrintTarget.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 #include "ui/TForm13.h"
@@ -29,6 +30,7 @@ bool Program::createWindows() {
     app.form1 = form1_.get();
     if (!form1_->FormCreate()) return false;
     PuzzleModel& model = form1_->model;
+    form1_->printTarget = printTargetOf(*app.dialogs);
 
     form8_ = std::make_unique<TForm8>(app, model);
     app.form8 = form8_.get();
@@ -48,6 +50,8 @@ bool Program::createWindows() {
     form13_->onOpenPuzzle = [form1 = app.form1] { form1->openPuzzle(); };
     form14_ = std::make_unique<TForm14>(app, model);
     app.form14 = form14_.get();
+    // The main window's command: it refuses while there is no puzzle.
+    form14_->onShowOverview = [form1 = app.form1] { form1->Panoramicatavolocorrente1Click(); };
 
     // Only the main window's closing ends the program.
     for (QWidget* window : {static_cast<QWidget*>(app.form8), static_cast<QWidget*>(app.form13),

@@ -9,6 +9,7 @@
 #include "ui/TForm10.h"
 #include "ui/TForm8.h"
 #include "views/TForm6.h"
+#include "views/TForm9.h"
 
 namespace tasselio {
 namespace {
@@ -84,6 +85,14 @@ void arrange(TableWindow* mainTable, TableWindow* supportTable, const Arrangemen
     last->raise();
 }
 
+// Without a puzzle the command says so instead; false then.
+bool puzzleOrMessage(const PuzzleModel& model, Dialogs& dialogs, const char* missingPuzzleText) {
+    if (model.pictureLoaded != 0) return true;
+    dialogs.message("Tasselio", QString::fromUtf8(missingPuzzleText), MessageIcon::None,
+                    MessageButtons::Ok);
+    return false;
+}
+
 } // namespace
 
 void TForm1::placeTablesBelow() {
@@ -103,25 +112,24 @@ void TForm1::Tavololavoro1Click() {
 }
 
 void TForm1::showPuzzleWindow(QWidget* window, const char* missingPuzzleText) {
-    if (model.pictureLoaded == 0) {
-        app.dialogs->message("Tasselio", QString::fromUtf8(missingPuzzleText), MessageIcon::None,
-                             MessageButtons::Ok);
-        return;
-    }
-    if (window) showInFront(window);
+    if (puzzleOrMessage(model, *app.dialogs, missingPuzzleText)) showInFront(window);
 }
 
 void TForm1::Scatole1Click() {
     showPuzzleWindow(app.form5, noPuzzleForContainers);
 }
 
+// The window comes up active, so that it shows the picture of the puzzle at once.
 void TForm1::Immaginediriferimento1Click() {
-    showPuzzleWindow(app.form6, noPuzzleForReferenceImage);
+    if (!puzzleOrMessage(model, *app.dialogs, noPuzzleForReferenceImage)) return;
+    app.form6->image1Canvas().canvas.stretchMode = StretchMode::ColorOnColor;
+    showInFront(app.form6);
+    app.form6->activateWindow();
 }
 
-// The overview window does not exist yet: with a puzzle there is nothing to show.
 void TForm1::Panoramicatavolocorrente1Click() {
-    showPuzzleWindow(nullptr, noPuzzleForOverview);
+    if (puzzleOrMessage(model, *app.dialogs, noPuzzleForOverview))
+        showOverview(app, printTarget.get());
 }
 
 void TForm1::Informazionisulprogramma1Click() {

@@ -1,5 +1,6 @@
 // The window commands: showing the tables and the puzzle's windows, the
 // "no puzzle" messages, the about box and the three arrangements.
+#include "ModalDriver.h"
 #include "ProgramFixture.h"
 
 #include "containers/TForm5.h"
@@ -7,6 +8,7 @@
 #include "tables/TForm3.h"
 #include "ui/TForm8.h"
 #include "views/TForm6.h"
+#include "views/TForm9.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,7 +104,24 @@ TEST_F(WindowCommandsTest, WithAPuzzleTheContainerManagerAndTheReferenceImageOpe
     EXPECT_TRUE(app().form5->isVisible());
     form1().Immaginediriferimento1->trigger();
     EXPECT_TRUE(app().form6->isVisible());
-    form1().Panoramicatavolocorrente1->trigger(); // no overview yet, and no message
+}
+
+TEST_F(WindowCommandsTest, WithAPuzzleTheOverviewRunsModally) {
+    model().pictureLoaded = 1;
+    form1().enablePuzzleCommands(true);
+    for (QToolButton* command : {static_cast<QToolButton*>(nullptr), form1().ToolButton17}) {
+        bool modal = false;
+        whenModal<TForm9>([&modal](TForm9& overview) {
+            modal = overview.isModal() && overview.parentWidget() != nullptr;
+            overview.reject();
+        });
+        if (command)
+            command->click();
+        else
+            form1().Panoramicatavolocorrente1->trigger();
+        EXPECT_TRUE(modal);
+        EXPECT_TRUE(app().form1->findChildren<TForm9*>().isEmpty()) << "destroyed when closed";
+    }
 }
 
 TEST_F(WindowCommandsTest, AboutShowsTheAboutBoxModally) {

@@ -1,0 +1,32 @@
+// Printing on a Qt printer: the one the program's print dialogs set up.
+#pragma once
+
+#include "platform/PrintTarget.h"
+
+#include <memory>
+
+class QPrinter;
+
+namespace tasselio {
+
+class Dialogs;
+
+class PrinterPrintTarget : public PrintTarget {
+  public:
+    explicit PrinterPrintTarget(QPrinter& printer) : printer_(printer) {}
+
+    PageOrientation orientation() const override;
+    void setOrientation(PageOrientation orientation) override;
+    std::int32_t pageWidth() const override;
+    std::int32_t pageHeight() const override;
+    bool printPage(const QString& title, const Bitmap& picture, const Rect& target) override;
+
+  private:
+    QPrinter& printer_;
+};
+
+// The printer behind dialogs when they are the program's Qt dialogs, which
+// keep the printer chosen in their set-up and print dialogs; none otherwise.
+std::unique_ptr<PrintTarget> printTargetOf(Dialogs& dialogs);
+
+} // namespace tasselio
