@@ -110,7 +110,9 @@ void TForm1::discardPuzzle() {
     releasePuzzleState();
 }
 
-void TForm1::hideQuickStart() { app.form13->dismiss(); }
+void TForm1::hideQuickStart() {
+    app.form13->dismiss();
+}
 
 void TForm1::newPuzzle() {
     hideQuickStart();

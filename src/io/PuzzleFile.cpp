@@ -285,8 +285,9 @@ void loadPuzzleFile(AppContext& app, Reader reader) {
         const std::optional<Bitmap> source =
             readBmpFile(QFile::encodeName(picturePath).toStdString(), &why);
         if (!source || source->isEmpty())
-            return failLoad(app, QString::fromUtf8(unreadablePicture)
-                                     .arg(picturePath, QString::fromStdString(why)));
+            return failLoad(
+                app,
+                QString::fromUtf8(unreadablePicture).arg(picturePath, QString::fromStdString(why)));
         restorePuzzle(app, *contents, *source, reader);
     } catch (const std::bad_alloc&) {
         return failLoad(app, QString());

@@ -39,8 +39,8 @@ void appendTablePiece(std::string& out, const SavedPiece& p) {
 }
 
 void appendContainerPiece(std::string& out, const SavedPiece& p) {
-    appendValues(out, {p.index, p.place, p.edges[0], p.edges[1], p.edges[2], p.edges[3],
-                       p.rotation, p.links[0], p.links[1], p.links[2], p.links[3]});
+    appendValues(out, {p.index, p.place, p.edges[0], p.edges[1], p.edges[2], p.edges[3], p.rotation,
+                       p.links[0], p.links[1], p.links[2], p.links[3]});
 }
 
 // Why a file is refused; thrown inside the parser only.

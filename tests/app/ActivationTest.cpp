@@ -10,8 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTest>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 

@@ -33,7 +33,7 @@ class PuzzleCommandsTest : public ProgramFixture {
         ProgramFixture::SetUp();
         start();
         form1().show();
-        QApplication::processEvents(); // the start-up activations come first
+        QApplication::processEvents();                 // the start-up activations come first
         Bitmap picture(300, 200, PixelFormat::Bits24); // 5 x 3 pieces of 60
         picturePath = workDir.filePath("quadro.bmp");
         ASSERT_TRUE(writeBmpFile(picturePath.toStdString(), picture));
@@ -140,9 +140,9 @@ TEST_F(PuzzleCommandsTest, APromptThatStopsNewOrOpenKeepsTheOldPuzzle) {
         for (const StopCase& c : stopCases) {
             expectSavePrompt(MessageButtons::YesNoCancel, c.answer);
             if (c.saveDialogShown)
-                dialogs.expectSaveFile(
-                    c.unwritableFileChosen ? std::optional(unwritablePath()) : std::nullopt,
-                    saveDialog);
+                dialogs.expectSaveFile(c.unwritableFileChosen ? std::optional(unwritablePath())
+                                                              : std::nullopt,
+                                       saveDialog);
             if (c.unwritableFileChosen) expectCannotSave();
             (form1().*command)();
             dialogs.verifyDone();
@@ -192,7 +192,8 @@ TEST_F(PuzzleCommandsTest, OpenAnsweredYesSavesUnderTheKnownNameWithoutADialog) 
 TEST_F(PuzzleCommandsTest, OpeningAChosenFileThatCannotBeReadLeavesNoPuzzle) {
     const QString path = workDir.filePath("vecchio.pzl");
     dialogs.expectOpenFile(path, openDialog);
-    dialogs.expectMessage("Tasselio", QString::fromUtf8("Non è possibile aprire il file: %1!").arg(path),
+    dialogs.expectMessage("Tasselio",
+                          QString::fromUtf8("Non è possibile aprire il file: %1!").arg(path),
                           MessageIcon::None, MessageButtons::Ok);
     form1().ApriPuzzle2->trigger();
     expectNoPuzzle();

@@ -67,9 +67,9 @@ TEST(PuzzleFileFormatTest, LinesEndedByALineFeedAloneReadTheSame) {
 // The fixture with one line replaced, or cut after a number of lines.
 struct DamageCase {
     const char* what;
-    int line;            // 1-based line to replace; 0 for none
+    int line; // 1-based line to replace; 0 for none
     const char* replacement;
-    int keptLines;       // lines kept; -1 for all
+    int keptLines; // lines kept; -1 for all
     const char* reason;
 };
 

@@ -203,6 +203,24 @@ TEST_F(PuzzleFileTest, AFileWhoseTotalDiffersFromItsGridLoadsWithTheGrid) {
     EXPECT_EQ(model().total, 4);
 }
 
+// A note longer than a container keeps is cut without touching the next
+// ones; a note in single-byte text, as older files hold, reads as written.
+TEST_F(PuzzleFileTest, LongAndSingleByteNotesLoadIntoTheirOwnContainers) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    const QString path = copyFixture();
+    QByteArray text = contentsOf(path);
+    text.replace("Bordo al 100%", QByteArray(100, 'x'));
+    text.replace("Angoli \xC3\xA8 qui", "Angoli \xE8 qui");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    open(path);
+    EXPECT_EQ(form5().containers[0].note, std::string(noteCapacity, 'x'));
+    EXPECT_EQ(form5().containers[1].note, "");
+    EXPECT_EQ(form5().containers[2].note, "Angoli è qui");
+}
+
 // A puzzle played for a while: pieces dealt onto both tables, stacked,
 // joined and sorted into containers, one container left empty with a note.
 TEST_F(PuzzleFileTest, APlayedPuzzleSurvivesSavingAndOpening) {
@@ -353,8 +371,9 @@ TEST_F(PuzzleFileTest, ADamagedFileIsRefusedWithItsReasonAndKeptAsItWas) {
     file.write(text);
     file.close();
     openRefused(path,
-                loadFailed + QString::fromUtf8("\nIl file è danneggiato: alla riga 9, il numero del "
-                                               "pezzo vale 7, fuori dai limiti da 0 a 3."),
+                loadFailed +
+                    QString::fromUtf8("\nIl file è danneggiato: alla riga 9, il numero del "
+                                      "pezzo vale 7, fuori dai limiti da 0 a 3."),
                 MessageIcon::Information);
     expectNoPuzzleAndNoWait();
     EXPECT_EQ(contentsOf(path), text);
