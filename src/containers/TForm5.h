@@ -118,6 +118,11 @@ class TForm5 : public QWidget {
     void FormActivate();
     void FormClose();
 
+    // Memo1's text into the current container's note, and back.
+    void storeNote();
+    // The current container's note in Memo1, as yet unedited.
+    void showNote();
+
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -133,11 +138,8 @@ class TForm5 : public QWidget {
     void markModified();
     // The piece at the current container's cursor; -1 when it is empty.
     std::int32_t shownPiece() const;
-    void storeNote();
     // The view, the count and the note of the current container.
     void showCurrentContainer();
-    // The current container's note in Memo1, as yet unedited.
-    void showNote();
     void clearView();
     void turnShownPiece(std::int32_t quarterTurns);
     void setSelectedOfCurrent(std::int32_t selected);

@@ -216,8 +216,7 @@ void restoreContainers(AppContext& app, const PuzzleFileContents& c) {
     manager.selectCurrentContainerEntry();
     // The editor still shows the note of the reset; closing the window would
     // store that over the loaded one.
-    manager.Memo1->setPlainText(QString::fromStdString(manager.containers[0].note));
-    manager.Memo1->document()->setModified(false);
+    manager.showNote();
 }
 
 void restorePuzzle(AppContext& app, const PuzzleFileContents& c, const Bitmap& source,
@@ -301,6 +300,7 @@ void loadPuzzleFile(AppContext& app, Reader reader) {
 
 bool writePuzzleFile(AppContext& app) {
     TForm1& form1 = *app.form1;
+    app.form5->storeNote(); // a note still being typed belongs in the file too
     const std::string text = formatPuzzleFile(contentsOfModel(app));
     if (!writeWhole(QString::fromStdString(form1.model.puzzleFilePath), text)) {
         app.dialogs->message(QString(), QString::fromUtf8(cannotSave), MessageIcon::None,

@@ -190,6 +190,17 @@ TEST_F(PuzzleFileTest, SavingWritesTheFileAsWrittenByHand) {
     EXPECT_EQ(model().modified, 0);
 }
 
+TEST_F(PuzzleFileTest, ANoteStillBeingTypedIsSavedWithThePuzzle) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    open(copyFixture());
+    form5().show();
+    form5().Memo1->setPlainText("Angoli e bordi");
+    const QString saved = workDir.filePath("salvato.pzl");
+    model().puzzleFilePath = saved.toStdString();
+    ASSERT_TRUE(writePuzzleFile(app()));
+    EXPECT_NE(contentsOf(saved).indexOf("Angoli e bordi"), -1);
+}
+
 TEST_F(PuzzleFileTest, AFileWhoseTotalDiffersFromItsGridLoadsWithTheGrid) {
     writePicture(workDir.filePath("quadro.bmp"));
     const QString path = copyFixture();
