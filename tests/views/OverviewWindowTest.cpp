@@ -6,6 +6,7 @@
 
 #include "RecordingPrintTarget.h"
 #include "app/ModalDriver.h"
+#include "platform/HelpContext.h"
 #include "ui/TForm14.h"
 #include "ui/TForm8.h"
 #include "views/OverviewRender.h"
@@ -88,6 +89,7 @@ TEST_F(OverviewWindowTest, OpensAtHalfScreenInMediumDefinition) {
     EXPECT_EQ(overview.definition, 2);
     EXPECT_EQ(overview.enlarged, 0);
     EXPECT_EQ(overview.ControlBar1->height(), 26);
+    EXPECT_EQ(helpContextFor(&overview, &overview), 115);
     // The picture has the large size; the window the half-screen one.
     EXPECT_EQ(overview.overviewPicture.width(), overview.largeLayout.clientWidth);
     EXPECT_EQ(overview.overviewPicture.height(), overview.largeLayout.clientHeight);
