@@ -43,6 +43,7 @@ void drawTurnedBody(PuzzleModel& m, Bitmap& picture, const Rect& target, const R
                     bool clockwise) {
     Bitmap& work = *m.rotationWork;
     work.canvas.copyMode = CopyMode::SourceCopy;
+    work.canvas.stretchMode = StretchMode::ColorOnColor;
     const Rect turned{0, 0, target.height(), target.width()};
     const Rect mirrored = clockwise ? Rect{body.left, body.bottom, body.right, body.top}
                                     : Rect{body.right, body.top, body.left, body.bottom};
@@ -75,7 +76,6 @@ void renderOverview(PuzzleModel& m, Bitmap& picture, const OverviewPieces& piece
     fillBitmap(picture, m.tableColour);
     picture.canvas.stretchMode = StretchMode::ColorOnColor;
     picture.canvas.copyMode = CopyMode::SourceCopy;
-    if (definition == mediumDefinition) m.rotationWork->canvas.stretchMode = StretchMode::ColorOnColor;
     for (const std::int32_t p : pieces.order) {
         const float px = float(m.pieces[p].x + pieces.scrollX);
         const float py = float(m.pieces[p].y + pieces.scrollY);

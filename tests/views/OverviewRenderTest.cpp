@@ -132,6 +132,22 @@ TEST_F(OverviewRenderTest, MediumDefinitionDrawsTheTurnedBodySquare) {
     }
 }
 
+TEST_F(OverviewRenderTest, AQuarterTurnFillsATargetThatIsNotSquare) {
+    // At a third, (108, 68, 140, 100) becomes (36, 23, 47, 33): 11 x 10.
+    const Rect target{36, 23, 47, 33};
+    struct Corner {
+        std::uint8_t rotation;
+        std::int32_t x, y; // the picture pixel shown at the target's top-left
+    };
+    for (const Corner c : {Corner{1, 32, 63}, Corner{3, 63, 32}}) {
+        SCOPED_TRACE(int(c.rotation));
+        lay(3, 100, 60, c.rotation);
+        render({3}, mediumDefinition, 3.0f);
+        EXPECT_EQ(drawnArea(), target);
+        EXPECT_EQ(picture.pixel(target.left, target.top), test::testPictureColour(c.x, c.y));
+    }
+}
+
 TEST_F(OverviewRenderTest, OnlyFullDefinitionShowsTheSelectedLook) {
     model->invertedColours = 1;
     model->screening = 0;
