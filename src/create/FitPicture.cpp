@@ -13,14 +13,18 @@ FittedPicture fitPicture(std::int32_t width, std::int32_t height, std::int32_t a
     // factor can fall a hair short and would lose the last pixel.
     Rect bounds;
     float s;
+    // Everything in 32-bit floats, as the rule is stated: in double a product
+    // like 400 * 0.32f lands a hair below 128 and loses a pixel.
     if (sx > sy) { // the height limits
         s = sy;
-        const double slack = (areaWidth - double(width) * s) * 0.5;
-        bounds = {std::int32_t(slack), 0, std::int32_t(slack + double(width) * s), areaHeight};
+        const float span = float(width) * s;
+        const float slack = (float(areaWidth) - span) * 0.5f;
+        bounds = {std::int32_t(slack), 0, std::int32_t(slack + span), areaHeight};
     } else {
         s = sx;
-        const double slack = (areaHeight - double(height) * s) * 0.5;
-        bounds = {0, std::int32_t(slack), areaWidth, std::int32_t(slack + double(height) * s)};
+        const float span = float(height) * s;
+        const float slack = (float(areaHeight) - span) * 0.5f;
+        bounds = {0, std::int32_t(slack), areaWidth, std::int32_t(slack + span)};
     }
     bounds.right = std::max(bounds.right, bounds.left + 1);
     bounds.bottom = std::max(bounds.bottom, bounds.top + 1);

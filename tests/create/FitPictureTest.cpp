@@ -21,6 +21,7 @@ constexpr FitCase fitCases[] = {
     {"tall: centred horizontally", 100, 400, {74, 0, 103, 114}, 0.285f},
     {"half the preview: enlarged", 89, 57, {0, 0, 178, 114}, 2.0f},
     {"a line too thin to show still gets a pixel", 30000, 1, {0, 56, 178, 57}, 178.0f / 30000},
+    {"float products keep the last pixel", 400, 400, {32, 0, 146, 114}, 0.285f},
 };
 
 class FitPictureTest : public ::testing::TestWithParam<FitCase> {};
