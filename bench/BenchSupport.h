@@ -5,12 +5,13 @@
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
 #include "platform/InstallationKey.h"
+#include "platform/PrintTarget.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TickSource.h"
 
 namespace tasselio::bench {
 
-struct QuietServices : Dialogs, InstallationKey, SoundPlayer, TickSource, HelpViewer {
+struct QuietServices : Dialogs, InstallationKey, SoundPlayer, TickSource, HelpViewer, PrintTarget {
     Answer message(const QString&, const QString&, MessageIcon, MessageButtons) override {
         return Answer::Ok;
     }
@@ -25,6 +26,11 @@ struct QuietServices : Dialogs, InstallationKey, SoundPlayer, TickSource, HelpVi
     std::uint32_t tickCount() const override { return 0; }
     void showTopic(int) override {}
     void showContents() override {}
+    PageOrientation orientation() const override { return PageOrientation::Portrait; }
+    void setOrientation(PageOrientation) override {}
+    std::int32_t pageWidth() const override { return 4000; }
+    std::int32_t pageHeight() const override { return 6000; }
+    bool printPage(const QString&, const Bitmap&, const Rect&) override { return true; }
 };
 
 // Creates the application the first time it is called.

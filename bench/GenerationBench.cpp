@@ -18,7 +18,7 @@ namespace {
 
 struct BenchProgram {
     bench::QuietServices services;
-    Program program{Services{services, services, services, services, services}, {}};
+    Program program{Services{services, services, services, services, services, services}, {}};
 
     bool start() {
         program.state.showSplash = false;

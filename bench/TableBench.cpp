@@ -25,7 +25,7 @@ class BenchProgram {
     explicit BenchProgram(std::int16_t u) {
         bench::ensureApplication();
         program = std::make_unique<Program>(
-            Services{services, services, services, services, services}, QStringList{});
+            Services{services, services, services, services, services, services}, QStringList{});
         program->state.showSplash = false;
         ok = program->createWindows();
         if (!ok) return;

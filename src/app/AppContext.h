@@ -10,6 +10,7 @@ class InstallationKey;
 class SoundPlayer;
 class TickSource;
 class HelpViewer;
+class PrintTarget;
 
 class TForm1;
 class TForm2;
@@ -26,6 +27,7 @@ struct AppContext {
     SoundPlayer* soundPlayer = nullptr;
     TickSource* ticks = nullptr;
     HelpViewer* help = nullptr;
+    PrintTarget* printTarget = nullptr; // the printer the print dialogs set up
 
     TForm1* form1 = nullptr;   // main window, owns the puzzle model
     TForm8* form8 = nullptr;   // status strip

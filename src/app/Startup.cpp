@@ -4,7 +4,6 @@
 
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
-#include "platform/PrinterPrintTarget.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 #include "ui/TForm13.h"
@@ -20,6 +19,7 @@ Program::Program(const Services& services, QStringList parameters) {
     app.soundPlayer = &services.soundPlayer;
     app.ticks = &services.ticks;
     app.help = &services.help;
+    app.printTarget = &services.printTarget;
     state.parameters = std::move(parameters);
 }
 
@@ -30,7 +30,6 @@ bool Program::createWindows() {
     app.form1 = form1_.get();
     if (!form1_->FormCreate()) return false;
     PuzzleModel& model = form1_->model;
-    form1_->printTarget = printTargetOf(*app.dialogs);
 
     form8_ = std::make_unique<TForm8>(app, model);
     app.form8 = form8_.get();

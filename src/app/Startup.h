@@ -26,6 +26,7 @@ struct Services {
     SoundPlayer& soundPlayer;
     TickSource& ticks;
     HelpViewer& help;
+    PrintTarget& printTarget;
 };
 
 class Program {

@@ -5,7 +5,6 @@
 
 #include "app/AppContext.h"
 #include "model/PuzzleModel.h"
-#include "platform/PrintTarget.h" // VIEWS
 
 #include <QCursor>
 #include <QIcon>
@@ -141,9 +140,6 @@ class TForm1 : public QWidget {
     std::vector<QIcon> ImageList1;
     QTimer* Timer1 = nullptr; // never enabled
     QTimer* Timer2 = nullptr; // opens the puzzle named on the command line
-
-    // VIEWS: where the overview prints; none when the dialogs keep no printer.
-    std::unique_ptr<PrintTarget> printTarget;
 
     // Creation steps after the widgets exist: installation key, size unit,
     // templates, splash. False when the program must end.

@@ -129,7 +129,7 @@ void TForm1::Immaginediriferimento1Click() {
 
 void TForm1::Panoramicatavolocorrente1Click() {
     if (puzzleOrMessage(model, *app.dialogs, noPuzzleForOverview))
-        showOverview(app, printTarget.get());
+        showOverview(app, app.printTarget);
 }
 
 void TForm1::Informazionisulprogramma1Click() {

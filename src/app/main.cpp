@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "platform/HelpWindow.h"
+#include "platform/PrinterPrintTarget.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSoundPlayer.h"
 #include "platform/SettingsInstallationKey.h"
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     tasselio::QtSoundPlayer soundPlayer;
     tasselio::SystemTickSource ticks;
     tasselio::HelpWindow help;
-    tasselio::Program program({dialogs, installationKey, soundPlayer, ticks, help},
+    tasselio::PrinterPrintTarget printer(dialogs.printer());
+    tasselio::Program program({dialogs, installationKey, soundPlayer, ticks, help, printer},
                               QApplication::arguments().mid(1));
     if (!program.createWindows()) return 1;
     dialogs.setParent(program.app.form1);

@@ -40,10 +40,4 @@ bool PrinterPrintTarget::printPage(const QString& title, const Bitmap& picture,
     return painter.end();
 }
 
-std::unique_ptr<PrintTarget> printTargetOf(Dialogs& dialogs) {
-    auto* qtDialogs = dynamic_cast<QtDialogs*>(&dialogs);
-    if (!qtDialogs) return nullptr;
-    return std::make_unique<PrinterPrintTarget>(qtDialogs->printer());
-}
-
 } // namespace tasselio

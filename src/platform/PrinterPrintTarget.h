@@ -3,13 +3,9 @@
 
 #include "platform/PrintTarget.h"
 
-#include <memory>
-
 class QPrinter;
 
 namespace tasselio {
-
-class Dialogs;
 
 class PrinterPrintTarget : public PrintTarget {
   public:
@@ -25,8 +21,5 @@ class PrinterPrintTarget : public PrintTarget {
     QPrinter& printer_;
 };
 
-// The printer behind dialogs when they are the program's Qt dialogs, which
-// keep the printer chosen in their set-up and print dialogs; none otherwise.
-std::unique_ptr<PrintTarget> printTargetOf(Dialogs& dialogs);
 
 } // namespace tasselio

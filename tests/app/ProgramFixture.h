@@ -9,6 +9,7 @@
 #include "support/FakeInstallationKey.h"
 #include "support/ManualTickSource.h"
 #include "support/RecordingHelpViewer.h"
+#include "support/RecordingPrintTarget.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/TForm8.h"
@@ -36,7 +37,7 @@ class ProgramFixture : public ::testing::Test {
 
     // Creates the windows without the five-second splash.
     bool create(const QStringList& parameters = {}) {
-        program = std::make_unique<Program>(Services{dialogs, key, sound, ticks, help}, parameters);
+        program = std::make_unique<Program>(Services{dialogs, key, sound, ticks, help, printer}, parameters);
         program->state.showSplash = false;
         return program->createWindows();
     }
@@ -67,6 +68,7 @@ class ProgramFixture : public ::testing::Test {
     RecordingSoundPlayer sound;
     ManualTickSource ticks;
     RecordingHelpViewer help;
+    RecordingPrintTarget printer{4000, 6000};
     QTemporaryDir workDir;
     QString previousDir;
     std::unique_ptr<Program> program;

@@ -8,6 +8,7 @@
 #include "support/FakeInstallationKey.h"
 #include "support/ManualTickSource.h"
 #include "support/RecordingHelpViewer.h"
+#include "support/RecordingPrintTarget.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedDialogs.h"
 #include "tables/TForm2.h"
@@ -76,6 +77,7 @@ class TableFixture : public ::testing::Test {
     RecordingSoundPlayer sound;
     ManualTickSource ticks;
     RecordingHelpViewer help;
+    RecordingPrintTarget printer{4000, 6000};
     QTemporaryDir workDir;
     QString previousDir;
     std::unique_ptr<Program> program;

@@ -2,7 +2,7 @@
 // the one page with the picture scaled by the tighter axis.
 #include "views/OverviewPrint.h"
 
-#include "RecordingPrintTarget.h"
+#include "support/RecordingPrintTarget.h"
 #include "RectPrinting.h"
 #include "support/ScriptedDialogs.h"
 

@@ -4,7 +4,7 @@
 // another window takes over, and the completion window's button.
 #include "containers/ContainerFixture.h"
 
-#include "RecordingPrintTarget.h"
+#include "support/RecordingPrintTarget.h"
 #include "app/ModalDriver.h"
 #include "platform/HelpContext.h"
 #include "ui/TForm14.h"
