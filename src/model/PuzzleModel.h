@@ -20,10 +20,10 @@ struct PuzzleModel : PuzzleGeometry {
     std::array<PieceRecord, maxPieces> pieces;
 
     // Loaded once at start-up.
-    Bitmap verticalEdgeTemplates;   // 200 x 320, edge cells for left and right sides
-    Bitmap horizontalEdgeTemplates; // 320 x 200, the same turned for top and bottom
-    Bitmap bodyTemplate;            // 120 x 120
-    Bitmap pieceMask;               // 6u square, black inside the piece being drawn
+    Bitmap verticalEdgeTemplates;    // 200 x 320, edge cells for left and right sides
+    Bitmap horizontalEdgeTemplates;  // 320 x 200, the same turned for top and bottom
+    Bitmap bodyTemplate;             // 120 x 120
+    Bitmap pieceMask;                // 6u square, black inside the piece being drawn
     ScaledTemplates scaledTemplates; // the templates at the current size, for the masks
 
     // Exist only while a puzzle exists.
@@ -56,7 +56,7 @@ struct PuzzleModel : PuzzleGeometry {
     std::int32_t soundsOn = 1;
     std::string installFolder;
     std::int32_t quickStartAtStart = 0; // until the configuration file is read
-    Colour tableColour = clWhite; // both tables always share it
+    Colour tableColour = clWhite;       // both tables always share it
 
     RandomSource random;
 

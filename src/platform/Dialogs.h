@@ -17,10 +17,10 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 struct FileDialogRequest {
     QString title;
-    QString filter;      // Qt form, e.g. "Tasselio (*.pzl)"
+    QString filter; // Qt form, e.g. "Tasselio (*.pzl)"
     QString defaultSuffix;
-    QString fileName;    // initial name or pattern
-    QString directory;   // initial folder; empty for the current one
+    QString fileName;  // initial name or pattern
+    QString directory; // initial folder; empty for the current one
     bool mustExist = false;
 };
 

@@ -21,5 +21,4 @@ class PrinterPrintTarget : public PrintTarget {
     QPrinter& printer_;
 };
 
-
 } // namespace tasselio

@@ -80,7 +80,8 @@ Answer QtDialogs::message(const QString& caption, const QString& text, MessageIc
     QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton, parent_);
     std::vector<std::pair<QAbstractButton*, Answer>> pressed;
     for (const MessageButton& button : buttonsOf(buttons))
-        pressed.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role), button.answer);
+        pressed.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role),
+                             button.answer);
     box.setDefaultButton(static_cast<QPushButton*>(pressed.front().first));
     box.exec();
     for (const auto& [button, answer] : pressed)

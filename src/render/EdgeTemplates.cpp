@@ -32,10 +32,10 @@ bool loadOne(Bitmap& target, std::span<const std::uint8_t> data, std::int32_t wi
 
 bool loadEdgeTemplates(PuzzleModel& model, std::string* error) {
     model.scaledTemplates.sizeUnit = 0; // shrunk from the old pictures
-    return loadOne(model.bodyTemplate, resources::bodyTemplateBmp, templateBoxSize,
-                   templateBoxSize, "body", error) &&
-           loadOne(model.verticalEdgeTemplates, resources::verticalEdgesBmp, 200, 320,
-                   "vertical", error) &&
+    return loadOne(model.bodyTemplate, resources::bodyTemplateBmp, templateBoxSize, templateBoxSize,
+                   "body", error) &&
+           loadOne(model.verticalEdgeTemplates, resources::verticalEdgesBmp, 200, 320, "vertical",
+                   error) &&
            loadOne(model.horizontalEdgeTemplates, resources::horizontalEdgesBmp, 320, 200,
                    "horizontal", error);
 }

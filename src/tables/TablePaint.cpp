@@ -5,10 +5,10 @@
 
 #include "app/TForm1.h"
 #include "platform/BitmapView.h"
+#include "platform/WaitCursor.h"
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
-#include "platform/WaitCursor.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -21,8 +21,8 @@ struct OverviewLayouts {
 };
 
 struct OverviewScreen {
-    Rect workArea;                           // the desktop without the task bars
-    std::int32_t width = 0, height = 0;      // the whole screen
+    Rect workArea;                                // the desktop without the task bars
+    std::int32_t width = 0, height = 0;           // the whole screen
     std::int32_t frameWidth = 0, frameHeight = 0; // window size minus client size
 };
 

@@ -17,8 +17,8 @@ std::int32_t truncated(float value) {
     return std::int32_t(value);
 }
 
-void drawFullPiece(PuzzleModel& m, Bitmap& picture, std::int32_t p, float px, float py,
-                   float scale, float box, bool roundBoxes) {
+void drawFullPiece(PuzzleModel& m, Bitmap& picture, std::int32_t p, float px, float py, float scale,
+                   float box, bool roundBoxes) {
     buildPieceMask(m, p);
     m.pieces[p].selected ? buildSelectedPieceImage(m, p) : buildPieceImage(m, p);
     const float half = roundBoxes ? 0.5f : 0.0f;

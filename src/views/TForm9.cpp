@@ -123,14 +123,14 @@ void TForm9::buildToolBar() {
 void TForm9::FormCreate() {
     ToolButton8->setChecked(true);
     definition = mediumDefinition;
-    const OverviewLayouts layouts =
-        overviewLayouts(app.form2->extentWidth, app.form2->extentHeight, screenAround(this),
-                        app.form1->model.sizeUnit6);
+    const OverviewLayouts layouts = overviewLayouts(app.form2->extentWidth, app.form2->extentHeight,
+                                                    screenAround(this), app.form1->model.sizeUnit6);
     overviewScale = layouts.scale;
     overviewBox = layouts.box;
     largeLayout = layouts.large;
     smallLayout = layouts.small;
-    overviewPicture = Bitmap(largeLayout.clientWidth, largeLayout.clientHeight, PixelFormat::Bits24);
+    overviewPicture =
+        Bitmap(largeLayout.clientWidth, largeLayout.clientHeight, PixelFormat::Bits24);
     overviewPicture.canvas.stretchMode = StretchMode::ColorOnColor;
     sourceRect = overviewPicture.bounds();
     applyLayout(smallLayout);
@@ -179,7 +179,8 @@ void TForm9::buildOverview(std::int32_t table) {
         WaitCursor wait;
         app.form8->setPanelText(0, creatingText);
         app.form8->repaintNow();
-        setWindowTitle(table == 2 ? "Panoramica tavolo d'appoggio" : "Panoramica tavolo principale");
+        setWindowTitle(table == 2 ? "Panoramica tavolo d'appoggio"
+                                  : "Panoramica tavolo principale");
         shownTable.rebuildPieceOrder();
         // The pieces follow the scroll when their table paints.
         const OverviewPieces pieces{shownTable.pieceOrder, shownTable.lastScrollX,

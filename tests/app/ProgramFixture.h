@@ -37,7 +37,8 @@ class ProgramFixture : public ::testing::Test {
 
     // Creates the windows without the five-second splash.
     bool create(const QStringList& parameters = {}) {
-        program = std::make_unique<Program>(Services{dialogs, key, sound, ticks, help, printer}, parameters);
+        program = std::make_unique<Program>(Services{dialogs, key, sound, ticks, help, printer},
+                                            parameters);
         program->state.showSplash = false;
         return program->createWindows();
     }

@@ -26,7 +26,9 @@ class RecordingPrintTarget : public PrintTarget {
 
     PageOrientation orientation() const override { return orientation_; }
     void setOrientation(PageOrientation orientation) override { orientation_ = orientation; }
-    std::int32_t pageWidth() const override { return landscape() ? portraitHeight_ : portraitWidth_; }
+    std::int32_t pageWidth() const override {
+        return landscape() ? portraitHeight_ : portraitWidth_;
+    }
     std::int32_t pageHeight() const override {
         return landscape() ? portraitWidth_ : portraitHeight_;
     }

@@ -16,7 +16,8 @@ void TableFixture::SetUp() {
     ASSERT_TRUE(workDir.isValid());
     previousDir = QDir::currentPath();
     QDir::setCurrent(workDir.path());
-    program = std::make_unique<Program>(Services{dialogs, key, sound, ticks, help, printer}, QStringList{});
+    program = std::make_unique<Program>(Services{dialogs, key, sound, ticks, help, printer},
+                                        QStringList{});
     program->state.showSplash = false;
     ASSERT_TRUE(program->createWindows());
 }

@@ -2,8 +2,8 @@
 // the one page with the picture scaled by the tighter axis.
 #include "views/OverviewPrint.h"
 
-#include "support/RecordingPrintTarget.h"
 #include "RectPrinting.h"
+#include "support/RecordingPrintTarget.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 namespace tasselio {
 namespace {
 
-const QString orientationQuestion = QString::fromUtf8(
-    "L'orientamento della carta nella stampante non corrisponde all'immagine.\n"
-    "Correggere automaticamnete?");
+const QString orientationQuestion =
+    QString::fromUtf8("L'orientamento della carta nella stampante non corrisponde all'immagine.\n"
+                      "Correggere automaticamnete?");
 
 struct PageCase {
     std::int32_t width, height, pageWidth, pageHeight;
@@ -98,7 +98,8 @@ TEST_F(PrintOverviewTest, ARefusedPageIsReported) {
     dialogs.expectPrint(true);
     dialogs.expectMessage(
         "Tasselio",
-        QString::fromUtf8("La stampante non ha accettato la panoramica: non è stato stampato nulla."),
+        QString::fromUtf8(
+            "La stampante non ha accettato la panoramica: non è stato stampato nulla."),
         MessageIcon::Warning, MessageButtons::Ok);
     printOverview(dialogs, printer, wide);
 }

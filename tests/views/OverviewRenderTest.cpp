@@ -110,10 +110,22 @@ struct TurnCase {
 
 TEST_F(OverviewRenderTest, MediumDefinitionDrawsTheTurnedBodySquare) {
     const TurnCase cases[] = {
-        {0, [](int i, int j) { return std::pair{2 * i, 2 * j}; }},
-        {1, [](int i, int j) { return std::pair{2 * j, 31 - 2 * i}; }},
-        {2, [](int i, int j) { return std::pair{31 - 2 * i, 31 - 2 * j}; }},
-        {3, [](int i, int j) { return std::pair{31 - 2 * j, 2 * i}; }},
+        {0,
+         [](int i, int j) {
+             return std::pair{2 * i, 2 * j};
+         }},
+        {1,
+         [](int i, int j) {
+             return std::pair{2 * j, 31 - 2 * i};
+         }},
+        {2,
+         [](int i, int j) {
+             return std::pair{31 - 2 * i, 31 - 2 * j};
+         }},
+        {3,
+         [](int i, int j) {
+             return std::pair{31 - 2 * j, 2 * i};
+         }},
     };
     // Piece 3's body is the picture's square (32, 32, 64, 64); at (100, 60)
     // its body (108, 68, 140, 100) halves to (54, 34, 70, 50).

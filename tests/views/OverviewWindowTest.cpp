@@ -4,9 +4,9 @@
 // another window takes over, and the completion window's button.
 #include "containers/ContainerFixture.h"
 
-#include "support/RecordingPrintTarget.h"
 #include "app/ModalDriver.h"
 #include "platform/HelpContext.h"
+#include "support/RecordingPrintTarget.h"
 #include "ui/TForm14.h"
 #include "ui/TForm8.h"
 #include "views/OverviewRender.h"
@@ -41,9 +41,10 @@ class OverviewWindowTest : public ContainerFixture {
                            OverviewDefinition definition) {
         Bitmap expected(overview.overviewPicture.width(), overview.overviewPicture.height());
         table.rebuildPieceOrder();
-        renderOverview(model(), expected,
-                       {table.pieceOrder, table.lastScrollX, table.lastScrollY, &table == &mainTable()},
-                       definition, overview.overviewScale, overview.overviewBox);
+        renderOverview(
+            model(), expected,
+            {table.pieceOrder, table.lastScrollX, table.lastScrollY, &table == &mainTable()},
+            definition, overview.overviewScale, overview.overviewBox);
         return expected;
     }
     static bool samePixels(const Bitmap& a, const Bitmap& b) {
@@ -257,7 +258,8 @@ TEST_F(OverviewWindowTest, TheCompletionWindowsButtonOpensTheOverview) {
     // The puzzle went away while the window stayed open.
     model().pictureLoaded = 0;
     dialogs.expectMessage(
-        "Tasselio", "Per visualizzare la panoramica dei tavoli occorre prima creare o aprire un puzzle!",
+        "Tasselio",
+        "Per visualizzare la panoramica dei tavoli occorre prima creare o aprire un puzzle!",
         MessageIcon::None, MessageButtons::Ok);
     QTest::mouseClick(completion.BitBtn1, Qt::LeftButton);
 }
