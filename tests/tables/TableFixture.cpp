@@ -13,18 +13,8 @@
 namespace tasselio::test {
 
 void TableFixture::SetUp() {
-    ASSERT_TRUE(workDir.isValid());
-    previousDir = QDir::currentPath();
-    QDir::setCurrent(workDir.path());
-    program = std::make_unique<Program>(Services{dialogs, key, sound, ticks, help, printer},
-                                        QStringList{});
-    program->state.showSplash = false;
-    ASSERT_TRUE(program->createWindows());
-}
-
-void TableFixture::TearDown() {
-    program.reset();
-    QDir::setCurrent(previousDir);
+    ProgramFixture::SetUp();
+    start();
 }
 
 void TableFixture::makePuzzle(std::int16_t unit, std::int16_t nx, std::int16_t ny) {

@@ -3,23 +3,13 @@
 // tables' canvas is checked against.
 #pragma once
 
-#include "app/Startup.h"
-#include "app/TForm1.h"
-#include "support/FakeInstallationKey.h"
-#include "support/ManualTickSource.h"
-#include "support/RecordingHelpViewer.h"
-#include "support/RecordingPrintTarget.h"
-#include "support/RecordingSoundPlayer.h"
-#include "support/ScriptedDialogs.h"
+#include "app/ProgramFixture.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -31,10 +21,9 @@ inline void PrintTo(const Rect& r, std::ostream* os) {
 
 namespace tasselio::test {
 
-class TableFixture : public ::testing::Test {
+class TableFixture : public ProgramFixture {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A puzzle of nx x ny interlocking pieces of 4u cut from a picture whose
     // every pixel differs, turned in every way.
@@ -67,20 +56,8 @@ class TableFixture : public ::testing::Test {
 
     TForm2& mainTable() { return *program->app.form2; }
     TForm3& supportTable() { return *program->app.form3; }
-    AppContext& app() { return program->app; }
-    PuzzleModel& model() { return program->app.form1->model; }
     PieceRecord& piece(std::int32_t p) { return model().pieces[p]; }
     std::int32_t u() { return model().sizeUnit; }
-
-    ScriptedDialogs dialogs;
-    FakeInstallationKey key{"/opt/tasselio", "Tasselio"};
-    RecordingSoundPlayer sound;
-    ManualTickSource ticks;
-    RecordingHelpViewer help;
-    RecordingPrintTarget printer{4000, 6000};
-    QTemporaryDir workDir;
-    QString previousDir;
-    std::unique_ptr<Program> program;
 };
 
 // Fails with the first differing pixel.
