@@ -18,6 +18,7 @@ class TForm3;
 class TForm5;
 class TForm6;
 class TForm8;
+class TForm12;
 class TForm13;
 class TForm14;
 
@@ -37,6 +38,7 @@ struct AppContext {
     TForm6* form6 = nullptr;   // reference image
     TForm13* form13 = nullptr; // quick start
     TForm14* form14 = nullptr; // completion
+    TForm12* form12 = nullptr; // piece search, only while it is open
 };
 
 } // namespace tasselio

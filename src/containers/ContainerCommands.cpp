@@ -2,6 +2,7 @@
 // note in step with the note editor.
 #include "containers/TForm5.h"
 
+#include "containers/TForm12.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -48,6 +49,7 @@ void TForm5::ToolButton13Click() {
     ComboBox1->setCurrentIndex(addContainerEntry(k));
     currentContainer = std::int16_t(k);
     showCurrentContainer();
+    if (app.form12) app.form12->fillContainerList();
 }
 
 void TForm5::ToolButton14Click() {
@@ -71,6 +73,7 @@ void TForm5::ToolButton14Click() {
     ComboBox1->setCurrentIndex(i > 0 ? i - 1 : 0);
     currentContainer = std::int16_t(containerIndexOf(ComboBox1->currentText()));
     showCurrentContainer();
+    if (app.form12) app.form12->fillContainerList();
 }
 
 } // namespace tasselio

@@ -1,24 +1,20 @@
 // The search tool's pick: a click on a table names the model piece whose
-// shape and colours the piece search looks for.
+// shape and colours the piece search looks for, and opens the search.
 #include "tables/TableWindow.h"
 
 #include "app/TForm1.h"
+#include "containers/TForm12.h"
 #include "containers/TForm5.h"
-#include "platform/Dialogs.h"
 
 namespace tasselio {
-namespace {
-
-constexpr const char* searchNotYet =
-    "La ricerca dei pezzi non è ancora disponibile in questa versione di Tasselio.";
-
-} // namespace
 
 void TableWindow::SearchPress() {
     model().searchToolState = 2;
     DeselectAll();
 }
 
+// The search window lives for one search; the container manager comes back
+// only when the search found pieces.
 void TableWindow::SearchRelease(std::int32_t x, std::int32_t y) {
     PuzzleModel& m = model();
     m.searchToolState = 0;
@@ -28,8 +24,12 @@ void TableWindow::SearchRelease(std::int32_t x, std::int32_t y) {
     const std::int32_t p = PieceAtPoint(x, y);
     if (p < 0) return;
     m.searchModelPiece = p;
-    app.dialogs->message("Tasselio", QString::fromUtf8(searchNotYet), MessageIcon::Information,
-                         MessageButtons::Ok);
+    int result = searchShowsNothing;
+    {
+        TForm12 search(app, this);
+        result = search.exec();
+    }
+    if (result == searchFoundPieces && app.form5) app.form5->show();
 }
 
 } // namespace tasselio

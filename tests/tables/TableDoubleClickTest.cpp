@@ -1,12 +1,16 @@
 // The double-click: a selection moved to the pointer on its own table or
 // taken over from the other table, snapping to a fitting neighbour, and the
 // piece shown selected in the container manager dealt onto the table; and
-// the search tool's pick.
+// the search tool's pick, which opens the search window.
 #include "TableFixture.h"
 
+#include "app/ModalDriver.h"
+#include "containers/TForm12.h"
 #include "containers/TForm5.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace tasselio::test {
@@ -148,20 +152,26 @@ TEST_F(TableDoubleClickTest, WithNoSelectionThePieceShownSelectedInTheContainerI
     EXPECT_TRUE(app().form1->ToolButton13->isEnabled());
 }
 
-TEST_F(TableDoubleClickTest, TheSearchPickNamesThePieceAndClosesTheContainers) {
+TEST_F(TableDoubleClickTest, TheSearchPickNamesThePieceAndOpensTheSearch) {
     app().form5->show();
     app().form1->ToolButton18Click();
-    dialogs.expectMessage(
-        "Tasselio",
-        QString::fromUtf8(
-            "La ricerca dei pezzi non è ancora disponibile in questa versione di Tasselio."),
-        MessageIcon::Information, MessageButtons::Ok);
+    std::int32_t modelPiece = -1;
+    bool containersHidden = false, registered = false;
+    whenModal<TForm12>([&](TForm12& search) {
+        modelPiece = model().searchModelPiece;
+        containersHidden = !app().form5->isVisible();
+        registered = app().form12 == &search;
+        QTest::mouseClick(search.BitBtn2, Qt::LeftButton);
+    });
     press(mainTable(), centreOf(2));
     release(mainTable(), centreOf(2));
-    EXPECT_EQ(model().searchModelPiece, 2);
+    EXPECT_EQ(modelPiece, 2);
+    EXPECT_TRUE(containersHidden);
+    EXPECT_TRUE(registered);
+    EXPECT_EQ(app().form12, nullptr);
     EXPECT_EQ(model().searchToolState, 0);
+    // Cancelled: the container manager stays closed.
     EXPECT_FALSE(app().form5->isVisible());
-    dialogs.verifyDone();
     // Released on the empty table: nothing is named and nothing opens.
     app().form1->ToolButton18Click();
     model().searchModelPiece = -1;

@@ -1,0 +1,160 @@
+// The search's tests and its gathering. The colour test reads the puzzle
+// picture's pixels directly, row by row; it only asks whether some pixel
+// passes, so the order of the visit does not change the answer.
+#include "containers/PieceSearch.h"
+
+#include "app/AppContext.h"
+#include "app/TForm1.h"
+#include "containers/TForm5.h"
+#include "model/PieceLinks.h"
+#include "model/PuzzleModel.h"
+#include "model/Tolerance.h"
+#include "tables/TForm2.h"
+#include "tables/TForm3.h"
+
+#include <array>
+
+namespace tasselio {
+namespace {
+
+struct ZoneDesign {
+    Side side;
+    // The point is in the zone: compared in floating point with u·s.
+    bool (*holds)(float x, float y, float us);
+    // The rectangle in multiples of u·s: left, top, right, bottom.
+    std::int32_t left, top, right, bottom;
+};
+
+// Tested in this order; the first zone that holds the point wins.
+constexpr ZoneDesign zoneDesign[] = {
+    {sideBottom, [](float, float y, float us) { return y > 5 * us; }, 0, 4, 6, 6},
+    {sideTop, [](float, float y, float us) { return y < us; }, 0, 0, 6, 2},
+    {sideRight, [](float x, float, float us) { return x > 5 * us; }, 4, 0, 6, 6},
+    {sideLeft, [](float x, float, float us) { return x < us; }, 0, 0, 2, 6},
+};
+
+std::int32_t scaled(std::int32_t multiple, std::int32_t sizeUnit, float scale) {
+    return std::int32_t(float(multiple * sizeUnit) * scale);
+}
+
+// The pieces of container k whose selected flag is set go into target.
+void moveSelectedMembers(TForm5& manager, PuzzleModel& model, std::int32_t k, std::int32_t target) {
+    Container& container = manager.containers[k];
+    const std::uint8_t here = k == 0 ? std::uint8_t(placeMainContainer) : placeOfContainer(k);
+    const std::vector<std::int32_t> order = container.browseOrder;
+    std::int16_t moved = 0;
+    for (std::int32_t p : order) {
+        PieceRecord& piece = model.pieces[p];
+        if (piece.selected != 1 || piece.place != here) continue;
+        piece.selected = 0;
+        manager.AddToContainer(target, p);
+        moved = std::int16_t(moved + listRemove(container.members, PieceIndex(p)));
+    }
+    container.count = std::int16_t(container.count - moved);
+    manager.RebuildBrowseOrder(k);
+}
+
+// A found piece on a table joins that table's selection, once.
+void selectFound(AppContext& app, PieceRecord& piece, std::int32_t p) {
+    TableWindow* table = nullptr;
+    if (piece.place == placeMainTable) table = app.form2;
+    if (piece.place == placeSupportTable) table = app.form3;
+    if (table && piece.selected == 0) {
+        listAppend(table->selectionList, PieceIndex(p));
+        ++table->selectedCount;
+    }
+    piece.selected = 1;
+}
+
+} // namespace
+
+std::int32_t shownEdgeCode(const PieceRecord& piece, std::int32_t q) {
+    return piece.edges[std::size_t((q - (piece.rotation & 3) + 4) % 4)];
+}
+
+bool sideIsFree(const PieceRecord& piece, std::int32_t q) {
+    return piece.links[std::size_t(q)] == -1 && shownEdgeCode(piece, q) != 0;
+}
+
+bool hasFreeSide(const PieceRecord& piece) {
+    for (std::int32_t q = 0; q < 4; ++q)
+        if (sideIsFree(piece, q)) return true;
+    return false;
+}
+
+SideZone sideZoneAt(const PieceRecord& piece, std::int32_t sizeUnit, float scale, std::int32_t x,
+                    std::int32_t y) {
+    const float us = float(sizeUnit) * scale;
+    for (const ZoneDesign& zone : zoneDesign) {
+        if (!sideIsFree(piece, zone.side) || !zone.holds(float(x), float(y), us)) continue;
+        return {zone.side,
+                {scaled(zone.left, sizeUnit, scale), scaled(zone.top, sizeUnit, scale),
+                 scaled(zone.right, sizeUnit, scale), scaled(zone.bottom, sizeUnit, scale)}};
+    }
+    return {};
+}
+
+bool passesShapeTest(const PieceRecord& piece, std::int32_t sideCode) {
+    for (std::int8_t edge : piece.edges)
+        if (edge == sideCode) return true;
+    return false;
+}
+
+bool passesColourTest(const PuzzleModel& model, std::int32_t p, Colour colour,
+                      std::int32_t tolerance) {
+    if (!model.puzzlePicture) return false;
+    const Bitmap& picture = *model.puzzlePicture;
+    const std::int32_t side = model.pieceSize;
+    const std::int32_t left = side * model.columnOf(p), top = side * model.rowOf(p);
+    const Rect body = intersectRect({left, top, left + side, top + side}, picture.bounds());
+    const std::int32_t red = redOf(colour), green = greenOf(colour), blue = blueOf(colour);
+    for (std::int32_t y = body.top; y < body.bottom; ++y) {
+        const Pixel* row = picture.row(y);
+        for (std::int32_t x = body.left; x < body.right; ++x) {
+            const Pixel pixel = row[x];
+            if (withinTolerance(std::int32_t((pixel >> 16) & 0xFF), red, tolerance) &&
+                withinTolerance(std::int32_t((pixel >> 8) & 0xFF), green, tolerance) &&
+                withinTolerance(std::int32_t(pixel & 0xFF), blue, tolerance))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::int32_t> findPieces(const PuzzleModel& model, std::int32_t modelPiece,
+                                     const SearchCriteria& criteria) {
+    std::vector<std::int32_t> found;
+    const bool byShape = criteria.sideCode != 0;
+    const bool byColour = criteria.searchColour != noSearchColour;
+    if (!byShape && !byColour) return found;
+    const Colour colour = Colour(criteria.searchColour);
+    for (std::int32_t p = 0; p < model.total; ++p) {
+        if (p == modelPiece || hasLinks(model.pieces, p)) continue;
+        if (byShape && !passesShapeTest(model.pieces[p], criteria.sideCode)) continue;
+        if (byColour && !passesColourTest(model, p, colour, criteria.tolerance)) continue;
+        found.push_back(p);
+    }
+    return found;
+}
+
+void gatherIntoContainer(AppContext& app, const std::vector<std::int32_t>& found,
+                         std::int32_t target) {
+    PuzzleModel& model = app.form1->model;
+    TForm5& manager = *app.form5;
+    for (std::int32_t p : found)
+        selectFound(app, model.pieces[p], p);
+    for (TableWindow* table : std::array<TableWindow*, 2>{app.form2, app.form3}) {
+        if (table->selectedCount == 0) continue;
+        table->MoveSelectionToContainer(target);
+        manager.RebuildBrowseOrder(target);
+    }
+    const std::int16_t before = manager.containers[target].count;
+    for (std::int32_t k = 0; k < containerCount; ++k)
+        if (k != target) moveSelectedMembers(manager, model, k, target);
+    Container& gathered = manager.containers[target];
+    if (gathered.count != before) manager.RebuildBrowseOrder(target);
+    for (PieceIndex p : gathered.members.values)
+        model.pieces[p].selected = 0;
+}
+
+} // namespace tasselio

@@ -1,0 +1,79 @@
+// The search itself: the checks before it, the pieces found by shape, by
+// colour or both, gathered into the target container, the count told to the
+// user; and cancelling.
+#include "containers/TForm12.h"
+
+#include "app/TForm1.h"
+#include "containers/PieceSearch.h"
+#include "containers/TForm5.h"
+#include "platform/Dialogs.h"
+#include "platform/WaitCursor.h"
+
+#include <QSlider>
+#include <QToolButton>
+
+namespace tasselio {
+namespace {
+
+constexpr const char* noSideChosen = "Occorre prima selezinare un lato del puzzle!";
+constexpr const char* noColourPicked = "Occorre prima selezinare un colore del puzzle!";
+constexpr const char* targetNotEmpty =
+    "Il contenitore selezionato non è vuoto! Inserire i puzzle ugualmente?";
+constexpr const char* foundMany = "Sono stati trovati %1 pezzi!";
+constexpr const char* foundOne = "E' stato trovato un solo pezzo!";
+constexpr const char* foundNone = "Non è stato trovato alcun pezzo!";
+
+QString foundText(std::int32_t found) {
+    if (found > 1) return QString::fromUtf8(foundMany).arg(found);
+    return QString::fromUtf8(found == 1 ? foundOne : foundNone);
+}
+
+} // namespace
+
+bool TForm12::readyToSearch() {
+    Dialogs& dialogs = *app.dialogs;
+    const bool byShape = ToolButton1->isChecked(), byColour = ToolButton3->isChecked();
+    if (byShape && (sideCode == 0 || pickSideMode == 1)) {
+        dialogs.message("Tasselio", QString::fromUtf8(noSideChosen), MessageIcon::None,
+                        MessageButtons::Ok);
+        return false;
+    }
+    if (byColour && (searchColour == noSearchColour || pickColourMode == 1)) {
+        dialogs.message("Tasselio", QString::fromUtf8(noColourPicked), MessageIcon::None,
+                        MessageButtons::Ok);
+        return false;
+    }
+    if ((byShape || byColour) && app.form5->containers[targetContainer].count > 0)
+        return dialogs.message("Tasselio", QString::fromUtf8(targetNotEmpty),
+                               MessageIcon::Information, MessageButtons::YesNo) == Answer::Yes;
+    return true;
+}
+
+void TForm12::BitBtn1Click() {
+    if (!readyToSearch()) return;
+    std::int32_t found = 0;
+    {
+        const WaitCursor hourglass;
+        const PuzzleModel& model = app.form1->model;
+        const std::vector<std::int32_t> pieces =
+            findPieces(model, model.searchModelPiece, {sideCode, searchColour, TrackBar1->value()});
+        found = std::int32_t(pieces.size());
+        gatherIntoContainer(app, pieces, targetContainer);
+    }
+    sideCode = 0;
+    searchColour = noSearchColour;
+    pickSideMode = 0;
+    pickColourMode = 0;
+    restoreScreenCursor();
+    app.dialogs->message("Tasselio", foundText(found), MessageIcon::Information,
+                         MessageButtons::Ok);
+    closeResult = found > 0 ? searchFoundPieces : searchShowsNothing;
+    done(closeResult);
+}
+
+void TForm12::BitBtn2Click() {
+    closeResult = searchShowsNothing;
+    done(closeResult);
+}
+
+} // namespace tasselio
