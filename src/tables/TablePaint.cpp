@@ -65,8 +65,17 @@ void TableWindow::PaintTable(const Rect& clip) {
     }
     const std::int32_t dx = horizontalPosition() - lastScrollX;
     const std::int32_t dy = verticalPosition() - lastScrollY;
-    for (std::int32_t p : pieceOrder) {
+    for (std::size_t k = 0; k < pieceOrder.size(); ++k) {
+        const std::int32_t p = pieceOrder[k];
         PieceRecord& piece = m.pieces[p];
+        if (drawing && k + 1 < pieceOrder.size()) {
+            // The next piece's blocks lie anywhere on the canvas and the
+            // picture: start fetching them while this one is drawn.
+            const std::int32_t next = pieceOrder[k + 1];
+            const PieceRecord& n = m.pieces[next];
+            prefetchBlock(canvas, m.pieceBox.translated(n.x - dx, n.y - dy));
+            prefetchBlock(*m.puzzlePicture, m.pictureCell(next));
+        }
         piece.x -= dx;
         piece.y -= dy;
         if (!drawing) continue;

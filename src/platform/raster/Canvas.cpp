@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace tasselio {
@@ -156,6 +157,13 @@ void copyOneToOne(Bitmap& dst, const Rect& d, const Bitmap& src, const Rect& s, 
     const std::ptrdiff_t sStride = mirrorY ? -std::ptrdiff_t(src.width()) : src.width();
     Pixel* to = dst.row(c.top) + c.left;
     const Pixel* from = src.row(sy) + sx;
+    const bool wholeRows = c.width() == dst.width() && c.width() == src.width();
+    if (dst.canvas.copyMode == CopyMode::SourceCopy && !mirrorX && !mirrorY && wholeRows) {
+        // Rows that follow each other in both bitmaps: one block move.
+        std::memmove(to, from, std::size_t(c.width()) * std::size_t(c.height()) * sizeof(Pixel));
+        dst.changed = unionRect(dst.changed, c);
+        return;
+    }
     withOp(dst.canvas.copyMode, [&](auto op) {
         if (mirrorX)
             copyBlock<decltype(op), true>(to, dst.width(), from, sStride, c.width(), c.height());
@@ -282,6 +290,17 @@ bool captureMaskedHalfTurn(Bitmap& save, const Bitmap& mask, const Bitmap& sourc
     save.canvas.copyMode = CopyMode::SourceCopy;
     save.changed = unionRect(save.changed, box);
     return true;
+}
+
+void prefetchBlock(const Bitmap& bitmap, const Rect& r) {
+    const Rect c = intersectRect(r, bitmap.bounds());
+    if (c.isEmpty()) return;
+    constexpr std::int32_t line = 64 / sizeof(Pixel);
+    for (std::int32_t y = c.top; y < c.bottom; ++y) {
+        const Pixel* row = bitmap.row(y);
+        for (std::int32_t x = c.left; x < c.right + line - 1; x += line)
+            __builtin_prefetch(row + std::min(x, c.right - 1));
+    }
 }
 
 void drawBitmap(Bitmap& dst, std::int32_t x, std::int32_t y, const Bitmap& src) {

@@ -37,6 +37,10 @@ void captureMasked(Bitmap& save, const Bitmap& mask, const Bitmap& source, std::
 bool captureMaskedHalfTurn(Bitmap& save, const Bitmap& mask, const Bitmap& source,
                            const Rect& from);
 
+// Asks the processor to bring the rows of a block into its cache ahead of
+// use; changes nothing. For blocks at scattered places of a large bitmap.
+void prefetchBlock(const Bitmap& bitmap, const Rect& r);
+
 // Paints r with dst's brush: solid fills, a hatch draws only its lines, clear draws nothing.
 void fillRect(Bitmap& dst, const Rect& r);
 
