@@ -38,7 +38,7 @@ constexpr QRect panel2Geometry{166, 84, 41, 17};
 constexpr std::int32_t image2Width = 37, image2Height = 13;
 constexpr QRect okGeometry{116, 112, 82, 25};
 constexpr QRect cancelGeometry{208, 112, 82, 25};
-constexpr int comboWidth = 130;
+constexpr int comboWidth = 160;
 constexpr int toleranceMin = 6, toleranceMax = 51, toleranceStart = 12;
 
 QFrame* sunkenPanel(QWidget* parent, const char* name, QRect geometry) {
