@@ -60,6 +60,9 @@ void TForm12::BitBtn1Click() {
         found = std::int32_t(pieces.size());
         gatherIntoContainer(app, pieces, targetContainer);
     }
+    // The container manager may be open over this window: it shows the
+    // containers as they are now.
+    if (app.form5->isVisible()) app.form5->FormActivate();
     sideCode = 0;
     searchColour = noSearchColour;
     pickSideMode = 0;

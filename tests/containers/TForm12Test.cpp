@@ -240,6 +240,22 @@ TEST_F(TForm12Test, TheChosenRightSideFindsTheLoosePiecesThatFitIt) {
     EXPECT_EQ(search->sideCode, 0);
 }
 
+TEST_F(TForm12Test, AnOpenContainerManagerShowsTheContainersAfterTheSearch) {
+    setModelPiece(0);
+    piece(9).edges = {-5, -2, 1, 2};
+    newContainers(1);
+    chooseEntry(1); // the main container, in the manager
+    form5().show();
+    ASSERT_EQ(form5().Edit1->text(), "Contiene 16 pezzi");
+    open();
+    click(search->ToolButton1);
+    chooseSideAt(90, 50);
+    chooseTarget(1);
+    expectFound(QString::fromUtf8("E' stato trovato un solo pezzo!"));
+    pressOk();
+    EXPECT_EQ(form5().Edit1->text(), "Contiene 15 pezzi");
+}
+
 TEST_F(TForm12Test, ATurnedPieceOffersItsSidesWhereTheyAreSeen) {
     setModelPiece(1); // own top (flat) on the right, own right (+5) at the bottom
     open();
