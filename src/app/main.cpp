@@ -1,6 +1,7 @@
 // Entry point: the real platform services, start-up, the message loop.
 #include "app/Startup.h"
 #include "app/TForm1.h"
+#include "app/UncaughtError.h"
 #include "platform/HelpWindow.h"
 #include "platform/PrinterPrintTarget.h"
 #include "platform/QtDialogs.h"
@@ -13,7 +14,7 @@
 #include <QTranslator>
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    tasselio::TasselioApplication application(argc, argv);
     QApplication::setApplicationName("Tasselio");
     // The program speaks Italian; so do Qt's own dialogs when their texts are installed.
     QTranslator qtTexts;
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&qtTexts);
 
     tasselio::QtDialogs dialogs;
+    const tasselio::TasselioApplication::ReportingWith errorBox(application, dialogs);
     tasselio::SettingsInstallationKey installationKey;
     tasselio::QtSoundPlayer soundPlayer;
     tasselio::SystemTickSource ticks;
