@@ -78,7 +78,7 @@ void TForm1::FormActivate() {
     const QString parameter = program.parameters.value(0);
     if (!parameter.isEmpty() && program.commandLineHandled == 0) {
         program.commandLineHandled = 1;
-        if (isPuzzleFileName(parameter) && QFileInfo::exists(parameter)) startCommandLineLoad();
+        if (isPuzzleFileName(parameter) && QFileInfo(parameter).isFile()) startCommandLineLoad();
     } else if (model.quickStartAtStart != 0) {
         app.form13->show();
     }

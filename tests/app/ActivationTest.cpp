@@ -149,10 +149,12 @@ TEST_F(ActivationTest, ThePuzzleNamedOnTheCommandLineIsLoadedUnmodified) {
     EXPECT_FALSE(form1().ToolButton11->isEnabled());
 }
 
+enum class Named { Nothing, File, Folder };
+
 struct IgnoredParameterCase {
     const char* name;
     const char* parameter;
-    bool fileExists;
+    Named names;
 };
 
 class IgnoredParameterTest : public ActivationTest,
@@ -162,7 +164,12 @@ class IgnoredParameterTest : public ActivationTest,
 // quick start waits for the next activation.
 TEST_P(IgnoredParameterTest, IsHandledOnceWithoutLoading) {
     const IgnoredParameterCase& c = GetParam();
-    const QString parameter = c.fileExists ? existingFile(c.parameter) : QString(c.parameter);
+    QString parameter = QString(c.parameter);
+    if (c.names == Named::File) parameter = existingFile(c.parameter);
+    if (c.names == Named::Folder) {
+        ASSERT_TRUE(QDir(workDir.path()).mkdir(c.parameter));
+        parameter = workDir.filePath(c.parameter);
+    }
     setConfigurationFile("1\n");
     start({parameter});
     form1().FormActivate();
@@ -179,10 +186,11 @@ TEST_P(IgnoredParameterTest, IsHandledOnceWithoutLoading) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, IgnoredParameterTest,
-    ::testing::Values(IgnoredParameterCase{"CapitalExtension", "MIO.PZL", true},
-                      IgnoredParameterCase{"MissingFile", "manca.pzl", false},
-                      IgnoredParameterCase{"ShorterThanAnExtension", "a.p", true},
-                      IgnoredParameterCase{"OtherExtension", "foto.bmp", true}),
+    ::testing::Values(IgnoredParameterCase{"CapitalExtension", "MIO.PZL", Named::File},
+                      IgnoredParameterCase{"MissingFile", "manca.pzl", Named::Nothing},
+                      IgnoredParameterCase{"FolderNamedLikeAPuzzle", "raccolta.pzl", Named::Folder},
+                      IgnoredParameterCase{"ShorterThanAnExtension", "a.p", Named::File},
+                      IgnoredParameterCase{"OtherExtension", "foto.bmp", Named::File}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActivationTest, WithoutParametersTheQuickStartFollowsTheConfiguration) {
