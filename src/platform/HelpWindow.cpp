@@ -1,9 +1,11 @@
 // The help window: a text browser over the pages of resources/help.
 #include "HelpWindow.h"
 
+#include <QApplication>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tasselio {
 namespace {
@@ -55,8 +57,14 @@ QString HelpWindow::currentPage() const {
     return browser_->source().toString();
 }
 
+// Asked for from inside a modal window (the wizard, the overview, the
+// search), the help would take neither mouse nor keys until that window
+// closed: it stands by the modal window instead, as a window of its own.
 void HelpWindow::showPage(const QString& page) {
     browser_->setSource(QUrl(page));
+    QWidget* modal = QApplication::activeModalWidget();
+    winId();
+    windowHandle()->setTransientParent(modal && modal != this ? modal->windowHandle() : nullptr);
     show();
     raise();
     activateWindow();

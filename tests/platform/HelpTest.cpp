@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -75,6 +77,38 @@ TEST(HelpWindow, ShowsTheTopicAskedForOrTheContents) {
     window.showTopic(135);
     window.showTopic(7);
     EXPECT_EQ(window.currentPage(), "qrc:/help/indice.html");
+}
+
+// Counts how often the window is blocked by a modal one and let go again.
+struct BlockWatch : QObject {
+    int blocked = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) ++blocked;
+        if (event->type() == QEvent::WindowUnblocked) --blocked;
+        return false;
+    }
+};
+
+// F1 in the wizard, the overview or the search window: the page must take
+// the mouse and the keys while that modal window is still open.
+TEST(HelpWindow, AskedForFromAModalWindowItStillTakesInput) {
+    HelpWindow help;
+    BlockWatch watch;
+    help.installEventFilter(&watch);
+    QDialog modal;
+    bool wasModal = false;
+    int blockedWhileModal = -1;
+    QTimer::singleShot(0, &modal, [&] {
+        wasModal = QApplication::activeModalWidget() == &modal;
+        help.showTopic(135);
+        QApplication::processEvents();
+        blockedWhileModal = watch.blocked;
+        modal.reject();
+    });
+    modal.exec();
+    ASSERT_TRUE(wasModal);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(blockedWhileModal, 0);
 }
 
 TEST(HelpContext, FocusedWidgetWithATopicOverridesItsWindow) {
