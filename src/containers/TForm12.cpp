@@ -39,6 +39,7 @@ constexpr std::int32_t image2Width = 37, image2Height = 13;
 constexpr QRect okGeometry{116, 112, 82, 25};
 constexpr QRect cancelGeometry{208, 112, 82, 25};
 constexpr int comboWidth = 160;
+constexpr QSize toolButtonSize{22, 22};
 constexpr int toleranceMin = 6, toleranceMax = 51, toleranceStart = 12;
 
 QFrame* sunkenPanel(QWidget* parent, const char* name, QRect geometry) {
@@ -104,6 +105,7 @@ void TForm12::buildToolBar() {
         setHint(b, QString::fromUtf8(hint));
         b->setIcon(icon);
         b->setAutoRaise(true);
+        b->setFixedSize(toolButtonSize); // narrow enough for the whole container name
         connect(b, &QToolButton::clicked, this, handler);
         ToolBar1->addWidget(b);
         return b;

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolBar>
 
 #include <memory>
 
@@ -154,6 +155,14 @@ TEST_F(TForm12Test, OpensWithTheModelPieceEnlargedAndEverySearchOff) {
     EXPECT_EQ(w.ToolButton5->toolTip(), "Seleziona colore");
     EXPECT_EQ(w.ToolButton7->toolTip(), "Gestore contenitori");
     EXPECT_EQ(w.ComboBox1->toolTip(), "Selezione del contenitore");
+    // The whole tool bar fits: nothing hides behind its extension button.
+    for (QWidget* control : std::initializer_list<QWidget*>{w.ToolButton1, w.ToolButton3,
+                                                            w.ToolButton4, w.ToolButton5,
+                                                            w.ComboBox1, w.ToolButton7}) {
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+        EXPECT_LE(control->geometry().right(), w.ToolBar1->width() - 1);
+    }
+    EXPECT_GE(w.ComboBox1->width(), w.ComboBox1->sizeHint().width() - 4); // whole names
     EXPECT_EQ(w.BitBtn1->text(), "OK");
     EXPECT_EQ(w.BitBtn2->text(), "Annulla");
     EXPECT_EQ(w.Label1->text(), "Tolleranza");
