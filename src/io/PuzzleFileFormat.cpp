@@ -6,6 +6,7 @@
 #include "model/PieceRecord.h"
 #include "model/PuzzleGeometry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -163,7 +164,10 @@ class Parser {
                    "di %d pixel",
                    c.selectionWidth, c.selectionHeight, c.nx, c.ny, piece);
 
-        c.picturePath = std::string(nextLine("percorso dell'immagine"));
+        // Blanks before the path are not part of it.
+        std::string_view path = nextLine("percorso dell'immagine");
+        path.remove_prefix(std::min(path.find_first_not_of(" \t"), path.size()));
+        c.picturePath = std::string(path);
     }
 
     void readPieces(PuzzleFileContents& c) {

@@ -10,6 +10,7 @@
 #include "support/BmpCraft.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,6 +156,67 @@ TEST_F(WizardTest, AppearsEmptyWithThePieceSizeAndTheSamplePiece) {
     EXPECT_EQ(w.samplePiece.pixel(42, 42), clBlack);
     EXPECT_EQ(w.samplePiece.pixel(2, 2), clWhite);
     EXPECT_EQ(model().pieceMask.canvas.stretchMode, StretchMode::ColorOnColor);
+}
+
+TEST_F(WizardTest, WindowDesign) {
+    TAutocomposizione& w = openWizard();
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::Tool));
+    QStringList captions;
+    for (const QLabel* label : w.findChildren<QLabel*>())
+        if (!label->text().isEmpty()) captions << label->text();
+    for (const QGroupBox* group : w.findChildren<QGroupBox*>())
+        captions << group->title();
+    captions.sort();
+    QStringList expected{"Anteprima immagine",
+                         "Anteprima singolo pezzo",
+                         "File selezionato",
+                         "Dimensioni singolo pezzo",
+                         "pixels",
+                         "Informazioni immagine",
+                         "Larghezza:",
+                         "Altezza:",
+                         "Colori:",
+                         "Informazioni puzzle",
+                         "Numero di pezzi:",
+                         "Largezza:",
+                         "Altezza:",
+                         "0 pezzi",
+                         "0 pezzi"};
+    expected.sort();
+    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(w.Ok->text(), "Ok");
+    EXPECT_EQ(w.Apri->text(), "Apri immagine");
+    EXPECT_EQ(w.Annulla->text(), "Annulla");
+    EXPECT_TRUE(w.File->isReadOnly());
+
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(help.topics, std::vector<int>{135});
+}
+
+struct ColourCase {
+    std::uint16_t bitCount;
+    const char* text;
+};
+
+// What Colori says of each depth a picture file can have.
+TEST_F(WizardTest, ColoursNameThePicturesDepth) {
+    const ColourCase cases[] = {
+        {4, "16"}, {8, "256"}, {16, "65536"}, {24, "16 milioni"}, {32, "a 32 bit"}};
+    TAutocomposizione& w = openWizard();
+    for (const ColourCase& c : cases) {
+        test::BmpCraft craft;
+        craft.width = 356;
+        craft.height = 228;
+        craft.bitCount = c.bitCount;
+        if (c.bitCount <= 8) craft.palette.assign(std::size_t(1) << c.bitCount, rgb(10, 20, 30));
+        const std::size_t rowBytes = std::size_t((356 * c.bitCount + 31) / 32 * 4);
+        craft.pixels.assign(rowBytes * 228, 0);
+        open(writeBytes("profondita.bmp", craft.bytes()));
+        EXPECT_EQ(w.Colori->text(), c.text) << c.bitCount << " bits";
+        EXPECT_EQ(model().pictureLoaded, 1) << c.bitCount << " bits";
+    }
 }
 
 TEST_F(WizardTest, APictureTwiceThePreviewFillsItAndGivesItsCounts) {
@@ -429,6 +491,15 @@ TEST_F(WizardTest, AnnullaAndEscapeCancelAndForgetThePicture) {
         EXPECT_EQ(model().pictureLoaded, 0);
         EXPECT_TRUE(model().picturePath.empty());
     }
+}
+
+TEST_F(WizardTest, TheCloseBoxCancelsAndForgetsThePicture) {
+    TAutocomposizione& w = openWizard();
+    open(writePicture("doppia.bmp", 356, 228));
+    w.close();
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_EQ(model().pictureLoaded, 0);
+    EXPECT_TRUE(model().picturePath.empty());
 }
 
 TEST_F(WizardTest, OkWithoutAPictureClosesAndCutsNothing) {

@@ -64,6 +64,14 @@ TEST(PuzzleFileFormatTest, LinesEndedByALineFeedAloneReadTheSame) {
     EXPECT_EQ(formatPuzzleFile(*withLineFeeds), text);
 }
 
+TEST(PuzzleFileFormatTest, BlanksBeforeThePicturePathAreNotPartOfIt) {
+    std::vector<std::string> lines = linesOf(fixtureText());
+    lines[4] = " \t quadro.bmp";
+    const std::optional<PuzzleFileContents> c = parsePuzzleFile(joined(lines));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->picturePath, "quadro.bmp");
+}
+
 // The fixture with one line replaced, or cut after a number of lines.
 struct DamageCase {
     const char* what;

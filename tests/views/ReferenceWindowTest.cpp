@@ -97,6 +97,23 @@ struct FitCase {
     Rect fitted;
 };
 
+TEST_F(ReferenceWindowTest, WindowDesign) {
+    setPicture(184, 128);
+    showReference();
+    EXPECT_EQ(form6().windowTitle(), "Anteprima Immagine");
+    EXPECT_TRUE(form6().windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(form6().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(form6().size(), QSize(185, 129));
+    EXPECT_EQ(image()->size(), QSize(184, 128));
+    EXPECT_EQ(form6().cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(image()->cursor().shape(), Qt::PointingHandCursor);
+
+    form6().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form6()));
+    QTest::keyClick(&form6(), Qt::Key_F1);
+    EXPECT_EQ(help.topics, std::vector<int>{110});
+}
+
 TEST_F(ReferenceWindowTest, ThePictureIsFittedIntoTheImage) {
     const FitCase cases[] = {
         {736, 256, {0, 32, 184, 96}},  // the width limits: 0.25 against 0.5
