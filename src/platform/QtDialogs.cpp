@@ -1,9 +1,11 @@
 // Qt message boxes, file, colour and print dialogs behind the Dialogs interface.
 #include "QtDialogs.h"
 
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -48,6 +50,7 @@ std::vector<MessageButton> buttonsOf(MessageButtons buttons) {
 }
 
 // What closing the box without a button means: the last choice of each set.
+// The user cannot close a Yes/No question that way (below).
 Answer escapeAnswer(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::OkCancel:
@@ -57,6 +60,28 @@ Answer escapeAnswer(MessageButtons buttons) {
     }
     return Answer::Ok;
 }
+
+// A question of Yes and No must be answered: neither Escape nor the close
+// box may answer No for the user ("save before closing?" would lose the puzzle).
+class MessageBox : public QMessageBox {
+  public:
+    MessageBox(Icon icon, const QString& caption, const QString& text, QWidget* parent,
+               bool answerRequired)
+        : QMessageBox(icon, caption, text, NoButton, parent), answerRequired_(answerRequired) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (answerRequired_ && event->matches(QKeySequence::Cancel)) return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (answerRequired_) return event->ignore();
+        QMessageBox::closeEvent(event);
+    }
+
+  private:
+    bool answerRequired_;
+};
 
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogRequest& request) {
     auto dialog =
@@ -77,7 +102,7 @@ QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
 Answer QtDialogs::message(const QString& caption, const QString& text, MessageIcon icon,
                           MessageButtons buttons) {
-    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton, parent_);
+    MessageBox box(qtIcon(icon), caption, text, parent_, buttons == MessageButtons::YesNo);
     std::vector<std::pair<QAbstractButton*, Answer>> pressed;
     for (const MessageButton& button : buttonsOf(buttons))
         pressed.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role),

@@ -112,7 +112,6 @@ TEST(QtDialogs, EscapeGivesTheMostCautiousAnswer) {
     };
     const Case cases[] = {{MessageButtons::Ok, Answer::Ok},
                           {MessageButtons::OkCancel, Answer::Cancel},
-                          {MessageButtons::YesNo, Answer::No},
                           {MessageButtons::YesNoCancel, Answer::Cancel}};
     QtDialogs dialogs;
     for (const Case& c : cases) {
@@ -121,6 +120,26 @@ TEST(QtDialogs, EscapeGivesTheMostCautiousAnswer) {
         EXPECT_EQ(int(dialogs.message("Tasselio", "?", MessageIcon::None, c.buttons)),
                   int(c.answer));
     }
+}
+
+// "Salvare il Puzzle prima di chiudere?" with Yes and No: an Escape or a
+// close box taken for No would end the program without saving.
+TEST(QtDialogs, AYesNoQuestionWaitsForOneOfItsButtons) {
+    QtDialogs dialogs;
+    bool openAfterEscape = false, openAfterClose = false;
+    ShownBox shown;
+    answerNextBox(shown, [&](QMessageBox& box) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        openAfterEscape = box.isVisible();
+        box.close();
+        openAfterClose = box.isVisible();
+        press("Sì")(box);
+    });
+    EXPECT_EQ(int(dialogs.message("Tasselio", "Salvare il Puzzle prima di chiudere?",
+                                  MessageIcon::Warning, MessageButtons::YesNo)),
+              int(Answer::Yes));
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_TRUE(openAfterClose);
 }
 
 // Runs act on the next visible print dialog from inside its event loop.
