@@ -246,7 +246,8 @@ void restorePuzzle(AppContext& app, const PuzzleFileContents& c, const Bitmap& s
     restoreTables(app, c);
     restoreContainers(app, c);
     if (reader == Reader::Dialog) m.modified = 1;
-    // Saving waits for the next change.
+    // Whichever reader opened it, the puzzle gets every command, the
+    // selection commands too; saving waits for the next change.
     form1.enablePuzzleCommands(true);
     form1.SalvaPuzzle1->setEnabled(false);
     form1.ToolButton11->setEnabled(false);
