@@ -136,6 +136,11 @@ void TForm5::buildControls() {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setGeometry(comboGeometry);
+    // One point smaller than the window's text, so that the longest entry,
+    // "Contenitore principale", shows whole in the narrow list.
+    QFont listFont = ComboBox1->font();
+    listFont.setPointSizeF(listFont.pointSizeF() - 1);
+    ComboBox1->setFont(listFont);
     setHint(ComboBox1, "Selezione del contenitore");
     addContainerEntry(0);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });

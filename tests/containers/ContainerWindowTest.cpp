@@ -18,6 +18,7 @@ TEST_F(ContainerWindowTest, WindowDesign) {
     EXPECT_EQ(form.Image1->size(), QSize(101, 101));
     EXPECT_EQ(form.Image1->alignment(), Qt::AlignCenter);
     EXPECT_EQ(comboEntries(), QStringList{"Contenitore principale"});
+    EXPECT_GE(form.ComboBox1->width(), form.ComboBox1->sizeHint().width() - 4); // shown whole
     EXPECT_EQ(form.ComboBox1->currentIndex(), 0);
     EXPECT_EQ(form.ComboBox1->toolTip(), "Selezione del contenitore");
     EXPECT_TRUE(form.Edit1->isReadOnly());
