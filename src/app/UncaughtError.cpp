@@ -8,8 +8,7 @@
 namespace tasselio {
 namespace {
 
-constexpr const char* outOfMemory =
-    "Memoria insufficiente: l'operazione non è stata completata.";
+constexpr const char* outOfMemory = "Memoria insufficiente: l'operazione non è stata completata.";
 constexpr const char* unexpectedError =
     "Si è verificato un errore imprevisto: l'operazione non è stata completata.";
 
@@ -39,8 +38,7 @@ void reportUncaughtError(Dialogs& dialogs, std::exception_ptr error) {
 
 bool TasselioApplication::notify(QObject* receiver, QEvent* event) {
     if (!dialogs_) return QApplication::notify(receiver, event);
-    return deliverReportingErrors(*dialogs_,
-                                  [&] { return QApplication::notify(receiver, event); });
+    return deliverReportingErrors(*dialogs_, [&] { return QApplication::notify(receiver, event); });
 }
 
 } // namespace tasselio
