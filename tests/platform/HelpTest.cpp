@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace tasselio {
 namespace {
 
@@ -95,20 +97,26 @@ TEST(HelpWindow, AskedForFromAModalWindowItStillTakesInput) {
     HelpWindow help;
     BlockWatch watch;
     help.installEventFilter(&watch);
-    QDialog modal;
+    auto modal = std::make_unique<QDialog>();
     bool wasModal = false;
     int blockedWhileModal = -1;
-    QTimer::singleShot(0, &modal, [&] {
-        wasModal = QApplication::activeModalWidget() == &modal;
+    QTimer::singleShot(0, modal.get(), [&] {
+        wasModal = QApplication::activeModalWidget() == modal.get();
         help.showTopic(135);
         QApplication::processEvents();
         blockedWhileModal = watch.blocked;
-        modal.reject();
+        modal->reject();
     });
-    modal.exec();
+    modal->exec();
     ASSERT_TRUE(wasModal);
-    EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(blockedWhileModal, 0);
+
+    // The modal window goes, as the wizard does; the help stays, on its own.
+    modal.reset();
+    QApplication::processEvents();
+    EXPECT_TRUE(help.isVisible());
+    help.showContents();
+    EXPECT_EQ(help.currentPage(), "qrc:/help/indice.html");
 }
 
 TEST(HelpContext, FocusedWidgetWithATopicOverridesItsWindow) {
