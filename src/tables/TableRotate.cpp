@@ -40,9 +40,7 @@ void TableWindow::RotateAt(std::int32_t x, std::int32_t y, std::int32_t d) {
     if (hasLinks(m.pieces, p)) return RotateGroup(p, d);
     DeselectAll();
     playSound(app, m, QStringLiteral("gira.wav"));
-    PieceRecord& piece = m.pieces[p];
-    piece.cacheComplete = 1;
-    if (piece.coverCount > 0) {
+    if (m.pieces[p].coverCount > 0) {
         RaiseOnScreen(p, true);
         CoverLift(p);
         CoverDrop(p);
@@ -67,9 +65,15 @@ void TableWindow::RotateSingle(std::int32_t p, std::int32_t d) {
         if (!piece.backgroundCache)
             piece.backgroundCache = std::make_unique<Bitmap>(m.sizeUnit6, m.sizeUnit6);
         captureMasked(*piece.backgroundCache, m.pieceMask, work, 0, 0, m.pieceBox);
+        // Only what is in view was taken from the screen; the paint that
+        // brings the rest into view takes that part.
+        piece.cachedRect = intersectRect(box, clientRect()).translated(-piece.x, -piece.y);
+        piece.cacheComplete = piece.cachedRect == m.pieceBox ? 1 : 0;
     } else {
         RebuildBackground(p);
         buildPieceMask(m, p);
+        piece.cachedRect = m.pieceBox;
+        piece.cacheComplete = 1;
     }
     buildPieceImage(m, p);
     drawMasked(work, 0, 0, m.pieceMask, *m.pieceImage, m.pieceBox);

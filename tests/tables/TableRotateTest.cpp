@@ -3,6 +3,8 @@
 // refuses.
 #include "TableFixture.h"
 
+#include <QScrollBar>
+
 namespace tasselio::test {
 namespace {
 
@@ -45,6 +47,27 @@ TEST_F(TableRotateTest, ALoosePieceTurnsInItsBoxWithTheTurningSound) {
     rightClick({130, 130}, Qt::ShiftModifier);
     EXPECT_EQ(piece(0).rotation, 3);
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+}
+
+// The part of the box outside the view was never saved: the paint that
+// brings it into view must take it, so that the next turn erases cleanly.
+TEST_F(TableRotateTest, APieceTurnedPartlyOutOfViewIsSavedWhenScrolledIn) {
+    for (std::uint8_t start = 0; start < 4; ++start) {
+        SCOPED_TRACE(int(start));
+        QScrollBar* down = mainTable().verticalScrollBar();
+        down->setValue(50);
+        piece(1).rotation = start;
+        place(mainTable(), 2, 110, -50); // out of view, partly under 1
+        place(mainTable(), 1, 100, -25);
+        rightClick({130, 10});
+        EXPECT_EQ(piece(1).cacheComplete, 0);
+        down->setValue(0);
+        ASSERT_EQ(piece(1).y, 25);
+        rightClick({130, 55});
+        EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(TableRotateTest, ARightPressOnATabOrOnTheEmptyTableTurnsNothing) {
