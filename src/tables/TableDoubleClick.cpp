@@ -132,10 +132,10 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
                           snapped ? QStringLiteral("attacca.wav") : QStringLiteral("sposta.wav"));
             soundPlayed = true;
             DrawPieceFresh(s, false);
+            // s lies on every piece laid before it, moved ones included.
             const auto value = PieceIndex(s);
             for (std::int32_t c : order) {
-                if (c == s || listContains(selectionList, PieceIndex(c)) || !piecesOverlap(c, s))
-                    continue;
+                if (c == s || !piecesOverlap(c, s)) continue;
                 listAppend(m.pieces[c].coverList, value);
                 ++m.pieces[c].coverCount;
             }

@@ -133,6 +133,21 @@ TEST_F(TableDoubleClickTest, TheOwnSelectionMovesWithinTheTable) {
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
 }
 
+// Laid one after the other, the moved pieces lie on each other as drawn: the
+// press that ends the double-click raises the one it takes from under the other.
+TEST_F(TableDoubleClickTest, PiecesMovedWithinTheTableCoverEachOtherInTheOrderLaid) {
+    place(mainTable(), 3, 85, 60); // on 0
+    shiftClick(mainTable(), centreOf(0));
+    shiftClick(mainTable(), centreOf(3));
+    doubleClick(mainTable(), {300, 250}); // 0 lands under the pointer, 3 over its right side
+    EXPECT_EQ(piece(0).x, 270);
+    EXPECT_EQ(piece(3).x, 305);
+    EXPECT_EQ(piece(0).coverCount, 0); // raised by the press, lifted and laid again on top
+    EXPECT_EQ(piece(3).coverList.values, (std::vector<PieceIndex>{0}));
+    EXPECT_EQ(mainTable().tablePieces.values.back(), 0);
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+}
+
 TEST_F(TableDoubleClickTest, WithNoSelectionThePieceShownSelectedInTheContainerIsDealt) {
     TForm5& manager = *app().form5;
     manager.AddToContainer(0, 12);
