@@ -9,6 +9,7 @@
 #include "platform/raster/Canvas.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
+#include "ui/TForm13.h"
 #include "ui/TForm8.h"
 #include "views/OverviewPrint.h"
 #include "views/OverviewRender.h"
@@ -107,7 +108,7 @@ void TForm9::buildToolBar() {
         }
         auto* button = new QToolButton(ToolBar1);
         button->setObjectName(entry.name);
-        button->setToolTip(entry.hint);
+        setHint(button, entry.hint);
         button->setAutoRaise(true);
         button->setIcon(app.form1->ImageList1[std::size_t(entry.image)]);
         button->setCheckable(entry.kind != ButtonKind::Plain);

@@ -84,6 +84,7 @@ TEST_F(OverviewWindowTest, OpensAtHalfScreenInMediumDefinition) {
         auto* button = overview.findChild<QToolButton*>(b.name);
         ASSERT_TRUE(button) << b.name;
         EXPECT_EQ(button->toolTip(), b.hint);
+        EXPECT_EQ(button->statusTip(), b.hint) << b.name; // reaches the quick-start status bar
         EXPECT_EQ(button->isCheckable(), b.checkable) << b.name;
         EXPECT_EQ(button->isChecked(), std::string_view(b.name) == "ToolButton8") << b.name;
     }
