@@ -52,6 +52,7 @@ TEST_F(TForm14Test, DesignTexts) {
     EXPECT_EQ(form->Label2->text(), "0.00 ore");
     EXPECT_EQ(form->Button1->text(), "OK");
     EXPECT_EQ(form->BitBtn1->toolTip(), "Visualizza panoramica tavolo");
+    EXPECT_EQ(form->BitBtn1->statusTip(), "Visualizza panoramica tavolo");
     EXPECT_FALSE(form->Timer1->isActive());
 }
 
