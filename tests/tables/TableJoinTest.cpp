@@ -65,6 +65,34 @@ TEST_F(TableJoinTest, ADropWithinOneUnitJoinsAndSnapsAndOneJustOutsideDoesNot) {
     }
 }
 
+TEST_F(TableJoinTest, OnlyFacingCodesThatSumToZeroOnFreeSidesJoin) {
+    struct Case {
+        std::int8_t right, left; // 0's right side, 1's left side
+        bool rightAlreadyLinked;
+        bool joins;
+    } cases[] = {{5, -5, false, true}, {-5, 5, false, true}, {5, 5, false, false},
+                 {5, -4, false, false}, {0, 0, false, false}, {5, -5, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.right) << ", " << int(c.left) << ", "
+                                        << c.rightAlreadyLinked);
+        setUpRow(10, 3);
+        piece(0).edges[sideRight] = c.right;
+        piece(1).edges[sideLeft] = c.left;
+        place(mainTable(), 0, 100, 100);
+        place(mainTable(), 2, 400, 300);
+        place(mainTable(), 1, 300, 200);
+        if (c.rightAlreadyLinked) {
+            piece(0).links[sideRight] = 2;
+            piece(2).links[sideLeft] = 0;
+        }
+        dropAt(mainTable(), 1, 145, 100);
+        EXPECT_EQ(piece(1).links[sideLeft] == 0, c.joins);
+        EXPECT_EQ(piece(1).x, c.joins ? 140 : 145);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(TableJoinTest, TheNearerCandidateLeadsAndBothNeighboursAreLinked) {
     setUpRow(10, 3);
     place(mainTable(), 0, 100, 100);
