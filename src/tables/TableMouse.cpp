@@ -40,6 +40,9 @@ void TableWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TableWindow::markModified() {
     TForm1& form1 = *app.form1;
+    // Without a puzzle there is nothing to save: saving stays off with the
+    // other puzzle commands.
+    if (form1.model.pictureLoaded == 0) return;
     form1.model.modified = 1;
     form1.ToolButton11->setEnabled(true);
     form1.SalvaPuzzle1->setEnabled(true);

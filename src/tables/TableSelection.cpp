@@ -59,6 +59,7 @@ void TableWindow::DeselectAll() {
 void TableWindow::endGroupSelection() {
     TForm1& form1 = *app.form1;
     form1.model.groupSelectionActive = 0;
+    if (form1.model.pictureLoaded == 0) return; // they stay off without a puzzle
     for (QAction* command : {form1.Selezionepezzicontenutinelretino1, form1.Ricercapezzi1,
                              form1.Selezionatuttiipezzi1})
         command->setEnabled(true);

@@ -196,9 +196,10 @@ class TableWindow : public QAbstractScrollArea {
     // Draws p in place with its mask and the chosen look, over what lies there.
     void drawPieceLook(std::int32_t p, bool selectedLook);
     void placeWhenMinimised();
-    // A press or a transfer: the puzzle has unsaved changes.
+    // A press or a transfer: the puzzle, if there is one, has unsaved changes.
     void markModified();
-    // Re-enables the commands that group-selection mode disables.
+    // Re-enables the commands that group-selection mode disables (they stay
+    // off while there is no puzzle).
     void endGroupSelection();
     void clearDragFlags();
     // The first piece whose body holds the point and is the least covered.

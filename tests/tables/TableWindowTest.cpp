@@ -5,7 +5,9 @@
 #include "ui/TForm8.h"
 #include "views/TForm6.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QToolButton>
 #include <QEvent>
 
 namespace tasselio::test {
@@ -59,6 +61,30 @@ TEST_F(TableWindowTest, APaintMakesTheTableReadyAndCurrent) {
     supportTable().repaintTable();
     EXPECT_EQ(supportTable().readyForPress, 1);
     EXPECT_EQ(model().currentTable, 2);
+}
+
+// Without a puzzle there is nothing to save or to select: the commands stay off.
+TEST_F(TableWindowTest, ClicksOnATableWithoutAPuzzleEnableNoCommand) {
+    TForm1& form1 = *app().form1;
+    showTable(mainTable(), 300, 200);
+    ASSERT_EQ(model().pictureLoaded, 0);
+    const std::vector<QWidget*> buttons = {form1.ToolButton11, form1.ToolButton13,
+                                           form1.ToolButton18};
+    const std::vector<QAction*> items = {form1.SalvaPuzzle1, form1.Selezionepezzicontenutinelretino1,
+                                         form1.Ricercapezzi1};
+    for (QWidget* button : buttons)
+        ASSERT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    for (QAction* item : items)
+        ASSERT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    press(mainTable(), {50, 50});
+    release(mainTable(), {50, 50});
+    doubleClick(mainTable(), {50, 50});
+    press(mainTable(), {50, 50}, Qt::RightButton);
+    EXPECT_EQ(model().modified, 0);
+    for (QWidget* button : buttons)
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    for (QAction* item : items)
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
 }
 
 TEST_F(TableWindowTest, GrowingBothWaysGrowsOnlyOneWayAtATimeInTurn) {
