@@ -31,6 +31,11 @@ TEST_F(TableWindowTest, BothTablesStartEmptyWithTheirDesignCaptions) {
     }
     EXPECT_EQ(mainTable().tableNumber(), 1);
     EXPECT_EQ(supportTable().tableNumber(), 2);
+    EXPECT_EQ(mainTable().windowTitle(), QString::fromUtf8("Tavolo"));
+    EXPECT_EQ(supportTable().windowTitle(), QString::fromUtf8("Tavolo d'appoggio"));
+    EXPECT_EQ(mainTable().objectName(), QString::fromUtf8("TForm2"));
+    EXPECT_EQ(supportTable().objectName(), QString::fromUtf8("TForm3"));
+    EXPECT_EQ(mainTable().viewport()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(model().currentTable, 1); // hidden tables do not paint
 }
 
