@@ -25,7 +25,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace tasselio {
@@ -33,6 +35,48 @@ namespace {
 
 QString soundPath(const char* name) {
     return QString("/opt/tasselio/") + name;
+}
+
+// What a saved puzzle must bring back: every piece's shape, turn, links and
+// place, the tables' stacking order with each piece's position on its table,
+// the containers' pieces and notes and the join count.
+struct PuzzleState {
+    struct Piece {
+        std::array<std::int8_t, 4> edges;
+        std::uint8_t rotation;
+        std::array<std::int16_t, 4> links;
+        std::uint8_t place;
+        bool operator==(const Piece&) const = default;
+    };
+    std::vector<Piece> pieces;
+    std::vector<std::array<int, 3>> mainTable, supportTable; // index, x, y bottom to top
+    std::vector<std::vector<std::int32_t>> containerPieces;  // sorted
+    std::vector<std::string> notes;
+    std::vector<std::int32_t> containersInUse;
+    std::int32_t joinedCount;
+    bool operator==(const PuzzleState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const PuzzleState& s) {
+    for (std::size_t p = 0; p < s.pieces.size(); ++p) {
+        const PuzzleState::Piece& r = s.pieces[p];
+        os << "\n piece " << p << " place " << int(r.place) << " rotation " << int(r.rotation)
+           << " edges";
+        for (auto e : r.edges) os << ' ' << int(e);
+        os << " links";
+        for (auto l : r.links) os << ' ' << l;
+    }
+    for (const auto* table : {&s.mainTable, &s.supportTable}) {
+        os << "\n table";
+        for (const auto& e : *table) os << " " << e[0] << "@" << e[1] << "," << e[2];
+    }
+    for (std::size_t k = 0; k < s.containerPieces.size(); ++k) {
+        os << "\n container " << k << " '" << s.notes[k] << "':";
+        for (auto p : s.containerPieces[k]) os << ' ' << p;
+    }
+    os << "\n in use:";
+    for (auto k : s.containersInUse) os << ' ' << k;
+    return os << "\n joined " << s.joinedCount;
 }
 
 class JourneyTest : public ProgramFixture {
@@ -220,6 +264,63 @@ class JourneyTest : public ProgramFixture {
         EXPECT_TRUE(shown == pixels()) << table.objectName().toStdString();
     }
 
+    // A point of the table in view that no piece's box covers.
+    QPoint emptySpot(TableWindow& table) {
+        const std::int32_t box = model().sizeUnit6;
+        for (int y = 5; y < table.viewport()->height(); y += 10)
+            for (int x = 5; x < table.viewport()->width(); x += 10) {
+                bool free = true;
+                for (PieceIndex q : table.tablePieces.values)
+                    if (QRect(piece(q).x, piece(q).y, box, box).contains(x, y)) free = false;
+                if (free) return {x, y};
+            }
+        ADD_FAILURE() << "no empty spot on " << table.objectName().toStdString();
+        return {};
+    }
+    // The user clicks into the table's window and on its empty part, which
+    // readies it for the presses that follow.
+    void takeUp(TableWindow& table) {
+        activate(table);
+        click(table, emptySpot(table));
+    }
+    // Chooses the entry of a selector with the arrow keys.
+    void chooseEntry(QComboBox* box, const QString& text) {
+        const int wanted = box->findText(text);
+        ASSERT_GE(wanted, 0) << text.toStdString();
+        while (box->currentIndex() < wanted)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > wanted)
+            QTest::keyClick(box, Qt::Key_Up);
+    }
+    std::int32_t shownPiece() {
+        const Container& c = manager().containers[manager().currentContainer];
+        return c.count == 0 ? -1 : c.browseOrder[std::size_t(c.cursor)];
+    }
+
+    PuzzleState state() {
+        PuzzleState s;
+        for (std::int32_t p = 0; p < model().total; ++p) {
+            const PieceRecord& r = piece(p);
+            s.pieces.push_back({r.edges, r.rotation, r.links, r.place});
+        }
+        for (auto [table, list] : {std::pair<TableWindow*, std::vector<std::array<int, 3>>*>{
+                                       &mainTable(), &s.mainTable},
+                                   {&supportTable(), &s.supportTable}})
+            for (PieceIndex p : table->tablePieces.values)
+                list->push_back({p, piece(p).x + table->horizontalPosition(),
+                                 piece(p).y + table->verticalPosition()});
+        for (const Container& c : manager().containers) {
+            std::vector<std::int32_t> members(c.members.values.begin(), c.members.values.end());
+            std::sort(members.begin(), members.end());
+            s.containerPieces.push_back(members);
+            s.notes.push_back(c.note);
+        }
+        for (std::int32_t k = 0; k < containerCount; ++k)
+            if (manager().containers[std::size_t(k)].inUse) s.containersInUse.push_back(k);
+        s.joinedCount = model().joinedCount;
+        return s;
+    }
+
     std::vector<std::int32_t> allPieces() {
         std::vector<std::int32_t> pieces;
         for (std::int32_t p = 0; p < model().total; ++p)
@@ -302,6 +403,152 @@ TEST_F(JourneyTest, APictureBecomesAPuzzleThatIsPutTogetherWithTheMouse) {
     EXPECT_EQ(sound.played.back(), soundPath("puzzlefinito.wav"));
     QTest::mouseClick(done.Button1, Qt::LeftButton);
     EXPECT_FALSE(done.isVisible());
+}
+
+
+// Pieces dealt out of the container manager onto both tables, turned, moved
+// between the tables, sorted into a new container and found by the search;
+// the puzzle saved under a name and opened again comes back as it was.
+TEST_F(JourneyTest, SortedAndSearchedPiecesComeBackFromTheSavedFile) {
+    newPuzzleFrom(writePicture("bosco.bmp", 240, 180)); // 4 x 3 pieces of 60
+    ASSERT_EQ(model().total, 12);
+    const std::int32_t u = model().sizeUnit;
+
+    // The border goes onto the support table; the two inner pieces stay.
+    chooseFromMenu(manager().ToolButton11, {manager().Ipezzidelbordo1->menuAction(),
+                                            manager().Sultavolodappoggio2});
+    EXPECT_EQ(supportTable().tablePieceCount, 10);
+    EXPECT_EQ(manager().Edit1->text(), "Contiene 2 pezzi");
+    for (std::int32_t p : allPieces())
+        EXPECT_EQ(piece(p).place, p == 5 || p == 6 ? placeMainContainer : placeSupportTable) << p;
+
+    // The shown inner piece turned upright in the view, selected with Shift
+    // and dealt onto the main table with a double-click.
+    const std::int32_t inner = shownPiece();
+    const std::int32_t other = inner == 5 ? 6 : 5;
+    while (piece(inner).rotation != 0)
+        QTest::mouseClick(manager().ToolButton3, Qt::LeftButton);
+    QTest::mouseClick(manager().Image1, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(piece(inner).selected, 1);
+    activate(mainTable());
+    doubleClick(mainTable().viewport(), {300, 300});
+    EXPECT_EQ(piece(inner).place, placeMainTable);
+    EXPECT_EQ(piece(inner).x, 300 - 3 * u);
+    EXPECT_EQ(piece(inner).y, 300 - 3 * u);
+    EXPECT_EQ(manager().Edit1->text(), "Contiene 1 pezzo");
+    EXPECT_EQ(shownPiece(), other);
+
+    // Its upper neighbour fetched from the support table: turned upright
+    // there, Shift-clicked, and double-clicked over to the main table a
+    // little off its place, where it snaps in.
+    const std::int32_t above = inner - 4;
+    takeUp(supportTable());
+    parkPieces(supportTable(), {above}, 330);
+    turnUpright(supportTable(), above);
+    const QPoint grip = *grabPoint(supportTable(), above);
+    const QPoint gripOffset = grip - QPoint(piece(above).x, piece(above).y);
+    click(supportTable(), grip, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(supportTable().selectedCount, 1);
+    activate(mainTable());
+    sound.played.clear();
+    const QPoint fits(piece(inner).x, piece(inner).y - 4 * u);
+    doubleClick(mainTable().viewport(), fits + gripOffset + QPoint(2 * u - 1, -u));
+    EXPECT_EQ(sound.played, std::vector<QString>{soundPath("attacca.wav")});
+    EXPECT_EQ(piece(above).place, placeMainTable);
+    EXPECT_EQ(piece(above).x, fits.x());
+    EXPECT_EQ(piece(above).y, fits.y());
+    EXPECT_EQ(piece(above).links[sideBottom], inner);
+    EXPECT_EQ(piece(inner).links[sideTop], above);
+    EXPECT_EQ(model().joinedCount, 2);
+    EXPECT_EQ(supportTable().windowTitle(),
+              "Puzzle: 12 pezzi (4 X 3) - Tavolo d'appoggio: contiene 9 pezzi");
+    EXPECT_EQ(mainTable().windowTitle(), "Puzzle: 12 pezzi (4 X 3) - Tavolo: contiene 2 pezzi");
+
+    // A new container with a note; the other inner piece, selected in the
+    // main container, gathered into it by a double-click on the view.
+    activate(manager());
+    QTest::mouseClick(manager().ToolButton13, Qt::LeftButton);
+    EXPECT_EQ(manager().currentContainer, 1);
+    QTest::keyClicks(manager().Memo1, "Pezzi del 30%");
+    chooseEntry(manager().ComboBox1, "Contenitore principale");
+    QTest::mouseClick(manager().Image1, Qt::LeftButton, Qt::ShiftModifier);
+    chooseEntry(manager().ComboBox1, QString::fromUtf8("1° contenitore"));
+    doubleClick(manager().Image1, {50, 50});
+    EXPECT_EQ(piece(other).place, 3);
+    EXPECT_EQ(piece(other).selected, 0);
+    EXPECT_EQ(manager().Edit1->text(), "Contiene 1 pezzo");
+    EXPECT_EQ(manager().containers[0].count, 0);
+
+    // The search tool picks the inner piece; its right side is sought and
+    // the pieces that fit it are gathered into the new container.
+    const std::int32_t sought = -piece(inner).edges[sideRight];
+    std::vector<std::int32_t> expectedFound;
+    for (std::int32_t p : allPieces()) {
+        const auto& e = piece(p).edges;
+        const bool loose = piece(p).links == std::array<std::int16_t, 4>{-1, -1, -1, -1};
+        if (p != inner && loose && std::find(e.begin(), e.end(), sought) != e.end())
+            expectedFound.push_back(p);
+    }
+    ASSERT_FALSE(expectedFound.empty());
+    QTest::mouseClick(form1().ToolButton18, Qt::LeftButton);
+    activate(mainTable());
+    const QPoint middle(piece(inner).x + 3 * u, piece(inner).y + 3 * u);
+    bool searched = false;
+    whenModal<TForm12>([&](TForm12& search) {
+        QTest::mouseClick(search.ToolButton1, Qt::LeftButton);
+        ASSERT_TRUE(search.ToolButton4->isEnabled());
+        QTest::mouseClick(search.ToolButton4, Qt::LeftButton);
+        QWidget* image = reinterpret_cast<QWidget*>(search.Image1);
+        const QPoint rightSide(image->width() - 3, image->height() / 2);
+        QTest::mouseMove(image, rightSide);
+        QTest::mouseClick(image, Qt::LeftButton, {}, rightSide);
+        EXPECT_EQ(search.sideCode, sought);
+        chooseEntry(search.ComboBox1, QString::fromUtf8("1° contenitore"));
+        dialogs.expectMessage(
+            "Tasselio",
+            QString::fromUtf8("Il contenitore selezionato non è vuoto! Inserire i puzzle ugualmente?"),
+            MessageIcon::Information, MessageButtons::YesNo, Answer::Yes);
+        dialogs.expectMessage("Tasselio",
+                              expectedFound.size() == 1
+                                  ? QString("E' stato trovato un solo pezzo!")
+                                  : QString("Sono stati trovati %1 pezzi!").arg(expectedFound.size()),
+                              MessageIcon::Information, MessageButtons::Ok);
+        QTest::mouseClick(search.BitBtn1, Qt::LeftButton);
+        searched = true;
+    });
+    click(mainTable(), middle);
+    dialogs.verifyDone();
+    ASSERT_TRUE(searched);
+    EXPECT_EQ(app().form12, nullptr);
+    EXPECT_TRUE(manager().isVisible());
+    for (std::int32_t p : expectedFound) {
+        EXPECT_EQ(piece(p).place, 3) << p;
+        EXPECT_EQ(piece(p).selected, 0) << p;
+    }
+    const bool otherFound =
+        std::find(expectedFound.begin(), expectedFound.end(), other) != expectedFound.end();
+    EXPECT_EQ(manager().containers[1].count,
+              std::int16_t(expectedFound.size() + (otherFound ? 0 : 1)));
+    EXPECT_EQ(supportTable().tablePieceCount, std::int16_t(12 - 2 - manager().containers[1].count));
+
+    // Saved under a name from the File menu, then opened again.
+    const PuzzleState before = state();
+    const QString path = workDir.filePath("bosco.pzl");
+    dialogs.expectSaveFile(path);
+    QToolButton* fileMenu = form1().findChild<QToolButton*>("ToolBar1_File1");
+    ASSERT_TRUE(fileMenu);
+    chooseFromMenu(fileMenu, {form1().Salvacome1});
+    dialogs.verifyDone();
+    EXPECT_EQ(model().modified, 0);
+
+    dialogs.expectOpenFile(path);
+    QTest::mouseClick(form1().ToolButton10, Qt::LeftButton);
+    dialogs.verifyDone();
+    ASSERT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(manager().ComboBox1->currentText(), "Contenitore principale");
+    EXPECT_EQ(manager().ComboBox1->count(), 2);
+    expectCanvasAsRepainted(mainTable());
 }
 
 } // namespace
