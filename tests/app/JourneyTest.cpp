@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QFile>
 
 #include <algorithm>
 #include <optional>
@@ -549,6 +550,82 @@ TEST_F(JourneyTest, SortedAndSearchedPiecesComeBackFromTheSavedFile) {
     EXPECT_EQ(manager().ComboBox1->currentText(), "Contenitore principale");
     EXPECT_EQ(manager().ComboBox1->count(), 2);
     expectCanvasAsRepainted(mainTable());
+}
+
+// Leaving the program with a puzzle played since it was made: the save
+// prompt's answers, by the File menu's "Esci" and by the close box. A puzzle
+// saved on the way out comes back on the next start from the command line.
+struct QuitCase {
+    const char* what;
+    bool throughMenu;
+    Answer answer;
+    bool fileChosen; // the save dialog is answered, not cancelled
+    bool programEnds;
+};
+
+const QuitCase quitCases[] = {
+    {"Esci, Sì", true, Answer::Yes, true, true},
+    {"Esci, No", true, Answer::No, false, true},
+    {"Esci, Sì, save dialog cancelled", true, Answer::Yes, false, false},
+    {"close box, Sì", false, Answer::Yes, true, true},
+    {"close box, No", false, Answer::No, false, true},
+    {"close box, Sì, save dialog cancelled", false, Answer::Yes, false, false},
+};
+
+TEST_F(JourneyTest, LeavingAPlayedPuzzleAsksToSaveItAndTheSavedOneComesBack) {
+    int run = 0;
+    for (const QuitCase& c : quitCases) {
+        SCOPED_TRACE(c.what);
+        if (run++ > 0) {
+            program.reset();
+            start();
+            form1().show();
+            QApplication::processEvents();
+            placeMainWindowAndStrip();
+        }
+        newPuzzleFrom(writePicture("lago.bmp", 180, 120));
+        chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
+                                                manager().Sultavolo3});
+        takeUp(mainTable());
+        parkPieces(mainTable(), allPieces(), 330);
+        turnUpright(mainTable(), 0);
+        turnUpright(mainTable(), 1);
+        ASSERT_TRUE(dragPieceTo(mainTable(), 1, piece(0).x + 4 * model().sizeUnit, piece(0).y));
+        ASSERT_EQ(piece(1).links[sideLeft], 0);
+        const PuzzleState played = state();
+
+        const QString path = workDir.filePath(QString("uscita%1.pzl").arg(run));
+        dialogs.expectMessage("Tasselio", "Salvare il Puzzle prima di chiudere?",
+                              MessageIcon::Warning, MessageButtons::YesNo, c.answer);
+        if (c.answer == Answer::Yes)
+            dialogs.expectSaveFile(c.fileChosen ? std::optional(path) : std::nullopt);
+        if (c.throughMenu) {
+            QToolButton* fileMenu = form1().findChild<QToolButton*>("ToolBar1_File1");
+            ASSERT_TRUE(fileMenu);
+            chooseFromMenu(fileMenu, {form1().Clhiudi1});
+        } else {
+            form1().close();
+        }
+        dialogs.verifyDone();
+        EXPECT_EQ(form1().isVisible(), !c.programEnds);
+        EXPECT_EQ(QFile::exists(path), c.fileChosen);
+        if (!c.programEnds) {
+            EXPECT_EQ(state(), played);
+            EXPECT_EQ(model().modified, 1);
+            continue;
+        }
+        if (!c.fileChosen) continue;
+
+        program.reset();
+        start({path});
+        form1().show();
+        QApplication::processEvents();
+        ASSERT_TRUE(form1().Timer2->isActive());
+        form1().Timer2Timer(); // a second after start-up
+        ASSERT_EQ(model().pictureLoaded, 1);
+        EXPECT_EQ(state(), played);
+        EXPECT_EQ(model().modified, 0);
+    }
 }
 
 } // namespace
