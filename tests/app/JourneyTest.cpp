@@ -465,6 +465,19 @@ TEST_F(JourneyTest, SortedAndSearchedPiecesComeBackFromTheSavedFile) {
               "Puzzle: 12 pezzi (4 X 3) - Tavolo d'appoggio: contiene 9 pezzi");
     EXPECT_EQ(mainTable().windowTitle(), "Puzzle: 12 pezzi (4 X 3) - Tavolo: contiene 2 pezzi");
 
+    // The pair turned clockwise about the inner piece with a right click:
+    // the upper piece swings round to its right, the links turn along.
+    activate(mainTable());
+    sound.played.clear();
+    click(mainTable(), {piece(inner).x + 3 * u, piece(inner).y + 3 * u}, Qt::RightButton);
+    EXPECT_EQ(sound.played, std::vector<QString>{soundPath("sposta.wav")});
+    EXPECT_EQ(piece(above).x, piece(inner).x + 4 * u);
+    EXPECT_EQ(piece(above).y, piece(inner).y);
+    EXPECT_EQ(piece(inner).rotation, 1);
+    EXPECT_EQ(piece(above).rotation, 1);
+    EXPECT_EQ(piece(inner).links, (std::array<std::int16_t, 4>{-1, -1, std::int16_t(above), -1}));
+    EXPECT_EQ(piece(above).links, (std::array<std::int16_t, 4>{std::int16_t(inner), -1, -1, -1}));
+
     // A new container with a note; the other inner piece, selected in the
     // main container, gathered into it by a double-click on the view.
     activate(manager());
@@ -480,8 +493,9 @@ TEST_F(JourneyTest, SortedAndSearchedPiecesComeBackFromTheSavedFile) {
     EXPECT_EQ(manager().Edit1->text(), "Contiene 1 pezzo");
     EXPECT_EQ(manager().containers[0].count, 0);
 
-    // The search tool picks the inner piece; its right side is sought and
-    // the pieces that fit it are gathered into the new container.
+    // The search tool picks the inner piece; its own right side, turned to
+    // the bottom on screen, is sought and the pieces that fit it are
+    // gathered into the new container.
     const std::int32_t sought = -piece(inner).edges[sideRight];
     std::vector<std::int32_t> expectedFound;
     for (std::int32_t p : allPieces()) {
@@ -500,9 +514,9 @@ TEST_F(JourneyTest, SortedAndSearchedPiecesComeBackFromTheSavedFile) {
         ASSERT_TRUE(search.ToolButton4->isEnabled());
         QTest::mouseClick(search.ToolButton4, Qt::LeftButton);
         QWidget* image = reinterpret_cast<QWidget*>(search.Image1);
-        const QPoint rightSide(image->width() - 3, image->height() / 2);
-        QTest::mouseMove(image, rightSide);
-        QTest::mouseClick(image, Qt::LeftButton, {}, rightSide);
+        const QPoint bottomSide(image->width() / 2, image->height() - 3);
+        QTest::mouseMove(image, bottomSide);
+        QTest::mouseClick(image, Qt::LeftButton, {}, bottomSide);
         EXPECT_EQ(search.sideCode, sought);
         chooseEntry(search.ComboBox1, QString::fromUtf8("1° contenitore"));
         dialogs.expectMessage(
@@ -532,7 +546,10 @@ TEST_F(JourneyTest, SortedAndSearchedPiecesComeBackFromTheSavedFile) {
               std::int16_t(expectedFound.size() + (otherFound ? 0 : 1)));
     EXPECT_EQ(supportTable().tablePieceCount, std::int16_t(12 - 2 - manager().containers[1].count));
 
-    // Saved under a name from the File menu, then opened again.
+    // Saved under a name from the File menu, with the support table
+    // scrolled away from its origin, then opened again.
+    scrollTo(supportTable(), Qt::Key_End);
+    ASSERT_GT(supportTable().verticalPosition(), 0);
     const PuzzleState before = state();
     const QString path = workDir.filePath("bosco.pzl");
     dialogs.expectSaveFile(path);
@@ -549,7 +566,94 @@ TEST_F(JourneyTest, SortedAndSearchedPiecesComeBackFromTheSavedFile) {
     EXPECT_EQ(state(), before);
     EXPECT_EQ(manager().ComboBox1->currentText(), "Contenitore principale");
     EXPECT_EQ(manager().ComboBox1->count(), 2);
+    EXPECT_EQ(supportTable().verticalPosition(), 0);
     expectCanvasAsRepainted(mainTable());
+}
+
+// Loose pieces caught in the net move together with a double-click, go back
+// into the container from its view, and the rest, all selected from the main
+// window's menu, cross over to the support table.
+TEST_F(JourneyTest, SelectedPiecesMoveTogetherIntoAContainerAndOverToTheOtherTable) {
+    newPuzzleFrom(writePicture("prato.bmp", 180, 120));
+    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
+                                            manager().Sultavolo3});
+    takeUp(mainTable());
+    parkPieces(mainTable(), allPieces(), 330); // piece i at (30 + 120 i, 330)
+    const std::int32_t u = model().sizeUnit;
+
+    // The net drawn round the first three pieces.
+    QTest::mouseClick(form1().ToolButton13, Qt::LeftButton);
+    EXPECT_EQ(model().lassoToolState, 1);
+    press(mainTable(), {10, 310});
+    moveHolding(mainTable(), {200, 400});
+    moveHolding(mainTable(), {380, 440});
+    release(mainTable(), {380, 440});
+    EXPECT_EQ(model().lassoToolState, 0);
+    EXPECT_EQ(mainTable().selectedCount, 3);
+    for (std::int32_t p : allPieces())
+        EXPECT_EQ(piece(p).selected, p < 3 ? 1 : 0) << p;
+
+    // A double-click puts the net's corner, one unit in, at the pointer.
+    sound.played.clear();
+    const QPoint pointer(100, 600);
+    const QPoint shift = pointer - QPoint(10 + u, 310 + u);
+    doubleClick(mainTable().viewport(), pointer);
+    EXPECT_EQ(sound.played, std::vector<QString>{soundPath("sposta.wav")});
+    EXPECT_EQ(mainTable().selectedCount, 0);
+    for (std::int32_t p : allPieces()) {
+        const QPoint parked(30 + 120 * p, 330);
+        const QPoint expected = p < 3 ? parked + shift : parked;
+        EXPECT_EQ(QPoint(piece(p).x, piece(p).y), expected) << p;
+        EXPECT_EQ(piece(p).selected, 0) << p;
+    }
+    expectCanvasAsRepainted(mainTable());
+
+    // Two of them Shift-clicked and taken into the container by a
+    // double-click on its view.
+    for (std::int32_t p : {0, 2})
+        click(mainTable(), *grabPoint(mainTable(), p), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(mainTable().selectedCount, 2);
+    activate(manager());
+    sound.played.clear();
+    doubleClick(manager().Image1, {50, 50});
+    EXPECT_EQ(sound.played, std::vector<QString>{soundPath("contenitore.wav")});
+    EXPECT_EQ(piece(0).place, placeMainContainer);
+    EXPECT_EQ(piece(2).place, placeMainContainer);
+    EXPECT_EQ(manager().Edit1->text(), "Contiene 2 pezzi");
+    EXPECT_EQ(mainTable().windowTitle(), "Puzzle: 6 pezzi (3 X 2) - Tavolo: contiene 4 pezzi");
+    expectCanvasAsRepainted(mainTable());
+
+    // The four left, all selected through the Sel menu, cross over to the
+    // support table with a double-click there: the corner of the box round
+    // them comes to the pointer.
+    std::vector<QPoint> before;
+    QPoint corner(10000, 10000);
+    for (std::int32_t p : {1, 3, 4, 5}) {
+        before.push_back({piece(p).x, piece(p).y});
+        corner = {std::min(corner.x(), piece(p).x), std::min(corner.y(), piece(p).y)};
+    }
+    activate(mainTable());
+    chooseFromMenu(form1().ToolButton21, {form1().Selezionatuttiipezzi1});
+    EXPECT_EQ(mainTable().selectedCount, 4);
+    QToolButton* showMenu = form1().findChild<QToolButton*>("ToolBar1_VisualizzaTavolo1");
+    ASSERT_TRUE(showMenu);
+    chooseFromMenu(showMenu, {form1().Tavololavoro1});
+    activate(supportTable());
+    const QPoint there = emptySpot(supportTable()) + QPoint(40, 40);
+    sound.played.clear();
+    doubleClick(supportTable().viewport(), there);
+    EXPECT_EQ(sound.played, std::vector<QString>{soundPath("sposta.wav")});
+    EXPECT_EQ(mainTable().tablePieceCount, 0);
+    EXPECT_EQ(mainTable().windowTitle(), "Puzzle: 6 pezzi (3 X 2) - Tavolo: vuoto");
+    EXPECT_EQ(supportTable().windowTitle(),
+              "Puzzle: 6 pezzi (3 X 2) - Tavolo d'appoggio: contiene 4 pezzi");
+    const QPoint moved = there - corner;
+    int i = 0;
+    for (std::int32_t p : {1, 3, 4, 5}) {
+        EXPECT_EQ(piece(p).place, placeSupportTable) << p;
+        EXPECT_EQ(QPoint(piece(p).x, piece(p).y), before[std::size_t(i++)] + moved) << p;
+    }
+    expectCanvasAsRepainted(supportTable());
 }
 
 // Leaving the program with a puzzle played since it was made: the save
