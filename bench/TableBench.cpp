@@ -1,6 +1,7 @@
 // Cost of the table window's work at full size: a full paint of a
 // 1920 x 1080 table under 5000 small pieces, one drag step of a large piece
-// among 5000, and laying 5000 pieces on a table one by one.
+// among 5000, selecting all of them, and laying 5000 pieces on a table one
+// by one.
 #include "BenchSupport.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
@@ -139,6 +140,20 @@ void BM_MoveSprite(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MoveSprite)->Unit(benchmark::kMicrosecond);
+
+// Selecting and deselecting all 5000 pieces: every box drawn again in
+// stacking order.
+void BM_SelectAllThenDeselect(benchmark::State& state) {
+    BenchProgram bench(8);
+    if (!bench.ok) return state.SkipWithError("no program");
+    bench.placeAll();
+    bench.table().repaintTable();
+    for (auto _ : state) {
+        bench.table().SelectAll();
+        bench.table().DeselectAll();
+    }
+}
+BENCHMARK(BM_SelectAllThenDeselect)->Unit(benchmark::kMillisecond);
 
 void BM_PlaceAllPieces(benchmark::State& state) {
     BenchProgram bench(8);

@@ -41,6 +41,7 @@ void TableWindow::LassoRelease() {
     net = {net.left + u, net.top + u, net.right - u, net.bottom - u};
     rebuildPieceOrder();
     // A frame dragged up or to the left is empty: it catches nothing.
+    std::vector<std::int32_t> caught;
     for (std::int32_t p : pieceOrder) {
         PieceRecord& piece = m.pieces[p];
         if (intersectRect(m.pieceBox.translated(piece.x, piece.y), net).isEmpty()) continue;
@@ -48,8 +49,9 @@ void TableWindow::LassoRelease() {
         listAppend(selectionList, PieceIndex(p));
         ++selectedCount;
         piece.selected = 1;
-        drawPieceLook(p, true);
+        caught.push_back(p);
     }
+    redrawLooks(caught);
     if (selectedCount == 0) return;
     const PieceRecord& first = m.pieces[listFirst(selectionList)];
     grabOffsetX = selectedCount == 1 ? -m.sizeUnit3 : first.x - net.left;

@@ -22,15 +22,17 @@ void TableWindow::SelectAll() {
     WaitCursor hourglass;
     rebuildPieceOrder();
     Rect caught;
+    std::vector<std::int32_t> shown;
     for (std::int32_t p : pieceOrder) {
         PieceRecord& piece = m.pieces[p];
         if (hasLinks(m.pieces, p) || piece.selected) continue;
         listAppend(selectionList, PieceIndex(p));
         ++selectedCount;
         piece.selected = 1;
-        if (piece.backgroundCache) drawPieceLook(p, true);
+        if (piece.backgroundCache) shown.push_back(p);
         caught = unionRect(caught, m.pieceBox.translated(piece.x, piece.y));
     }
+    redrawLooks(shown);
     if (selectedCount > 0) {
         const PieceRecord& first = m.pieces[listFirst(selectionList)];
         grabOffsetX = selectedCount == 1 ? -m.sizeUnit3 : first.x - caught.left;
@@ -44,10 +46,12 @@ void TableWindow::SelectAll() {
 void TableWindow::DeselectAll() {
     if (selectedCount == 0) return;
     PuzzleModel& m = model();
+    std::vector<std::int32_t> shown;
     for (PieceIndex p : selectionList.values) {
         m.pieces[p].selected = 0;
-        if (m.pieces[p].backgroundCache) drawPieceLook(p, false);
+        if (m.pieces[p].backgroundCache) shown.push_back(p);
     }
+    redrawLooks(shown);
     selectedCount = 0;
     listClear(selectionList);
     singleDragActive = 0;

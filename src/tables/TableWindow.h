@@ -195,6 +195,9 @@ class TableWindow : public QAbstractScrollArea {
     template <class F> void forEachOverlapping(std::int32_t p, F&& f) const;
     // Draws p in place with its mask and the chosen look, over what lies there.
     void drawPieceLook(std::int32_t p, bool selectedLook);
+    // The boxes of pieces whose look changed, drawn again with every piece
+    // that reaches into them, in stacking order and each in its own look.
+    void redrawLooks(const std::vector<std::int32_t>& changed);
     void placeWhenMinimised();
     // A press or a transfer: the puzzle, if there is one, has unsaved changes.
     void markModified();

@@ -156,9 +156,9 @@ TEST_F(TForm12Test, OpensWithTheModelPieceEnlargedAndEverySearchOff) {
     EXPECT_EQ(w.ToolButton7->toolTip(), "Gestore contenitori");
     EXPECT_EQ(w.ComboBox1->toolTip(), "Selezione del contenitore");
     // The whole tool bar fits: nothing hides behind its extension button.
-    for (QWidget* control : std::initializer_list<QWidget*>{w.ToolButton1, w.ToolButton3,
-                                                            w.ToolButton4, w.ToolButton5,
-                                                            w.ComboBox1, w.ToolButton7}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{w.ToolButton1, w.ToolButton3, w.ToolButton4, w.ToolButton5,
+                                         w.ComboBox1, w.ToolButton7}) {
         EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
         EXPECT_LE(control->geometry().right(), w.ToolBar1->width() - 1);
     }

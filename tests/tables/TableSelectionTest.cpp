@@ -1,6 +1,10 @@
 // Selecting every loose piece of a table and deselecting them all.
 #include "TableFixture.h"
 
+#include "app/TForm1.h"
+
+#include <functional>
+
 namespace tasselio::test {
 namespace {
 
@@ -61,6 +65,33 @@ TEST_F(TableSelectionTest, DeselectAllShowsEveryPieceInItsNormalLookAgain) {
         EXPECT_EQ(piece(p).selected, 0) << p;
     EXPECT_EQ(mainTable().singleDragActive, 0);
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+}
+
+// A loose piece lying under the joined pair: its new look must stay under
+// the pair whatever selects or deselects it.
+TEST_F(TableSelectionTest, NewLooksNeverShowOverThePiecesCoveringThem) {
+    place(mainTable(), 5, 130, 140);
+    for (std::int32_t p : {2, 3}) {
+        mainTable().CoverLift(p);
+        mainTable().BringToTop(p);
+        mainTable().CoverDrop(p);
+    }
+    mainTable().repaintTable();
+    ASSERT_GT(piece(5).coverCount, 0);
+    const std::function<void()> steps[] = {
+        [&] { mainTable().SelectAll(); },
+        [&] { mainTable().DeselectAll(); },
+        [&] {
+            app().form1->Selezionepezzicontenutinelretino1Click();
+            drag(mainTable(), {100, 110}, {{280, 280}});
+        },
+        [&] { mainTable().DeselectAll(); },
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i]();
+        EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable()))) << "step " << i;
+    }
+    EXPECT_EQ(piece(5).selected, 0);
 }
 
 TEST_F(TableSelectionTest, AnEmptyTableSelectsNothing) {

@@ -1,0 +1,88 @@
+// Showing new looks of many pieces at once (select all, the net, deselect
+// all): each changed box is drawn again from the bottom of the stack up, so a
+// piece whose look changed never shows over a piece that covers it.
+#include "tables/TableWindow.h"
+
+#include "app/TForm1.h"
+#include "platform/raster/Canvas.h"
+#include "render/PieceImage.h"
+#include "render/PieceMask.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tasselio {
+namespace {
+
+// The changed boxes sorted into square cells of the client area, so that each
+// piece only looks at the boxes near it.
+class AreaGrid {
+  public:
+    AreaGrid(const std::vector<Rect>& areas, std::int32_t cell, const Rect& client)
+        : areas_(areas), cell_(std::max(cell, 1)), columns_(client.width() / cell_ + 1),
+          rows_(client.height() / cell_ + 1), cells_(std::size_t(columns_ * rows_)),
+          seen_(areas.size(), -1) {
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            forEachCell(areas[i],
+                        [&](std::vector<std::int32_t>& c) { c.push_back(std::int32_t(i)); });
+    }
+
+    // f(area) once for every changed box that meets r; visit tells calls apart.
+    template <class F> void forEachArea(const Rect& r, std::int32_t visit, F&& f) {
+        forEachCell(r, [&](std::vector<std::int32_t>& c) {
+            for (std::int32_t i : c) {
+                if (seen_[std::size_t(i)] == visit) continue;
+                seen_[std::size_t(i)] = visit;
+                const Rect common = intersectRect(r, areas_[std::size_t(i)]);
+                if (!common.isEmpty()) f(common);
+            }
+        });
+    }
+
+  private:
+    template <class F> void forEachCell(const Rect& r, F&& f) {
+        const std::int32_t x0 = std::clamp(r.left / cell_, 0, columns_ - 1);
+        const std::int32_t x1 = std::clamp((r.right - 1) / cell_, 0, columns_ - 1);
+        const std::int32_t y0 = std::clamp(r.top / cell_, 0, rows_ - 1);
+        const std::int32_t y1 = std::clamp((r.bottom - 1) / cell_, 0, rows_ - 1);
+        for (std::int32_t y = y0; y <= y1; ++y)
+            for (std::int32_t x = x0; x <= x1; ++x)
+                f(cells_[std::size_t(y * columns_ + x)]);
+    }
+
+    const std::vector<Rect>& areas_;
+    std::int32_t cell_, columns_, rows_;
+    std::vector<std::vector<std::int32_t>> cells_;
+    std::vector<std::int32_t> seen_;
+};
+
+} // namespace
+
+void TableWindow::redrawLooks(const std::vector<std::int32_t>& changed) {
+    PuzzleModel& m = model();
+    const Rect client = clientRect();
+    std::vector<Rect> areas;
+    for (std::int32_t p : changed) {
+        const Rect area =
+            intersectRect(m.pieceBox.translated(m.pieces[p].x, m.pieces[p].y), client);
+        if (!area.isEmpty()) areas.push_back(area);
+    }
+    if (areas.empty()) return;
+    AreaGrid grid(areas, m.sizeUnit6, client);
+    rebuildPieceOrder();
+    for (std::int32_t q : pieceOrder) {
+        const PieceRecord& piece = m.pieces[q];
+        bool built = false;
+        grid.forEachArea(m.pieceBox.translated(piece.x, piece.y), q, [&](const Rect& common) {
+            if (!built) {
+                buildPieceMask(m, q);
+                piece.selected ? buildSelectedPieceImage(m, q) : buildPieceImage(m, q);
+                built = true;
+            }
+            drawMasked(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage,
+                       common.translated(-piece.x, -piece.y));
+        });
+    }
+}
+
+} // namespace tasselio
