@@ -322,6 +322,22 @@ class JourneyTest : public ProgramFixture {
         return s;
     }
 
+    // Drops p a little off the place where it fits in a puzzle laid out
+    // from origin; it must snap into that place.
+    void fitIn(std::int32_t p, QPoint origin) {
+        const std::int32_t u = model().sizeUnit;
+        const QPoint fits = origin + QPoint(p % model().nx, p / model().nx) * 4 * u;
+        ASSERT_TRUE(dragPieceTo(mainTable(), p, fits.x() + u - 2, fits.y() - u + 3));
+        EXPECT_EQ(QPoint(piece(p).x, piece(p).y), fits) << p;
+    }
+    // The whole table made ready and every piece parked upright in view.
+    void layOutUpright(TableWindow& table) {
+        takeUp(table);
+        parkPieces(table, allPieces(), 330);
+        for (std::int32_t p : allPieces())
+            turnUpright(table, p);
+    }
+
     std::vector<std::int32_t> allPieces() {
         std::vector<std::int32_t> pieces;
         for (std::int32_t p = 0; p < model().total; ++p)
@@ -369,10 +385,7 @@ TEST_F(JourneyTest, APictureBecomesAPuzzleThatIsPutTogetherWithTheMouse) {
     sound.played.clear();
     for (std::int32_t p = 1; p < 6; ++p) {
         if (p == 5) ticks.advance(125 * 1000);
-        const QPoint fits = origin + QPoint(p % 3, p / 3) * 4 * u;
-        ASSERT_TRUE(dragPieceTo(mainTable(), p, fits.x() + u - 2, fits.y() - u + 3));
-        EXPECT_EQ(piece(p).x, fits.x()) << p;
-        EXPECT_EQ(piece(p).y, fits.y()) << p;
+        fitIn(p, origin);
         EXPECT_EQ(model().joinedCount, p + 1);
         EXPECT_EQ(sound.played.back(), soundPath("attacca.wav"));
         EXPECT_EQ(app().form14->isVisible(), p == 5) << p;
@@ -656,6 +669,49 @@ TEST_F(JourneyTest, SelectedPiecesMoveTogetherIntoAContainerAndOverToTheOtherTab
     expectCanvasAsRepainted(supportTable());
 }
 
+// A puzzle half done is saved and opened again; finishing it then counts the
+// time played before the save too.
+TEST_F(JourneyTest, AReopenedPuzzleIsFinishedWithTheTimeCountedOn) {
+    newPuzzleFrom(writePicture("neve.bmp", 180, 120));
+    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
+                                            manager().Sultavolo3});
+    layOutUpright(mainTable());
+    const QPoint origin(60, 60);
+    ASSERT_TRUE(dragPieceTo(mainTable(), 0, origin.x(), origin.y()));
+    for (std::int32_t p : {1, 2})
+        fitIn(p, origin);
+    ASSERT_EQ(model().joinedCount, 3);
+    ticks.advance(100 * 1000);
+    app().form8->Timer1Timer(); // the status strip's clock ticks
+
+    const QString path = workDir.filePath("neve.pzl");
+    dialogs.expectSaveFile(path);
+    QTest::mouseClick(form1().ToolButton11, Qt::LeftButton);
+    dialogs.verifyDone();
+    const PuzzleState saved = state();
+
+    ticks.advance(3600 * 1000); // time away from the puzzle does not count
+    dialogs.expectOpenFile(path);
+    QToolButton* fileMenu = form1().findChild<QToolButton*>("ToolBar1_File1");
+    ASSERT_TRUE(fileMenu);
+    chooseFromMenu(fileMenu, {form1().ApriPuzzle2});
+    dialogs.verifyDone();
+    ASSERT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(state(), saved);
+
+    takeUp(mainTable());
+    for (std::int32_t p : {3, 4, 5}) {
+        if (p == 5) ticks.advance(25 * 1000);
+        fitIn(p, origin);
+        EXPECT_EQ(app().form14->isVisible(), p == 5) << p;
+    }
+    EXPECT_EQ(model().joinedCount, 6);
+    TForm14& done = *app().form14;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&done));
+    EXPECT_EQ(done.Label2->text(), "02.05  minuti");
+    EXPECT_EQ(done.Label1->text(), "Complimenti! Hai terminato il puzzle in soli");
+}
+
 // Leaving the program with a puzzle played since it was made: the save
 // prompt's answers, by the File menu's "Esci" and by the close box. A puzzle
 // saved on the way out comes back on the next start from the command line.
@@ -690,10 +746,7 @@ TEST_F(JourneyTest, LeavingAPlayedPuzzleAsksToSaveItAndTheSavedOneComesBack) {
         newPuzzleFrom(writePicture("lago.bmp", 180, 120));
         chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
                                                 manager().Sultavolo3});
-        takeUp(mainTable());
-        parkPieces(mainTable(), allPieces(), 330);
-        turnUpright(mainTable(), 0);
-        turnUpright(mainTable(), 1);
+        layOutUpright(mainTable());
         ASSERT_TRUE(dragPieceTo(mainTable(), 1, piece(0).x + 4 * model().sizeUnit, piece(0).y));
         ASSERT_EQ(piece(1).links[sideLeft], 0);
         const PuzzleState played = state();
