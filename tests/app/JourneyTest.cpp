@@ -27,6 +27,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -710,6 +711,80 @@ TEST_F(JourneyTest, AReopenedPuzzleIsFinishedWithTheTimeCountedOn) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&done));
     EXPECT_EQ(done.Label2->text(), "02.05  minuti");
     EXPECT_EQ(done.Label1->text(), "Complimenti! Hai terminato il puzzle in soli");
+}
+
+// "Nuovo Puzzle" over a puzzle played since it was made: the prompt's three
+// answers. Annulla keeps the puzzle as it lies; No gives it up for the new
+// one; Sì saves it first, and the saved file brings it back later.
+struct NewOverPlayedCase {
+    const char* what;
+    Answer answer;
+    bool wizardShown;
+};
+
+const NewOverPlayedCase newOverPlayedCases[] = {
+    {"Annulla", Answer::Cancel, false},
+    {"No", Answer::No, true},
+    {"Sì", Answer::Yes, true},
+};
+
+TEST_F(JourneyTest, ANewPuzzleOverAPlayedOneAsksWhatToDoWithIt) {
+    const QString firstPicture = writePicture("fiume.bmp", 180, 120);
+    const QString secondPicture = writePicture("monte.bmp", 120, 120); // 2 x 2
+    const QString savePrompt = "Salvare il Puzzle prima di chiudere?";
+    int run = 0;
+    for (const NewOverPlayedCase& c : newOverPlayedCases) {
+        SCOPED_TRACE(c.what);
+        if (run++ > 0) {
+            program.reset();
+            start();
+            form1().show();
+            QApplication::processEvents();
+            placeMainWindowAndStrip();
+        }
+        newPuzzleFrom(firstPicture);
+        chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
+                                                manager().Sultavolo3});
+        layOutUpright(mainTable());
+        ASSERT_TRUE(dragPieceTo(mainTable(), 3, piece(0).x, piece(0).y + 4 * model().sizeUnit));
+        ASSERT_EQ(piece(3).links[sideTop], 0);
+        const PuzzleState played = state();
+
+        const QString path = workDir.filePath(QString("fiume%1.pzl").arg(run));
+        dialogs.expectMessage("Tasselio", savePrompt, MessageIcon::Warning,
+                              MessageButtons::YesNoCancel, c.answer);
+        if (c.answer == Answer::Yes) dialogs.expectSaveFile(path);
+        auto wizardShown = std::make_shared<bool>(false);
+        whenModal<TAutocomposizione>([this, wizardShown, secondPicture](TAutocomposizione& wizard) {
+            *wizardShown = true;
+            dialogs.expectOpenFile(secondPicture);
+            QTest::mouseClick(wizard.Apri, Qt::LeftButton);
+            QTest::mouseClick(wizard.Ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(form1().ToolButton3, Qt::LeftButton);
+        // A wizard that never comes: the driver gives up after its tries.
+        for (int i = 0; !c.wizardShown && i < 1100; ++i)
+            QApplication::processEvents();
+        dialogs.verifyDone();
+        EXPECT_EQ(*wizardShown, c.wizardShown);
+        EXPECT_EQ(QFile::exists(path), c.answer == Answer::Yes);
+        if (!c.wizardShown) {
+            EXPECT_EQ(state(), played);
+            continue;
+        }
+        EXPECT_EQ(model().total, 4);
+        EXPECT_EQ(manager().containers[0].count, 4);
+        EXPECT_EQ(mainTable().tablePieceCount, 0);
+        EXPECT_EQ(model().joinedCount, 1);
+        if (c.answer != Answer::Yes) continue;
+
+        dialogs.expectMessage("Tasselio", savePrompt, MessageIcon::Warning,
+                              MessageButtons::YesNoCancel, Answer::No);
+        dialogs.expectOpenFile(path);
+        QTest::mouseClick(form1().ToolButton10, Qt::LeftButton);
+        dialogs.verifyDone();
+        EXPECT_EQ(state(), played);
+    }
 }
 
 // Leaving the program with a puzzle played since it was made: the save
