@@ -9,6 +9,7 @@
 #include "render/PieceMask.h"
 #include "views/TForm6.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -101,14 +102,27 @@ void TableWindow::MoveSprite(std::int32_t p, std::int32_t newX, std::int32_t new
 
 void TableWindow::RaiseOnScreen(std::int32_t p, bool showSelected) {
     PuzzleModel& m = model();
-    std::vector<std::int32_t> above; // the covering pieces that have been drawn
+    std::vector<std::int32_t> covers; // the covering pieces that have been drawn
     Rect u = boxOf(m, m.pieces[p]);
     for (PieceIndex c : m.pieces[p].coverList.values) {
         if (!m.pieces[c].backgroundCache) continue;
-        above.push_back(c);
+        covers.push_back(c);
         u = unionRect(u, boxOf(m, m.pieces[c]));
     }
-    if (above.empty()) return;
+    if (covers.empty()) return;
+    std::sort(covers.begin(), covers.end());
+    const auto covering = [&](std::int32_t c) {
+        return std::binary_search(covers.begin(), covers.end(), c);
+    };
+    // The covers as they lie, bottom to top, and where the lowest lies.
+    const std::vector<PieceIndex>& order = tablePieces.values;
+    std::vector<std::int32_t> above;
+    std::size_t lowest = order.size();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!covering(order[i])) continue;
+        if (above.empty()) lowest = i;
+        above.push_back(order[i]);
+    }
     Bitmap& work = *m.tableWork1;
     work.setSize(u.width(), u.height());
     work.canvas.copyMode = CopyMode::SourceCopy;
@@ -123,20 +137,34 @@ void TableWindow::RaiseOnScreen(std::int32_t p, bool showSelected) {
             drawMasked(work, r.x - u.left, r.y - u.top, m.pieceMask, *r.backgroundCache,
                        m.pieceBox);
     };
+    auto draw = [&](std::int32_t c) {
+        const PieceRecord& r = m.pieces[c];
+        buildLook(m, c, r.selected && showSelected);
+        drawMasked(work, r.x - u.left, r.y - u.top, m.pieceMask, *m.pieceImage, m.pieceBox);
+    };
     auto lay = [&](std::int32_t c) {
         PieceRecord& r = m.pieces[c];
         buildPieceMask(m, c);
         if (r.backgroundCache)
             captureMasked(*r.backgroundCache, m.pieceMask, work, r.x - u.left, r.y - u.top,
                           m.pieceBox);
-        buildLook(m, c, r.selected && showSelected);
-        drawMasked(work, r.x - u.left, r.y - u.top, m.pieceMask, *m.pieceImage, m.pieceBox);
+        draw(c);
     };
     for (auto c = above.rbegin(); c != above.rend(); ++c)
         erase(*c);
     erase(p);
-    for (std::int32_t c : above)
-        lay(c);
+    // Peeling a cover off also wiped the pieces lying on it that do not
+    // cover p: they are drawn again in their turn, their saves still true.
+    for (std::size_t i = lowest; i < order.size(); ++i) {
+        const std::int32_t q = order[i];
+        const PieceRecord& r = m.pieces[q];
+        if (covering(q)) {
+            lay(q);
+        } else if (q != p && r.backgroundCache && !intersectRect(boxOf(m, r), u).isEmpty()) {
+            buildPieceMask(m, q);
+            draw(q);
+        }
+    }
     lay(p);
     canvas.canvas.copyMode = CopyMode::SourceCopy;
     copyRect(canvas, u, work, work.bounds());

@@ -132,6 +132,22 @@ TEST_F(TableRedrawTest, RaisingAPieceUnderTwoOthersRedrawsAllThreeInOneRectangle
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedWithOrder({1, 2})));
 }
 
+// 2 lies on 1, which lies on 0, but 2 does not reach 0: peeling 1 off to
+// raise 0 must not leave 1 showing over 2.
+TEST_F(TableRedrawTest, RaisingKeepsThePiecesOnTopOfItsCoversOnTop) {
+    place(mainTable(), 0, 100, 100);
+    place(mainTable(), 1, 130, 100);
+    place(mainTable(), 2, 165, 100);
+    ASSERT_EQ(piece(0).coverList.values, (std::vector<PieceIndex>{1}));
+    ASSERT_EQ(piece(1).coverList.values, (std::vector<PieceIndex>{2}));
+    mainTable().RaiseOnScreen(0, false);
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedWithOrder({1, 2, 0})));
+    mainTable().ErasePiece(0);
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedWithOrder({1, 2})));
+    mainTable().ErasePiece(2);
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedWithOrder({1})));
+}
+
 TEST_F(TableRedrawTest, RaisingShowsSelectedCoveringPiecesOnlyWhenAsked) {
     place(mainTable(), 0, 100, 100);
     place(mainTable(), 1, 120, 110);
