@@ -325,10 +325,11 @@ class JourneyTest : public ProgramFixture {
 
     // Drops p a little off the place where it fits in a puzzle laid out
     // from origin; it must snap into that place.
-    void fitIn(std::int32_t p, QPoint origin) {
+    void fitIn(std::int32_t p, QPoint origin) { fitIn(mainTable(), p, origin); }
+    void fitIn(TableWindow& table, std::int32_t p, QPoint origin) {
         const std::int32_t u = model().sizeUnit;
         const QPoint fits = origin + QPoint(p % model().nx, p / model().nx) * 4 * u;
-        ASSERT_TRUE(dragPieceTo(mainTable(), p, fits.x() + u - 2, fits.y() - u + 3));
+        ASSERT_TRUE(dragPieceTo(table, p, fits.x() + u - 2, fits.y() - u + 3));
         EXPECT_EQ(QPoint(piece(p).x, piece(p).y), fits) << p;
     }
     // The whole table made ready and every piece parked upright in view.
@@ -711,6 +712,66 @@ TEST_F(JourneyTest, AReopenedPuzzleIsFinishedWithTheTimeCountedOn) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&done));
     EXPECT_EQ(done.Label2->text(), "02.05  minuti");
     EXPECT_EQ(done.Label1->text(), "Complimenti! Hai terminato il puzzle in soli");
+}
+
+// Put together on the support table the puzzle is not yet finished: the
+// group, Shift-clicked, crosses to the main table whole, and the
+// congratulations come with a join made there.
+TEST_F(JourneyTest, APuzzleDoneOnTheSupportTableIsFinishedOnTheMainTable) {
+    newPuzzleFrom(writePicture("cielo.bmp", 180, 120));
+    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
+                                            manager().Sultavolodappoggio3});
+    layOutUpright(supportTable());
+    const QPoint origin(60, 60);
+    ASSERT_TRUE(dragPieceTo(supportTable(), 0, origin.x(), origin.y()));
+    for (std::int32_t p = 1; p < 6; ++p)
+        fitIn(supportTable(), p, origin);
+    EXPECT_EQ(model().joinedCount, 6);
+    EXPECT_FALSE(app().form14->isVisible());
+
+    click(supportTable(), *grabPoint(supportTable(), 4), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(model().groupSelectionActive, 1);
+    EXPECT_EQ(supportTable().selectedCount, 6);
+    EXPECT_FALSE(form1().ToolButton13->isEnabled());
+    EXPECT_FALSE(form1().ToolButton18->isEnabled());
+
+    activate(mainTable());
+    const QPoint pointer = emptySpot(mainTable()) + QPoint(200, 200);
+    doubleClick(mainTable().viewport(), pointer);
+    EXPECT_EQ(supportTable().tablePieceCount, 0);
+    EXPECT_EQ(mainTable().tablePieceCount, 6);
+    EXPECT_EQ(model().groupSelectionActive, 0);
+    EXPECT_TRUE(form1().ToolButton13->isEnabled());
+    EXPECT_TRUE(form1().ToolButton18->isEnabled());
+    const std::int32_t u = model().sizeUnit;
+    const QPoint corner(piece(0).x, piece(0).y);
+    for (std::int32_t p : allPieces()) {
+        EXPECT_EQ(piece(p).place, placeMainTable) << p;
+        EXPECT_EQ(piece(p).selected, 0) << p;
+        EXPECT_EQ(QPoint(piece(p).x, piece(p).y), corner + QPoint(p % 3, p / 3) * 4 * u) << p;
+    }
+    EXPECT_EQ(model().joinedCount, 6);
+    expectCanvasAsRepainted(mainTable());
+    expectCanvasAsRepainted(supportTable());
+
+    // The double-click's own press, when it falls on a piece, lifts it and
+    // drops it back in its place: that join finishes the puzzle. Otherwise
+    // the player lifts a corner piece and puts it back.
+    bool onAPiece = false;
+    for (std::int32_t p : allPieces())
+        onAPiece |= QRect(piece(p).x + u + 1, piece(p).y + u + 1, 4 * u - 1, 4 * u - 1)
+                        .contains(pointer);
+    EXPECT_EQ(app().form14->isVisible(), onAPiece);
+    if (!onAPiece) {
+        const QPoint home(piece(5).x, piece(5).y);
+        ASSERT_TRUE(dragPieceTo(mainTable(), 5, home.x() + 2 * u, home.y() + 2 * u));
+        EXPECT_EQ(model().joinedCount, 5);
+        EXPECT_FALSE(app().form14->isVisible());
+        ASSERT_TRUE(dragPieceTo(mainTable(), 5, home.x() + u, home.y() - u));
+        EXPECT_EQ(QPoint(piece(5).x, piece(5).y), home);
+    }
+    EXPECT_EQ(model().joinedCount, 6);
+    EXPECT_TRUE(app().form14->isVisible());
 }
 
 // "Nuovo Puzzle" over a puzzle played since it was made: the prompt's three
