@@ -774,6 +774,68 @@ TEST_F(JourneyTest, APuzzleDoneOnTheSupportTableIsFinishedOnTheMainTable) {
     EXPECT_TRUE(app().form14->isVisible());
 }
 
+// The tables laid side by side and one above the other in the middle of a
+// game, scrolled and played on: each shows what a full paint of it shows.
+TEST_F(JourneyTest, RearrangedAndScrolledTablesKeepShowingThePieces) {
+    newPuzzleFrom(writePicture("isola.bmp", 180, 120));
+    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
+                                            manager().Sultavolo3});
+    layOutUpright(mainTable());
+    QToolButton* tablesMenu = form1().findChild<QToolButton*>("ToolBar1_Tavoli");
+    ASSERT_TRUE(tablesMenu);
+    const std::int32_t u = model().sizeUnit;
+
+    chooseFromMenu(tablesMenu, {form1().Disponiinverticale1});
+    QApplication::processEvents();
+    EXPECT_TRUE(mainTable().isVisible());
+    EXPECT_TRUE(supportTable().isVisible());
+    EXPECT_LT(mainTable().width(), form1().width() * 3 / 4);
+    expectCanvasAsRepainted(mainTable());
+    expectCanvasAsRepainted(supportTable());
+
+    // Two pieces joined in the narrow table, then one sent across.
+    takeUp(mainTable());
+    ASSERT_TRUE(dragPieceTo(mainTable(), 0, 40, 40));
+    ASSERT_TRUE(dragPieceTo(mainTable(), 1, 40 + 4 * u + 5, 40 - 4));
+    EXPECT_EQ(piece(1).links[sideLeft], 0);
+    click(mainTable(), *grabPoint(mainTable(), 2), Qt::LeftButton, Qt::ShiftModifier);
+    activate(supportTable());
+    doubleClick(supportTable().viewport(), {100, 100});
+    EXPECT_EQ(piece(2).place, placeSupportTable);
+    expectCanvasAsRepainted(mainTable());
+    expectCanvasAsRepainted(supportTable());
+
+    // A piece put near the bottom of the table, reached by scrolling.
+    scrollTo(mainTable(), Qt::Key_End);
+    ASSERT_TRUE(dragPieceTo(mainTable(), 3, 300 - mainTable().horizontalPosition(),
+                            700 - mainTable().verticalPosition()));
+    scrollTo(mainTable(), Qt::Key_Home);
+    expectCanvasAsRepainted(mainTable());
+
+    // One above the other, the main table scrolled to its far corner, the
+    // piece moved there, and back to the origin.
+    chooseFromMenu(tablesMenu, {form1().Disponiinorizzontale1});
+    QApplication::processEvents();
+    EXPECT_LT(mainTable().height(), 400);
+    takeUp(mainTable());
+    scrollTo(mainTable(), Qt::Key_End);
+    EXPECT_GT(mainTable().verticalPosition(), 0);
+    expectCanvasAsRepainted(mainTable());
+    const QPoint view(mainTable().viewport()->width(), mainTable().viewport()->height());
+    ASSERT_TRUE(dragPieceTo(mainTable(), 3, view.x() - 6 * u - 10, view.y() - 6 * u - 10));
+    expectCanvasAsRepainted(mainTable());
+    const QPoint virtualAt(piece(3).x + mainTable().horizontalPosition(),
+                           piece(3).y + mainTable().verticalPosition());
+    scrollTo(mainTable(), Qt::Key_Home);
+    EXPECT_EQ(QPoint(piece(3).x, piece(3).y), virtualAt);
+    expectCanvasAsRepainted(mainTable());
+
+    chooseFromMenu(tablesMenu, {form1().Sovrapponi1});
+    QApplication::processEvents();
+    expectCanvasAsRepainted(mainTable());
+    expectCanvasAsRepainted(supportTable());
+}
+
 // "Nuovo Puzzle" over a puzzle played since it was made: the prompt's three
 // answers. Annulla keeps the puzzle as it lies; No gives it up for the new
 // one; Sì saves it first, and the saved file brings it back later.
