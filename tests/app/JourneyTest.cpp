@@ -836,6 +836,44 @@ TEST_F(JourneyTest, RearrangedAndScrolledTablesKeepShowingThePieces) {
     expectCanvasAsRepainted(supportTable());
 }
 
+// The picture of a saved puzzle moved away: opening the puzzle says so and
+// leaves no puzzle; with the picture back the same file opens as saved.
+TEST_F(JourneyTest, APuzzleWhosePictureWentMissingOpensOnceItIsBack) {
+    const QString picture = writePicture("valle.bmp", 180, 120);
+    newPuzzleFrom(picture);
+    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
+                                            manager().Sultavolo3});
+    layOutUpright(mainTable());
+    const QString path = workDir.filePath("valle.pzl");
+    dialogs.expectSaveFile(path);
+    QTest::mouseClick(form1().ToolButton11, Qt::LeftButton);
+    dialogs.verifyDone();
+    const PuzzleState saved = state();
+
+    const QString elsewhere = workDir.filePath("spostata.bmp");
+    ASSERT_TRUE(QFile::rename(picture, elsewhere));
+    dialogs.expectOpenFile(path);
+    dialogs.expectMessage("Tasselio",
+                          QString::fromUtf8("Non è possibile caricare l'immagine: %1!").arg(picture),
+                          MessageIcon::Information, MessageButtons::Ok);
+    QTest::mouseClick(form1().ToolButton10, Qt::LeftButton);
+    dialogs.verifyDone();
+    EXPECT_EQ(model().pictureLoaded, 0);
+    EXPECT_EQ(mainTable().tablePieceCount, 0);
+    EXPECT_EQ(mainTable().windowTitle(), "Tavolo");
+    EXPECT_FALSE(form1().ToolButton7->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    ASSERT_TRUE(QFile::rename(elsewhere, picture));
+    dialogs.expectOpenFile(path);
+    QTest::mouseClick(form1().ToolButton10, Qt::LeftButton);
+    dialogs.verifyDone();
+    ASSERT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(state(), saved);
+    EXPECT_TRUE(form1().ToolButton7->isEnabled());
+    expectCanvasAsRepainted(mainTable());
+}
+
 // "Nuovo Puzzle" over a puzzle played since it was made: the prompt's three
 // answers. Annulla keeps the puzzle as it lies; No gives it up for the new
 // one; Sì saves it first, and the saved file brings it back later.
