@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,12 +25,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace tasselio {
@@ -120,31 +122,30 @@ class JourneyTest : public ProgramFixture {
     // Opens the drop-down of button and clicks the items of path in turn,
     // each in the menu the previous one opened.
     void chooseFromMenu(QToolButton* button, std::vector<QAction*> path) {
-        bool chosen = false;
+        auto chosen = std::make_shared<bool>(false);
         auto* timer = new QTimer(qApp);
         QObject::connect(timer, &QTimer::timeout, timer,
-                         [timer, path, &chosen, step = std::size_t(0), tries = 0]() mutable {
+                         [timer, path, chosen, step = std::size_t(0), tries = 0]() mutable {
                              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                             if (!menu || !menu->actions().contains(path[step])) {
-                                 if (++tries < 1000) return;
-                                 if (menu) menu->close();
-                                 timer->deleteLater();
-                                 return;
+                             const bool ready = menu && menu->actions().contains(path[step]);
+                             if (!ready && ++tries < 1000) return;
+                             if (ready) {
+                                 tries = 0;
+                                 const QPoint at = menu->actionGeometry(path[step]).center();
+                                 QTest::mouseMove(menu, at);
+                                 QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+                                 if (++step < path.size()) return;
+                                 *chosen = true;
+                             } else if (menu) {
+                                 menu->close(); // never left open for the next test
                              }
-                             tries = 0;
-                             const QPoint at = menu->actionGeometry(path[step]).center();
-                             QTest::mouseMove(menu, at);
-                             QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-                             if (++step == path.size()) {
-                                 chosen = true;
-                                 timer->stop();
-                                 timer->deleteLater();
-                             }
+                             timer->stop();
+                             timer->deleteLater();
                          });
         timer->start(0);
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return chosen; }));
-        ASSERT_TRUE(chosen) << "menu of " << button->objectName().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([chosen] { return *chosen; }))
+            << "menu of " << button->objectName().toStdString();
     }
 
     // The user brings a window to the front by clicking into it.
@@ -368,8 +369,7 @@ TEST_F(JourneyTest, APictureBecomesAPuzzleThatIsPutTogetherWithTheMouse) {
     for (std::int32_t p : allPieces())
         EXPECT_EQ(piece(p).place, placeMainTable) << p;
 
-    activate(mainTable());
-    click(mainTable(), {5, 5}); // a first click on the table's empty corner readies it
+    takeUp(mainTable());
     parkPieces(mainTable(), allPieces(), 330);
     sound.played.clear();
     for (std::int32_t p : allPieces()) {
