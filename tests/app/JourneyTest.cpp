@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -871,6 +872,47 @@ TEST_F(JourneyTest, APuzzleWhosePictureWentMissingOpensOnceItIsBack) {
     ASSERT_EQ(model().pictureLoaded, 1);
     EXPECT_EQ(state(), saved);
     EXPECT_TRUE(form1().ToolButton7->isEnabled());
+    expectCanvasAsRepainted(mainTable());
+}
+
+// The search by colour: a colour picked near the top right corner of the
+// top-left piece's body is found again only in the body of its right
+// neighbour, which goes into the main container.
+TEST_F(JourneyTest, AColourPickedOnAPieceFindsTheNeighbourSharingIt) {
+    newPuzzleFrom(writePicture("tramonto.bmp", 180, 120));
+    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
+                                            manager().Sultavolo3});
+    layOutUpright(mainTable());
+    const std::int32_t u = model().sizeUnit;
+
+    QTest::mouseClick(form1().ToolButton18, Qt::LeftButton);
+    activate(mainTable());
+    bool searched = false;
+    whenModal<TForm12>([&](TForm12& search) {
+        QTest::mouseClick(search.ToolButton3, Qt::LeftButton);
+        ASSERT_TRUE(search.ToolButton5->isEnabled());
+        EXPECT_EQ(search.TrackBar1->value(), 12);
+        QTest::mouseClick(search.ToolButton5, Qt::LeftButton);
+        QWidget* image = reinterpret_cast<QWidget*>(search.Image1);
+        const float scale = float(image->width()) / float(6 * u);
+        // Near the corner, where no tab or socket reaches into the body.
+        const QPoint nearRightEdge(int((5 * u - 6) * scale), int((u + 4) * scale));
+        QTest::mouseClick(image, Qt::LeftButton, {}, nearRightEdge);
+        const Colour picked = Colour(search.searchColour);
+        EXPECT_NEAR(int(redOf(picked)), 4 * u - 6, 2);
+        EXPECT_NEAR(int(greenOf(picked)), 4, 2);
+        dialogs.expectMessage("Tasselio", "E' stato trovato un solo pezzo!",
+                              MessageIcon::Information, MessageButtons::Ok);
+        QTest::mouseClick(search.BitBtn1, Qt::LeftButton);
+        searched = true;
+    });
+    click(mainTable(), {piece(0).x + 3 * u, piece(0).y + 3 * u});
+    dialogs.verifyDone();
+    ASSERT_TRUE(searched);
+    EXPECT_EQ(piece(1).place, placeMainContainer);
+    EXPECT_EQ(mainTable().tablePieceCount, 5);
+    EXPECT_TRUE(manager().isVisible());
+    EXPECT_EQ(manager().Edit1->text(), "Contiene 1 pezzo");
     expectCanvasAsRepainted(mainTable());
 }
 
