@@ -515,6 +515,29 @@ TEST_F(SearchRoadTest, PiecesFoundBringTheContainerManagerBack) {
     EXPECT_EQ(app().form12, nullptr);
 }
 
+// The press clears the clicked table's selection; a release where no piece
+// lies still disarms the tool, gives both tables the hand back and closes the
+// container manager, but names no piece and opens no search.
+TEST_F(SearchRoadTest, AReleaseBesideEveryPieceClosesTheManagerAndOpensNothing) {
+    lay(mainTable(), 2, 200, 150);
+    mainTable().SelectAll();
+    ASSERT_EQ(mainTable().selectedCount, 2);
+    form1().ToolButton18Click();
+    mainTable().FormMouseDown(Qt::LeftButton, {}, 350, 250);
+    EXPECT_EQ(model().searchToolState, 2);
+    EXPECT_EQ(mainTable().selectedCount, 0);
+    EXPECT_EQ(piece(2).selected, 0);
+    EXPECT_EQ(piece(modelPiece).selected, 0);
+    model().searchModelPiece = -1;
+    mainTable().FormMouseUp(Qt::LeftButton, {}, 350, 250);
+    EXPECT_EQ(model().searchToolState, 0);
+    EXPECT_EQ(model().searchModelPiece, -1);
+    EXPECT_EQ(app().form12, nullptr);
+    EXPECT_FALSE(form5().isVisible());
+    for (TableWindow* table : tables())
+        EXPECT_EQ(table->cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST_F(SearchRoadTest, NothingFoundLeavesTheManagerClosed) {
     whenModal<TForm12>([&](TForm12& w) {
         dialogs.expectMessage("Tasselio", QString::fromUtf8("Non è stato trovato alcun pezzo!"),
