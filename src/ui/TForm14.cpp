@@ -109,8 +109,12 @@ void TForm14::Button1Click() {
     close();
 }
 
+// Back from the overview, this window is active again: the time is read
+// anew and the sound plays again, whichever window the system activated.
 void TForm14::BitBtn1Click() {
-    if (onShowOverview) onShowOverview();
+    if (!onShowOverview) return;
+    onShowOverview();
+    if (isVisible()) activateWindow();
 }
 
 bool TForm14::event(QEvent* event) {

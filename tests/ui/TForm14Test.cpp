@@ -115,6 +115,25 @@ TEST_F(TForm14Test, OverviewButtonCallsTheHookWhenThereIsOne) {
     EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(TForm14Test, BackFromTheOverviewTheTimeIsReadAgainAndTheSoundPlaysAgain) {
+    playFor(5000);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QWidget elsewhere; // the overview, which takes the activation and then goes
+    form->onShowOverview = [&] {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        ticks.advance(61'000);
+        elsewhere.hide();
+    };
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(form->Label2->text(), "01.06  minuto");
+    EXPECT_TRUE(form->Timer1->isActive());
+}
+
 TEST_F(TForm14Test, OkClosesTheWindowAndLeavesTheClockRunning) {
     playFor(5000);
     form->show();
