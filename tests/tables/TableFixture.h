@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ProgramFixture.h"
+#include "support/BitmapCompare.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 
@@ -59,11 +60,5 @@ class TableFixture : public ProgramFixture {
     PieceRecord& piece(std::int32_t p) { return model().pieces[p]; }
     std::int32_t u() { return model().sizeUnit; }
 };
-
-// Fails with the first differing pixel.
-::testing::AssertionResult sameBitmap(const Bitmap& actual, const Bitmap& expected);
-// The pixels where two bitmaps of one size differ, as their bounding rectangle.
-Rect differingArea(const Bitmap& a, const Bitmap& b);
-Bitmap copyOf(const Bitmap& bitmap);
 
 } // namespace tasselio::test
