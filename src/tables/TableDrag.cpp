@@ -32,6 +32,7 @@ void TableWindow::LeftPress(std::int32_t x, std::int32_t y, bool shift) {
         grabOffsetY = piece.y - y;
         if (piece.coverCount > 0) RaiseOnScreen(p, true);
         CoverLift(p);
+        BringToTop(p); // drawn on top: the stacking says so even if no release selects it
         CoverDrop(p);
         return;
     }

@@ -143,8 +143,7 @@ void TableWindow::SelectGroup(std::int32_t p, bool draw) {
         queue.pop_front();
     }
     if (!draw) return;
-    for (std::int32_t c : visited)
-        drawPieceLook(c, true);
+    redrawLooks(visited);
     showChanges();
 }
 

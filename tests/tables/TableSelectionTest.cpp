@@ -94,6 +94,21 @@ TEST_F(TableSelectionTest, NewLooksNeverShowOverThePiecesCoveringThem) {
     EXPECT_EQ(piece(5).selected, 0);
 }
 
+// Selecting a group raises its covered members and shows them in stacking
+// order; a Shift-click on a loose piece under another then only raises it,
+// and the stacking follows what the screen shows.
+TEST_F(TableSelectionTest, AShiftClickInGroupSelectionRaisesTheLoosePieceForGood) {
+    place(mainTable(), 5, 60, 50); // covers 0
+    shiftClick(mainTable(), centreOf(2));
+    ASSERT_EQ(model().groupSelectionActive, 1);
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable()))) << "the group";
+    shiftClick(mainTable(), {62, 52}); // 0's body, beside 5's
+    EXPECT_EQ(mainTable().tablePieces.values.back(), 0);
+    EXPECT_EQ(piece(0).coverCount, 0);
+    EXPECT_EQ(piece(0).selected, 0);
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+}
+
 TEST_F(TableSelectionTest, AnEmptyTableSelectsNothing) {
     mainTable().ResetTable();
     mainTable().singleDragActive = 1;
