@@ -7,7 +7,7 @@
 #include "app/ModalDriver.h"
 #include "containers/TForm12.h"
 #include "create/BitmapImage.h"
-#include "platform/raster/Canvas.h"
+#include "support/BitmapCompare.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -23,21 +23,8 @@ namespace {
 constexpr Colour tableBackground = rgb(10, 90, 40);
 constexpr std::int32_t modelPiece = 5; // row 1, column 1: body 32..63 in both directions
 
-// The bounding rectangle of the pixels where two bitmaps of one size differ.
-Rect differingArea(const Bitmap& a, const Bitmap& b) {
-    Rect area;
-    for (std::int32_t y = 0; y < a.height(); ++y)
-        for (std::int32_t x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) area = unionRect(area, {x, y, x + 1, y + 1});
-    return area;
-}
-
-Bitmap copyOf(const Bitmap& bitmap) {
-    Bitmap copy(bitmap.width(), bitmap.height());
-    copy.canvas.copyMode = CopyMode::SourceCopy;
-    drawBitmap(copy, 0, 0, bitmap);
-    return copy;
-}
+using test::copyOf;
+using test::differingArea;
 
 class TForm12Test : public ContainerFixture {
   protected:
