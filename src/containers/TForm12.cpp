@@ -9,6 +9,7 @@
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
+#include "ui/PlacedControls.h"
 #include "ui/TForm13.h"
 
 #include <QApplication>
@@ -49,21 +50,6 @@ QFrame* sunkenPanel(QWidget* parent, const char* name, QRect geometry) {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     return panel;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* text, QRect geometry) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text, QRect geometry) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -145,7 +131,7 @@ void TForm12::buildControls() {
     image1Picture.setSize(image1Size, image1Size);
     Image1->setBitmap(&image1Picture);
 
-    Label1 = label(this, "Label1", "Tolleranza", label1Geometry);
+    Label1 = placedLabel(this, "Label1", "Tolleranza", label1Geometry);
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName("TrackBar1");
     TrackBar1->setGeometry(trackBarGeometry);
@@ -154,15 +140,15 @@ void TForm12::buildControls() {
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setEnabled(false);
 
-    Label2 = label(this, "Label2", "Colore", label2Geometry);
+    Label2 = placedLabel(this, "Label2", "Colore", label2Geometry);
     Panel2 = sunkenPanel(this, "Panel2", panel2Geometry);
     Image2 = new BitmapImage(Panel2, "Image2", false);
     Image2->setGeometry(2, 2, image2Width, image2Height);
     image2Picture.setSize(image2Width, image2Height);
     Image2->setBitmap(&image2Picture);
 
-    BitBtn1 = button(this, "BitBtn1", "OK", okGeometry);
-    BitBtn2 = button(this, "BitBtn2", "Annulla", cancelGeometry);
+    BitBtn1 = placedButton(this, "BitBtn1", "OK", okGeometry);
+    BitBtn2 = placedButton(this, "BitBtn2", "Annulla", cancelGeometry);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm12::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm12::BitBtn2Click);
 }

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
+#include "ui/PlacedControls.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -46,13 +47,6 @@ constexpr MessageDesign messageDesign[] = {
      MessageIcon::Information},
 };
 
-QLabel* label(QWidget* parent, const char* name, const char* text, QRect geometry) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    return l;
-}
-
 // A white panel with a single border holding an image control of inner size.
 QFrame* imagePanel(QWidget* parent, const char* name, QPoint at, QSize inner) {
     auto* panel = new QFrame(parent);
@@ -65,14 +59,6 @@ QFrame* imagePanel(QWidget* parent, const char* name, QPoint at, QSize inner) {
     colours.setColor(QPalette::Window, Qt::white);
     panel->setPalette(colours);
     return panel;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text, QRect geometry) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
 }
 
 // A group with three rows of caption and value; the value labels are returned.
@@ -90,9 +76,9 @@ QGroupBox* infoGroup(QWidget* parent, const char* name, const char* title, QRect
     const int valueLeft = 8 + captionWidth + 6;
     for (int row = 0; row < 3; ++row) {
         const int y = 22 + 20 * row;
-        label(group, "", captions[row], {8, y, captionWidth + 4, 16});
-        values[row] =
-            label(group, valueNames[row], "", {valueLeft, y, geometry.width() - valueLeft - 4, 16});
+        placedLabel(group, "", captions[row], {8, y, captionWidth + 4, 16});
+        values[row] = placedLabel(group, valueNames[row], "",
+                                  {valueLeft, y, geometry.width() - valueLeft - 4, 16});
     }
     return group;
 }
@@ -113,7 +99,7 @@ TAutocomposizione::TAutocomposizione(AppContext& app, QWidget* parent)
 TAutocomposizione::~TAutocomposizione() = default;
 
 void TAutocomposizione::buildControls() {
-    label(this, "Label1", "Anteprima immagine", {8, 6, 182, 16});
+    placedLabel(this, "Label1", "Anteprima immagine", {8, 6, 182, 16});
     Panel1 = imagePanel(this, "Panel1", {8, 22}, {previewWidth, previewHeight});
     AnteprimaI = new BitmapImage(Panel1, "AnteprimaI", false);
     AnteprimaI->setGeometry(1, 1, previewWidth, previewHeight);
@@ -121,13 +107,13 @@ void TAutocomposizione::buildControls() {
     AnteprimaI->setMouseTracking(true);
     AnteprimaI->installEventFilter(this);
 
-    label(this, "Label2", "Anteprima singolo pezzo", {198, 6, 160, 16});
+    placedLabel(this, "Label2", "Anteprima singolo pezzo", {198, 6, 160, 16});
     Panel2 = imagePanel(this, "Panel2", {198, 22}, {samplePreviewSize, samplePreviewSize});
     AnteprimaP = new BitmapImage(Panel2, "AnteprimaP", true);
     AnteprimaP->setGeometry(1, 1, samplePreviewSize, samplePreviewSize);
     AnteprimaP->setBitmap(&samplePiece);
 
-    label(this, "Label3", "File selezionato", {8, 146, 200, 16});
+    placedLabel(this, "Label3", "File selezionato", {8, 146, 200, 16});
     File = new QLineEdit(this);
     File->setObjectName("File");
     File->setReadOnly(true);
@@ -148,7 +134,7 @@ void TAutocomposizione::buildControls() {
     Nxpezzi = puzzleValues[1];
     Nypezzi = puzzleValues[2];
 
-    label(this, "Label4", "Dimensioni singolo pezzo", {8, 286, 200, 16});
+    placedLabel(this, "Label4", "Dimensioni singolo pezzo", {8, 286, 200, 16});
     Pixel = new QLineEdit("60", this);
     Pixel->setObjectName("Pixel");
     Pixel->setGeometry(8, 302, 40, 22);
@@ -157,11 +143,11 @@ void TAutocomposizione::buildControls() {
     UpDown3->setGeometry(48, 302, 16, 22);
     UpDown3->setEnabled(false);
     connect(UpDown3, &UpDown::clicked, this, &TAutocomposizione::UpDown3Click);
-    label(this, "Label5", "pixels", {70, 305, 60, 16});
+    placedLabel(this, "Label5", "pixels", {70, 305, 60, 16});
 
-    Apri = button(this, "Apri", "Apri immagine", {324, 22, 100, 26});
-    Ok = button(this, "Ok", "Ok", {324, 58, 100, 26});
-    Annulla = button(this, "Annulla", "Annulla", {324, 94, 100, 26});
+    Apri = placedButton(this, "Apri", "Apri immagine", {324, 22, 100, 26});
+    Ok = placedButton(this, "Ok", "Ok", {324, 58, 100, 26});
+    Annulla = placedButton(this, "Annulla", "Annulla", {324, 94, 100, 26});
     connect(Apri, &QPushButton::clicked, this, &TAutocomposizione::ApriClick);
     connect(Ok, &QPushButton::clicked, this, &TAutocomposizione::OkClick);
     connect(Annulla, &QPushButton::clicked, this, &TAutocomposizione::AnnullaClick);

@@ -1,0 +1,24 @@
+// Labels and buttons at fixed places.
+#include "ui/PlacedControls.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tasselio {
+
+QLabel* placedLabel(QWidget* parent, const char* name, const char* text, QRect geometry) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton* placedButton(QWidget* parent, const char* name, const char* text, QRect geometry) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace tasselio
