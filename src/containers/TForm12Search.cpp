@@ -8,6 +8,7 @@
 #include "containers/TForm5.h"
 #include "platform/Dialogs.h"
 #include "platform/WaitCursor.h"
+#include "ui/TForm8.h"
 
 #include <QSlider>
 #include <QToolButton>
@@ -22,6 +23,8 @@ constexpr const char* targetNotEmpty =
 constexpr const char* foundMany = "Sono stati trovati %1 pezzi!";
 constexpr const char* foundOne = "E' stato trovato un solo pezzo!";
 constexpr const char* foundNone = "Non è stato trovato alcun pezzo!";
+// Said on the status strip while the search runs, as the other long operations do.
+constexpr const char* searching = "Tasselio sta cercando i pezzi!";
 
 QString foundText(std::int32_t found) {
     if (found > 1) return QString::fromUtf8(foundMany).arg(found);
@@ -54,11 +57,14 @@ void TForm12::BitBtn1Click() {
     std::int32_t found = 0;
     {
         const WaitCursor hourglass;
+        app.form8->setPanelText(0, QString::fromUtf8(searching));
+        app.form8->repaintNow();
         const PuzzleModel& model = app.form1->model;
         const std::vector<std::int32_t> pieces =
             findPieces(model, model.searchModelPiece, {sideCode, searchColour, TrackBar1->value()});
         found = std::int32_t(pieces.size());
         gatherIntoContainer(app, pieces, targetContainer);
+        app.form8->setPanelText(0, QString());
     }
     // The container manager may be open over this window: it shows the
     // containers as they are now.

@@ -8,6 +8,7 @@
 #include "containers/TForm12.h"
 #include "create/BitmapImage.h"
 #include "support/BitmapCompare.h"
+#include "ui/TForm8.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -226,7 +227,9 @@ TEST_F(TForm12Test, TheChosenRightSideFindsTheLoosePiecesThatFitIt) {
     chooseTarget(1);
     EXPECT_EQ(search->targetContainer, 1);
     expectFound("Sono stati trovati 2 pezzi!");
+    app().form8->setPanelText(0, "prima");
     pressOk();
+    EXPECT_EQ(app().form8->panelText(0), ""); // the search's own text is gone again
     EXPECT_FALSE(search->isVisible());
     EXPECT_EQ(search->result(), 2);
     EXPECT_EQ(members(1), (std::vector<std::int32_t>{2, 9}));
