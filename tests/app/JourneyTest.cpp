@@ -67,20 +67,25 @@ std::ostream& operator<<(std::ostream& os, const PuzzleState& s) {
         const PuzzleState::Piece& r = s.pieces[p];
         os << "\n piece " << p << " place " << int(r.place) << " rotation " << int(r.rotation)
            << " edges";
-        for (auto e : r.edges) os << ' ' << int(e);
+        for (auto e : r.edges)
+            os << ' ' << int(e);
         os << " links";
-        for (auto l : r.links) os << ' ' << l;
+        for (auto l : r.links)
+            os << ' ' << l;
     }
     for (const auto* table : {&s.mainTable, &s.supportTable}) {
         os << "\n table";
-        for (const auto& e : *table) os << " " << e[0] << "@" << e[1] << "," << e[2];
+        for (const auto& e : *table)
+            os << " " << e[0] << "@" << e[1] << "," << e[2];
     }
     for (std::size_t k = 0; k < s.containerPieces.size(); ++k) {
         os << "\n container " << k << " '" << s.notes[k] << "':";
-        for (auto p : s.containerPieces[k]) os << ' ' << p;
+        for (auto p : s.containerPieces[k])
+            os << ' ' << p;
     }
     os << "\n in use:";
-    for (auto k : s.containersInUse) os << ' ' << k;
+    for (auto k : s.containersInUse)
+        os << ' ' << k;
     return os << "\n joined " << s.joinedCount;
 }
 
@@ -88,10 +93,18 @@ class JourneyTest : public ProgramFixture {
   protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        start();
-        form1().show();
-        QApplication::processEvents(); // the start-up activations come first
+        startShown();
         placeMainWindowAndStrip();
+    }
+    // A fresh run of the program, laid out as at the start of the test.
+    void restart() {
+        program.reset();
+        startShown();
+        placeMainWindowAndStrip();
+    }
+    // "Tutti i pezzi" from the container manager's export menu onto a table.
+    void exportAllTo(QAction* table) {
+        chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(), table});
     }
 
     static Colour pictureColour(int x, int y) {
@@ -307,9 +320,9 @@ class JourneyTest : public ProgramFixture {
             const PieceRecord& r = piece(p);
             s.pieces.push_back({r.edges, r.rotation, r.links, r.place});
         }
-        for (auto [table, list] : {std::pair<TableWindow*, std::vector<std::array<int, 3>>*>{
-                                       &mainTable(), &s.mainTable},
-                                   {&supportTable(), &s.supportTable}})
+        for (auto [table, list] :
+             {std::pair<TableWindow*, std::vector<std::array<int, 3>>*>{&mainTable(), &s.mainTable},
+              {&supportTable(), &s.supportTable}})
             for (PieceIndex p : table->tablePieces.values)
                 list->push_back({p, piece(p).x + table->horizontalPosition(),
                                  piece(p).y + table->verticalPosition()});
@@ -361,8 +374,7 @@ TEST_F(JourneyTest, APictureBecomesAPuzzleThatIsPutTogetherWithTheMouse) {
     EXPECT_EQ(manager().Edit1->text(), "Contiene 6 pezzi");
     EXPECT_FALSE(manager().Image1->pixmap().isNull()); // a piece is shown
 
-    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
-                                            manager().Sultavolo3});
+    exportAllTo(manager().Sultavolo3);
     EXPECT_EQ(sound.played, std::vector<QString>{soundPath("contenitore.wav")});
     EXPECT_EQ(manager().Edit1->text(), "Contenitore vuoto");
     EXPECT_TRUE(manager().Image1->pixmap().isNull());
@@ -422,7 +434,6 @@ TEST_F(JourneyTest, APictureBecomesAPuzzleThatIsPutTogetherWithTheMouse) {
     EXPECT_FALSE(done.isVisible());
 }
 
-
 // Pieces dealt out of the container manager onto both tables, turned, moved
 // between the tables, sorted into a new container and found by the search;
 // the puzzle saved under a name and opened again comes back as it was.
@@ -432,8 +443,8 @@ TEST_F(JourneyTest, SortedAndSearchedPiecesComeBackFromTheSavedFile) {
     const std::int32_t u = model().sizeUnit;
 
     // The border goes onto the support table; the two inner pieces stay.
-    chooseFromMenu(manager().ToolButton11, {manager().Ipezzidelbordo1->menuAction(),
-                                            manager().Sultavolodappoggio2});
+    chooseFromMenu(manager().ToolButton11,
+                   {manager().Ipezzidelbordo1->menuAction(), manager().Sultavolodappoggio2});
     EXPECT_EQ(supportTable().tablePieceCount, 10);
     EXPECT_EQ(manager().Edit1->text(), "Contiene 2 pezzi");
     for (std::int32_t p : allPieces())
@@ -537,13 +548,15 @@ TEST_F(JourneyTest, SortedAndSearchedPiecesComeBackFromTheSavedFile) {
         chooseEntry(search.ComboBox1, QString::fromUtf8("1° contenitore"));
         dialogs.expectMessage(
             "Tasselio",
-            QString::fromUtf8("Il contenitore selezionato non è vuoto! Inserire i puzzle ugualmente?"),
+            QString::fromUtf8(
+                "Il contenitore selezionato non è vuoto! Inserire i puzzle ugualmente?"),
             MessageIcon::Information, MessageButtons::YesNo, Answer::Yes);
-        dialogs.expectMessage("Tasselio",
-                              expectedFound.size() == 1
-                                  ? QString("E' stato trovato un solo pezzo!")
-                                  : QString("Sono stati trovati %1 pezzi!").arg(expectedFound.size()),
-                              MessageIcon::Information, MessageButtons::Ok);
+        dialogs.expectMessage(
+            "Tasselio",
+            expectedFound.size() == 1
+                ? QString("E' stato trovato un solo pezzo!")
+                : QString("Sono stati trovati %1 pezzi!").arg(expectedFound.size()),
+            MessageIcon::Information, MessageButtons::Ok);
         QTest::mouseClick(search.BitBtn1, Qt::LeftButton);
         searched = true;
     });
@@ -591,8 +604,7 @@ TEST_F(JourneyTest, SortedAndSearchedPiecesComeBackFromTheSavedFile) {
 // window's menu, cross over to the support table.
 TEST_F(JourneyTest, SelectedPiecesMoveTogetherIntoAContainerAndOverToTheOtherTable) {
     newPuzzleFrom(writePicture("prato.bmp", 180, 120));
-    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
-                                            manager().Sultavolo3});
+    exportAllTo(manager().Sultavolo3);
     takeUp(mainTable());
     parkPieces(mainTable(), allPieces(), 330); // piece i at (30 + 120 i, 330)
     const std::int32_t u = model().sizeUnit;
@@ -676,8 +688,7 @@ TEST_F(JourneyTest, SelectedPiecesMoveTogetherIntoAContainerAndOverToTheOtherTab
 // time played before the save too.
 TEST_F(JourneyTest, AReopenedPuzzleIsFinishedWithTheTimeCountedOn) {
     newPuzzleFrom(writePicture("neve.bmp", 180, 120));
-    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
-                                            manager().Sultavolo3});
+    exportAllTo(manager().Sultavolo3);
     layOutUpright(mainTable());
     const QPoint origin(60, 60);
     ASSERT_TRUE(dragPieceTo(mainTable(), 0, origin.x(), origin.y()));
@@ -720,8 +731,7 @@ TEST_F(JourneyTest, AReopenedPuzzleIsFinishedWithTheTimeCountedOn) {
 // congratulations come with a join made there.
 TEST_F(JourneyTest, APuzzleDoneOnTheSupportTableIsFinishedOnTheMainTable) {
     newPuzzleFrom(writePicture("cielo.bmp", 180, 120));
-    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
-                                            manager().Sultavolodappoggio3});
+    exportAllTo(manager().Sultavolodappoggio3);
     layOutUpright(supportTable());
     const QPoint origin(60, 60);
     ASSERT_TRUE(dragPieceTo(supportTable(), 0, origin.x(), origin.y()));
@@ -760,8 +770,8 @@ TEST_F(JourneyTest, APuzzleDoneOnTheSupportTableIsFinishedOnTheMainTable) {
     // the player lifts a corner piece and puts it back.
     bool onAPiece = false;
     for (std::int32_t p : allPieces())
-        onAPiece |= QRect(piece(p).x + u + 1, piece(p).y + u + 1, 4 * u - 1, 4 * u - 1)
-                        .contains(pointer);
+        onAPiece |=
+            QRect(piece(p).x + u + 1, piece(p).y + u + 1, 4 * u - 1, 4 * u - 1).contains(pointer);
     EXPECT_EQ(app().form14->isVisible(), onAPiece);
     if (!onAPiece) {
         const QPoint home(piece(5).x, piece(5).y);
@@ -779,8 +789,7 @@ TEST_F(JourneyTest, APuzzleDoneOnTheSupportTableIsFinishedOnTheMainTable) {
 // game, scrolled and played on: each shows what a full paint of it shows.
 TEST_F(JourneyTest, RearrangedAndScrolledTablesKeepShowingThePieces) {
     newPuzzleFrom(writePicture("isola.bmp", 180, 120));
-    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
-                                            manager().Sultavolo3});
+    exportAllTo(manager().Sultavolo3);
     layOutUpright(mainTable());
     QToolButton* tablesMenu = form1().findChild<QToolButton*>("ToolBar1_Tavoli");
     ASSERT_TRUE(tablesMenu);
@@ -842,8 +851,7 @@ TEST_F(JourneyTest, RearrangedAndScrolledTablesKeepShowingThePieces) {
 TEST_F(JourneyTest, APuzzleWhosePictureWentMissingOpensOnceItIsBack) {
     const QString picture = writePicture("valle.bmp", 180, 120);
     newPuzzleFrom(picture);
-    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
-                                            manager().Sultavolo3});
+    exportAllTo(manager().Sultavolo3);
     layOutUpright(mainTable());
     const QString path = workDir.filePath("valle.pzl");
     dialogs.expectSaveFile(path);
@@ -854,9 +862,9 @@ TEST_F(JourneyTest, APuzzleWhosePictureWentMissingOpensOnceItIsBack) {
     const QString elsewhere = workDir.filePath("spostata.bmp");
     ASSERT_TRUE(QFile::rename(picture, elsewhere));
     dialogs.expectOpenFile(path);
-    dialogs.expectMessage("Tasselio",
-                          QString::fromUtf8("Non è possibile caricare l'immagine: %1!").arg(picture),
-                          MessageIcon::Information, MessageButtons::Ok);
+    dialogs.expectMessage(
+        "Tasselio", QString::fromUtf8("Non è possibile caricare l'immagine: %1!").arg(picture),
+        MessageIcon::Information, MessageButtons::Ok);
     QTest::mouseClick(form1().ToolButton10, Qt::LeftButton);
     dialogs.verifyDone();
     EXPECT_EQ(model().pictureLoaded, 0);
@@ -880,8 +888,7 @@ TEST_F(JourneyTest, APuzzleWhosePictureWentMissingOpensOnceItIsBack) {
 // neighbour, which goes into the main container.
 TEST_F(JourneyTest, AColourPickedOnAPieceFindsTheNeighbourSharingIt) {
     newPuzzleFrom(writePicture("tramonto.bmp", 180, 120));
-    chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
-                                            manager().Sultavolo3});
+    exportAllTo(manager().Sultavolo3);
     layOutUpright(mainTable());
     const std::int32_t u = model().sizeUnit;
 
@@ -939,15 +946,10 @@ TEST_F(JourneyTest, ANewPuzzleOverAPlayedOneAsksWhatToDoWithIt) {
     for (const NewOverPlayedCase& c : newOverPlayedCases) {
         SCOPED_TRACE(c.what);
         if (run++ > 0) {
-            program.reset();
-            start();
-            form1().show();
-            QApplication::processEvents();
-            placeMainWindowAndStrip();
+            restart();
         }
         newPuzzleFrom(firstPicture);
-        chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
-                                                manager().Sultavolo3});
+        exportAllTo(manager().Sultavolo3);
         layOutUpright(mainTable());
         ASSERT_TRUE(dragPieceTo(mainTable(), 3, piece(0).x, piece(0).y + 4 * model().sizeUnit));
         ASSERT_EQ(piece(3).links[sideTop], 0);
@@ -1015,15 +1017,10 @@ TEST_F(JourneyTest, LeavingAPlayedPuzzleAsksToSaveItAndTheSavedOneComesBack) {
     for (const QuitCase& c : quitCases) {
         SCOPED_TRACE(c.what);
         if (run++ > 0) {
-            program.reset();
-            start();
-            form1().show();
-            QApplication::processEvents();
-            placeMainWindowAndStrip();
+            restart();
         }
         newPuzzleFrom(writePicture("lago.bmp", 180, 120));
-        chooseFromMenu(manager().ToolButton11, {manager().Tuttiipezzi1->menuAction(),
-                                                manager().Sultavolo3});
+        exportAllTo(manager().Sultavolo3);
         layOutUpright(mainTable());
         ASSERT_TRUE(dragPieceTo(mainTable(), 1, piece(0).x + 4 * model().sizeUnit, piece(0).y));
         ASSERT_EQ(piece(1).links[sideLeft], 0);
@@ -1052,9 +1049,7 @@ TEST_F(JourneyTest, LeavingAPlayedPuzzleAsksToSaveItAndTheSavedOneComesBack) {
         if (!c.fileChosen) continue;
 
         program.reset();
-        start({path});
-        form1().show();
-        QApplication::processEvents();
+        startShown({path});
         ASSERT_TRUE(form1().Timer2->isActive());
         form1().Timer2Timer(); // a second after start-up
         ASSERT_EQ(model().pictureLoaded, 1);

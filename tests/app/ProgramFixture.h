@@ -14,6 +14,7 @@
 #include "support/ScriptedDialogs.h"
 #include "ui/TForm8.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,6 +44,12 @@ class ProgramFixture : public ::testing::Test {
         return program->createWindows();
     }
     void start(const QStringList& parameters = {}) { ASSERT_TRUE(create(parameters)); }
+    // Started with the main window shown and its start-up activations done.
+    void startShown(const QStringList& parameters = {}) {
+        start(parameters);
+        form1().show();
+        QApplication::processEvents();
+    }
 
     void setConfigurationFile(const char* text) {
         QFile file(configurationFileName);

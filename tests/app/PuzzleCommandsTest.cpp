@@ -31,9 +31,7 @@ class PuzzleCommandsTest : public ProgramFixture {
   protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        start();
-        form1().show();
-        QApplication::processEvents();                 // the start-up activations come first
+        startShown();
         Bitmap picture(300, 200, PixelFormat::Bits24); // 5 x 3 pieces of 60
         picturePath = workDir.filePath("quadro.bmp");
         ASSERT_TRUE(writeBmpFile(picturePath.toStdString(), picture));

@@ -52,10 +52,8 @@ class PuzzleFileTest : public ProgramFixture {
   protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        start();
-        form1().show();
-        QApplication::processEvents(); // the start-up activations come first
-        mainTable().resize(400, 300);  // smaller than the extents, so it scrolls
+        startShown();
+        mainTable().resize(400, 300); // smaller than the extents, so it scrolls
     }
 
     // The picture of the hand-written file, every pixel its own colour.
