@@ -1,7 +1,9 @@
 // The menus of MainMenu1 and the tool bars, built from one table each: name,
-// caption or hint, handler and the state at start-up.
+// caption or hint, handler and the state at start-up. The "&" in a caption
+// marks its mnemonic letter, drawn underlined.
 #include "app/TForm1.h"
 
+#include "ui/DropDownButton.h"
 #include "ui/TForm13.h"
 
 #include <QAction>
@@ -45,78 +47,93 @@ struct MenuItemDesign {
 };
 
 constexpr MenuItemDesign menuDesign[] = {
-    {nullptr, nullptr, &TForm1::File1, "File1", "File", nullptr, on, nullptr},
-    {&TForm1::File1, &TForm1::ApriPuzzle1, nullptr, "ApriPuzzle1", "Nuovo Puzzle",
+    {nullptr, nullptr, &TForm1::File1, "File1", "&File", nullptr, on, nullptr},
+    {&TForm1::File1, &TForm1::ApriPuzzle1, nullptr, "ApriPuzzle1", "&Nuovo Puzzle",
      &TForm1::newPuzzle, on, nullptr},
-    {&TForm1::File1, &TForm1::ApriPuzzle2, nullptr, "ApriPuzzle2", "Apri Puzzle",
+    {&TForm1::File1, &TForm1::ApriPuzzle2, nullptr, "ApriPuzzle2", "&Apri Puzzle",
      &TForm1::openPuzzle, on, nullptr},
-    {&TForm1::File1, &TForm1::SalvaPuzzle1, nullptr, "SalvaPuzzle1", "Salva Puzzle",
+    {&TForm1::File1, &TForm1::SalvaPuzzle1, nullptr, "SalvaPuzzle1", "&Salva Puzzle",
      &TForm1::savePuzzle, off | puzzle, nullptr},
-    {&TForm1::File1, &TForm1::Salvacome1, nullptr, "Salvacome1", "Salva Puzzle con nome...",
+    {&TForm1::File1, &TForm1::Salvacome1, nullptr, "Salvacome1", "Salva Puzzle &con nome...",
      &TForm1::savePuzzleAs, off | puzzle, nullptr},
-    {&TForm1::File1, &TForm1::Clhiudi1, nullptr, "Clhiudi1", "Esci", &TForm1::exitProgram, on,
+    {&TForm1::File1, &TForm1::Clhiudi1, nullptr, "Clhiudi1", "&Esci", &TForm1::exitProgram, on,
      nullptr},
 
-    {nullptr, nullptr, &TForm1::VisualizzaTavolo1, "VisualizzaTavolo1", "Visualizza", nullptr, on,
+    {nullptr, nullptr, &TForm1::VisualizzaTavolo1, "VisualizzaTavolo1", "&Visualizza", nullptr, on,
      nullptr},
-    {&TForm1::VisualizzaTavolo1, &TForm1::Tavolo1, nullptr, "Tavolo1", "Tavolo  principale",
+    {&TForm1::VisualizzaTavolo1, &TForm1::Tavolo1, nullptr, "Tavolo1", "&Tavolo  principale",
      &TForm1::Tavolo1Click, on, nullptr},
     {&TForm1::VisualizzaTavolo1, &TForm1::Tavololavoro1, nullptr, "Tavololavoro1",
-     "Tavolo d'appoggio", &TForm1::Tavololavoro1Click, on, nullptr},
-    {&TForm1::VisualizzaTavolo1, &TForm1::Scatole1, nullptr, "Scatole1", "Gestore scatole",
+     "Tavolo &d'appoggio", &TForm1::Tavololavoro1Click, on, nullptr},
+    {&TForm1::VisualizzaTavolo1, &TForm1::Scatole1, nullptr, "Scatole1", "&Gestore scatole",
      &TForm1::Scatole1Click, off | puzzle, nullptr},
     {&TForm1::VisualizzaTavolo1, &TForm1::Immaginediriferimento1, nullptr, "Immaginediriferimento1",
-     "Immagine di riferimento", &TForm1::Immaginediriferimento1Click, off | puzzle, nullptr},
+     "&Immagine di riferimento", &TForm1::Immaginediriferimento1Click, off | puzzle, nullptr},
     {&TForm1::VisualizzaTavolo1, &TForm1::Panoramicatavolocorrente1, nullptr,
-     "Panoramicatavolocorrente1", "Panoramica tavolo corrente",
+     "Panoramicatavolocorrente1", "&Panoramica tavolo corrente",
      &TForm1::Panoramicatavolocorrente1Click, off | puzzle, nullptr},
 
-    {nullptr, nullptr, &TForm1::Tavoli, "Tavoli", "Tavoli", nullptr, on, nullptr},
-    {&TForm1::Tavoli, &TForm1::Sovrapponi1, nullptr, "Sovrapponi1", "Sovrapponi",
+    {nullptr, nullptr, &TForm1::Tavoli, "Tavoli", "&Tavoli", nullptr, on, nullptr},
+    {&TForm1::Tavoli, &TForm1::Sovrapponi1, nullptr, "Sovrapponi1", "&Sovrapponi",
      &TForm1::Sovrapponi1Click, on, nullptr},
     {&TForm1::Tavoli, &TForm1::Disponiinverticale1, nullptr, "Disponiinverticale1",
-     "Disponi in verticale", &TForm1::Disponiinverticale1Click, on, nullptr},
+     "Disponi in &verticale", &TForm1::Disponiinverticale1Click, on, nullptr},
     {&TForm1::Tavoli, &TForm1::Disponiinorizzontale1, nullptr, "Disponiinorizzontale1",
-     "Disponi in orizzontale", &TForm1::Disponiinorizzontale1Click, on, nullptr},
+     "Disponi in &orizzontale", &TForm1::Disponiinorizzontale1Click, on, nullptr},
 
-    {nullptr, nullptr, &TForm1::Strumenti, "Strumenti", "Strumenti", nullptr, on, nullptr},
+    {nullptr, nullptr, &TForm1::Strumenti, "Strumenti", "&Strumenti", nullptr, on, nullptr},
     {&TForm1::Strumenti, &TForm1::Selezionepezzicontenutinelretino1, nullptr,
-     "Selezionepezzicontenutinelretino1", "Seleziona  i puzzle contenuti nel retino",
+     "Selezionepezzicontenutinelretino1", "&Seleziona  i puzzle contenuti nel retino",
      &TForm1::Selezionepezzicontenutinelretino1Click, off | puzzle, nullptr},
     // Only the tool button arms the search tool.
-    {&TForm1::Strumenti, &TForm1::Ricercapezzi1, nullptr, "Ricercapezzi1", "Ricerca pezzi", nullptr,
-     off | puzzle, nullptr},
+    {&TForm1::Strumenti, &TForm1::Ricercapezzi1, nullptr, "Ricercapezzi1", "&Ricerca pezzi",
+     nullptr, off | puzzle, nullptr},
 
-    {nullptr, nullptr, &TForm1::Opzioni1, "Opzioni1", "Opzioni", nullptr, on, nullptr},
+    {nullptr, nullptr, &TForm1::Opzioni1, "Opzioni1", "&Opzioni", nullptr, on, nullptr},
     {&TForm1::Opzioni1, &TForm1::Scheglicoloresfondo, nullptr, "Scheglicoloresfondo",
-     "Scegli colore sfondo", &TForm1::ScheglicoloresfondoClick, on, nullptr},
+     "Scegli &colore sfondo", &TForm1::ScheglicoloresfondoClick, on, nullptr},
     {&TForm1::Opzioni1, nullptr, &TForm1::Visualizzazionepuzzleselezionati1,
-     "Visualizzazionepuzzleselezionati1", "Visualizzazione puzzle selezionati", nullptr, on,
+     "Visualizzazionepuzzleselezionati1", "&Visualizzazione puzzle selezionati", nullptr, on,
      nullptr},
     {&TForm1::Visualizzazionepuzzleselezionati1, &TForm1::Coloriinvertiti1, nullptr,
-     "Coloriinvertiti1", "Colori invertiti", &TForm1::Coloriinvertiti1Click, checkable | checked,
+     "Coloriinvertiti1", "Colori &invertiti", &TForm1::Coloriinvertiti1Click, checkable | checked,
      nullptr},
     {&TForm1::Visualizzazionepuzzleselezionati1, &TForm1::Retinatura1, nullptr, "Retinatura1",
-     "Retinatura", &TForm1::Retinatura1Click, checkable | checked, nullptr},
+     "&Retinatura", &TForm1::Retinatura1Click, checkable | checked, nullptr},
     {&TForm1::Visualizzazionepuzzleselezionati1, &TForm1::Coloreretinatura1, nullptr,
-     "Coloreretinatura1", "Colore retinatura", &TForm1::Coloreretinatura1Click, on, nullptr},
-    {&TForm1::Opzioni1, &TForm1::Suoni1, nullptr, "Suoni1", "Suoni", &TForm1::Suoni1Click,
+     "Coloreretinatura1", "&Colore retinatura", &TForm1::Coloreretinatura1Click, on, nullptr},
+    {&TForm1::Opzioni1, &TForm1::Suoni1, nullptr, "Suoni1", "&Suoni", &TForm1::Suoni1Click,
      checkable, nullptr},
     {&TForm1::Opzioni1, &TForm1::Inpostastampante1, nullptr, "Inpostastampante1",
-     "Imposta stampante", &TForm1::Inpostastampante1Click, on, nullptr},
+     "&Imposta stampante", &TForm1::Inpostastampante1Click, on, nullptr},
 
-    {nullptr, nullptr, &TForm1::N1, "N1", "?", nullptr, on, nullptr},
-    {&TForm1::N1, &TForm1::Guidainlinea1, nullptr, "Guidainlinea1", "Guida in linea",
+    {nullptr, nullptr, &TForm1::N1, "N1", "&?", nullptr, on, nullptr},
+    {&TForm1::N1, &TForm1::Guidainlinea1, nullptr, "Guidainlinea1", "&Guida in linea",
      &TForm1::Guidainlinea1Click, on, nullptr},
     {&TForm1::N1, &TForm1::Informazionisulprogramma1, nullptr, "Informazionisulprogramma1",
-     "Informazioni sul programma", &TForm1::Informazionisulprogramma1Click, on, nullptr},
+     "&Informazioni sul programma", &TForm1::Informazionisulprogramma1Click, on, nullptr},
 
     {nullptr, nullptr, &TForm1::Sel1, "Sel1", "Sel", nullptr, off | puzzle,
      "Seleziona/Deseleziona pezzi"},
     {&TForm1::Sel1, &TForm1::Selezionatuttiipezzi1, nullptr, "Selezionatuttiipezzi1",
-     "Seleziona tutti i pezzi", &TForm1::Selezionatuttiipezzi1Click, on, nullptr},
+     "&Seleziona tutti i pezzi", &TForm1::Selezionatuttiipezzi1Click, on, nullptr},
     {&TForm1::Sel1, &TForm1::Deselezionatuttiipezzi1, nullptr, "Deselezionatuttiipezzi1",
-     "Deseleziona tutti i pezzi", &TForm1::Deselezionatuttiipezzi1Click, on, nullptr},
+     "&Deseleziona tutti i pezzi", &TForm1::Deselezionatuttiipezzi1Click, on, nullptr},
+};
+
+// The usual keys of the file commands. The keys are the menu items' own, so
+// they do what the item does and only while it is enabled.
+struct ShortcutDesign {
+    ActionField action;
+    QKeyCombination key;
+};
+
+constexpr ShortcutDesign shortcutDesign[] = {
+    {&TForm1::ApriPuzzle1, Qt::CTRL | Qt::Key_N},
+    {&TForm1::ApriPuzzle2, Qt::CTRL | Qt::Key_O},
+    {&TForm1::SalvaPuzzle1, Qt::CTRL | Qt::Key_S},
+    {&TForm1::Salvacome1, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+    {&TForm1::Clhiudi1, Qt::CTRL | Qt::Key_Q},
 };
 
 // The flat caption buttons of ToolBar1, each dropping down one menu.
@@ -127,12 +144,12 @@ struct CaptionButtonDesign {
 };
 
 constexpr CaptionButtonDesign captionButtonDesign[] = {
-    {"ToolBar1_File1", "File", &TForm1::File1},
-    {"ToolBar1_VisualizzaTavolo1", "Visualizza", &TForm1::VisualizzaTavolo1},
-    {"ToolBar1_Tavoli", "Tavoli", &TForm1::Tavoli},
-    {"ToolBar1_Strumenti", "Strumenti", &TForm1::Strumenti},
-    {"ToolBar1_Opzioni1", "Opzioni", &TForm1::Opzioni1},
-    {"ToolBar1_N1", "?", &TForm1::N1},
+    {"ToolBar1_File1", "&File", &TForm1::File1},
+    {"ToolBar1_VisualizzaTavolo1", "&Visualizza", &TForm1::VisualizzaTavolo1},
+    {"ToolBar1_Tavoli", "&Tavoli", &TForm1::Tavoli},
+    {"ToolBar1_Strumenti", "&Strumenti", &TForm1::Strumenti},
+    {"ToolBar1_Opzioni1", "&Opzioni", &TForm1::Opzioni1},
+    {"ToolBar1_N1", "&?", &TForm1::N1},
 };
 
 struct ToolBarDesign {
@@ -219,6 +236,9 @@ void TForm1::buildMenus() {
             menu = new QMenu(QString::fromUtf8(item.caption), this);
             menu->setObjectName(item.name);
             action = item.menu ? (this->*item.menu)->addMenu(menu) : MainMenu1->addMenu(menu);
+            // A screen reader names a dropped-down menu by this, not by
+            // its title; the icon text is the caption without its "&".
+            menu->setAccessibleName(action->iconText());
         } else {
             action = (this->*item.menu)->addAction(QString::fromUtf8(item.caption));
             this->*item.action = action;
@@ -234,18 +254,24 @@ void TForm1::buildMenus() {
         }
         if (item.flags & puzzle) puzzleActions_.push_back(action);
     }
+    // MainMenu1 is never shown, so the main window carries the keys; they
+    // also work while a table, a window of its own, is active, but not
+    // under a modal window.
+    for (const ShortcutDesign& design : shortcutDesign) {
+        QAction* action = this->*design.action;
+        action->setShortcut(design.key);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(action);
+    }
 }
 
 void TForm1::buildToolBars() {
     ToolBar1 = makeToolBar(ControlBar1, "ToolBar1");
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const CaptionButtonDesign& design : captionButtonDesign) {
-        auto* button = new QToolButton(ToolBar1);
+        auto* button = new DropDownButton(ToolBar1, this->*design.menu);
         button->setObjectName(design.name);
         button->setText(QString::fromUtf8(design.caption));
-        button->setAutoRaise(true);
-        button->setMenu(this->*design.menu);
-        button->setPopupMode(QToolButton::InstantPopup);
         button->setStyleSheet("QToolButton::menu-indicator { image: none; }");
         ToolBar1->addWidget(button);
     }
@@ -258,18 +284,15 @@ void TForm1::buildToolBars() {
     for (const ToolButtonDesign& design : toolButtonDesign) {
         QToolBar* bar = this->*design.bar;
         if (design.flags & separatorBefore) bar->addSeparator();
-        auto* button = new QToolButton(bar);
+        auto* button = design.dropDown ? new DropDownButton(bar, this->*design.dropDown)
+                                       : new QToolButton(bar);
         this->*design.field = button;
         button->setObjectName(design.name);
-        setHint(button, QString::fromUtf8(design.hint));
+        setIconButtonHint(button, QString::fromUtf8(design.hint));
         button->setIcon(ImageList1[design.image]);
         button->setAutoRaise(true);
         button->setEnabled(!(design.flags & off));
         if (design.handler) connect(button, &QToolButton::clicked, this, design.handler);
-        if (design.dropDown) {
-            button->setMenu(this->*design.dropDown);
-            button->setPopupMode(QToolButton::InstantPopup);
-        }
         if (design.flags & puzzle) puzzleButtons_.push_back(button);
         bar->addWidget(button);
     }

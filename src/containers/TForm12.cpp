@@ -88,7 +88,7 @@ void TForm12::buildToolBar() {
                                 void (TForm12::*handler)()) {
         auto* b = new QToolButton(ToolBar1);
         b->setObjectName(name);
-        setHint(b, QString::fromUtf8(hint));
+        setIconButtonHint(b, QString::fromUtf8(hint));
         b->setIcon(icon);
         b->setAutoRaise(true);
         b->setFixedSize(toolButtonSize); // narrow enough for the whole container name

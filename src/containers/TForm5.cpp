@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "containers/ContainerIcons.h"
 #include "platform/HelpContext.h"
+#include "ui/DropDownButton.h"
 #include "ui/TForm13.h"
 
 #include <QAction>
@@ -167,17 +168,14 @@ void TForm5::buildToolBar() {
     ToolBar1->setIconSize(QSize(containerIconSize, containerIconSize));
     for (const ToolButtonDesign& design : toolButtonDesign) {
         if (design.separatorBefore) ToolBar1->addSeparator();
-        auto* button = new QToolButton(ToolBar1);
+        auto* button = design.dropDown ? new DropDownButton(ToolBar1, this->*design.dropDown)
+                                       : new QToolButton(ToolBar1);
         this->*design.field = button;
         button->setObjectName(design.name);
-        setHint(button, QString::fromUtf8(design.hint));
+        setIconButtonHint(button, QString::fromUtf8(design.hint));
         button->setIcon(containerIcon(design.icon));
         button->setAutoRaise(true);
         if (design.handler) connect(button, &QToolButton::clicked, this, design.handler);
-        if (design.dropDown) {
-            button->setMenu(this->*design.dropDown);
-            button->setPopupMode(QToolButton::InstantPopup);
-        }
         ToolBar1->addWidget(button);
     }
 }
@@ -188,6 +186,7 @@ void TForm5::buildMenus() {
         if (item.submenu) {
             QMenu* menu = new QMenu(caption, this);
             menu->setObjectName(item.name);
+            menu->setAccessibleName(caption); // a dropped-down menu's name
             this->*item.submenu = menu;
             if (item.menu) (this->*item.menu)->addMenu(menu)->setObjectName(item.name);
             continue;

@@ -2,11 +2,13 @@
 // starts; text that is not a number leaves the last position in force.
 #include "create/UpDown.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace tasselio {
 namespace {
@@ -35,6 +37,26 @@ UpDown::UpDown(QWidget* parent, const char* name, QLineEdit* associate, std::int
     layout->addWidget(downButton);
     connect(upButton, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(downButton, &QToolButton::clicked, this, &UpDown::stepDown);
+    // Arrows without text: screen readers announce these names.
+    upButton->setAccessibleName("Aumenta");
+    downButton->setAccessibleName("Diminuisci");
+    for (QObject* keyTarget : std::initializer_list<QObject*>{associate, upButton, downButton})
+        keyTarget->installEventFilter(this);
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
+        QToolButton* arrow = key->key() == Qt::Key_Up     ? upButton
+                             : key->key() == Qt::Key_Down ? downButton
+                                                          : nullptr;
+        if (plain && arrow) {
+            arrow->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void UpDown::step(std::int32_t delta) {

@@ -1,6 +1,7 @@
 // Up-down arrows beside an edit: a click steps the number shown in the edit
 // by the increment, kept within the limits, and then reports the click. A
-// number typed into the edit counts only from the next click on.
+// number typed into the edit counts only from the next click on. The Up and
+// Down keys in the edit or on the arrows click the arrows.
 #pragma once
 
 #include <QWidget>
@@ -27,6 +28,9 @@ class UpDown : public QWidget {
 
   signals:
     void clicked();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void step(std::int32_t delta);

@@ -2,6 +2,7 @@
 #include "HelpWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -51,6 +52,14 @@ void HelpWindow::showTopic(int context) {
 
 void HelpWindow::showContents() {
     showPage(QString::fromLatin1(contentsPage));
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString HelpWindow::currentPage() const {

@@ -24,6 +24,10 @@ class HelpWindow : public QWidget, public HelpViewer {
     // The page of a context number; empty when the number has no topic.
     static QString topicPage(int context);
 
+  protected:
+    // Escape closes the window, as it closes a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void showPage(const QString& page);
 

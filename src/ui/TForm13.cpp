@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -52,7 +53,7 @@ QToolButton* bigButton(const char* name, const QString& icon, const QString& hin
     button->setFixedSize(87, 89);
     button->setIconSize(QSize(80, 80));
     button->setIcon(QIcon(icon));
-    setHint(button, hint);
+    setIconButtonHint(button, hint);
     return button;
 }
 
@@ -70,6 +71,11 @@ QString hintLongPart(const QString& hint) {
 void setHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hintShortPart(hint));
     widget->setStatusTip(hint);
+}
+
+void setIconButtonHint(QAbstractButton* button, const QString& hint) {
+    setHint(button, hint);
+    button->setAccessibleName(hintShortPart(hint));
 }
 
 TForm13::TForm13(AppContext& app, PuzzleModel& model)
@@ -160,6 +166,17 @@ bool TForm13::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::StatusTip)
         DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
     return QDialog::eventFilter(watched, event);
+}
+
+void TForm13::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (enter && plain && focused && !qobject_cast<QCheckBox*>(focused)) {
+        focused->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm13::DisplayHint(const QString& hint) {

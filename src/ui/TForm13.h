@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+class QAbstractButton;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -28,6 +29,9 @@ QString hintShortPart(const QString& hint);
 QString hintLongPart(const QString& hint);
 // The tool tip gets the short part, the status tip the whole hint.
 void setHint(QWidget* widget, const QString& hint);
+// A button showing only an icon: the short part of its hint is also the name
+// a screen reader announces.
+void setIconButtonHint(QAbstractButton* button, const QString& hint);
 
 class TForm13 : public QDialog {
     Q_OBJECT
@@ -66,6 +70,8 @@ class TForm13 : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Return presses the focused button rather than the default one (help).
+    void keyPressEvent(QKeyEvent* event) override;
     // The close box and Escape both end here: the window stays away for the
     // rest of the run.
     void reject() override;

@@ -68,7 +68,7 @@ TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(a
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setIcon(QIcon(":/ui/overview.png"));
     BitBtn1->setIconSize(QSize(32, 32));
-    setHint(BitBtn1, "Visualizza panoramica tavolo");
+    setIconButtonHint(BitBtn1, "Visualizza panoramica tavolo");
     BitBtn1->setStatusTip("Visualizza panoramica tavolo");
     connect(Button1, &QPushButton::clicked, this, &TForm14::Button1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm14::BitBtn1Click);

@@ -108,7 +108,7 @@ void TForm9::buildToolBar() {
         }
         auto* button = new QToolButton(ToolBar1);
         button->setObjectName(entry.name);
-        setHint(button, entry.hint);
+        setIconButtonHint(button, entry.hint);
         button->setAutoRaise(true);
         button->setIcon(app.form1->ImageList1[std::size_t(entry.image)]);
         button->setCheckable(entry.kind != ButtonKind::Plain);

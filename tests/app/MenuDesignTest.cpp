@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -84,6 +85,11 @@ constexpr ToolButtonCase toolButtons[] = {
     {"ToolBar5", "ToolButton15", "Aiuto in linea", true, false},
 };
 
+// A caption as shown: the "&" before the mnemonic letter is not drawn.
+QString shown(const QString& caption) {
+    return QString(caption).remove('&');
+}
+
 class MenuDesignTest : public ProgramFixture {
   protected:
     void SetUp() override {
@@ -116,7 +122,7 @@ TEST_F(MenuDesignTest, EveryMenuItemHasItsCaptionPlaceAndStartState) {
         SCOPED_TRACE(c.name);
         QAction* action = item(c.name);
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(shown(action->text()), QString::fromUtf8(c.caption));
         EXPECT_TRUE(entriesOf(c.menu).contains(action));
         EXPECT_EQ(action->isEnabled(), c.enabled);
         EXPECT_EQ(action->isCheckable(), c.checkable);
@@ -151,6 +157,28 @@ TEST_F(MenuDesignTest, MenusHoldTheirItemsInOrder) {
     EXPECT_FALSE(form1().MainMenu1->isVisible());
 }
 
+// Alt and the letter open a menu, the letter alone picks an item of an open
+// menu: a letter used twice would pick neither.
+TEST_F(MenuDesignTest, EveryCaptionHasAMnemonicOfItsOwnInItsMenu) {
+    std::vector<std::pair<QString, QList<QAction*>>> menus = {
+        {"ToolBar1", form1().ToolBar1->actions()}};
+    for (QMenu* menu : form1().findChildren<QMenu*>())
+        menus.emplace_back(menu->objectName(), menu->actions());
+    for (const auto& [menu, entries] : menus) {
+        QStringList letters;
+        for (QAction* entry : entries) {
+            QWidget* button = form1().ToolBar1->widgetForAction(entry);
+            const QString text =
+                button ? qobject_cast<QToolButton*>(button)->text() : entry->text();
+            const QString letter = QKeySequence::mnemonic(text).toString();
+            EXPECT_FALSE(letter.isEmpty()) << menu.toStdString() << ": " << text.toStdString();
+            EXPECT_FALSE(letters.contains(letter))
+                << menu.toStdString() << ": " << text.toStdString();
+            letters << letter;
+        }
+    }
+}
+
 TEST_F(MenuDesignTest, SelMenuCarriesItsHint) {
     EXPECT_EQ(form1().Sel1->menuAction()->toolTip(), "Seleziona/Deseleziona pezzi");
 }
@@ -166,7 +194,7 @@ TEST_F(MenuDesignTest, CaptionButtonsDropDownTheMenus) {
     for (qsizetype i = 0; i < entries.size(); ++i) {
         auto* button = qobject_cast<QToolButton*>(form1().ToolBar1->widgetForAction(entries[i]));
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), buttons[i].first);
+        EXPECT_EQ(shown(button->text()), buttons[i].first);
         ASSERT_NE(button->menu(), nullptr);
         EXPECT_EQ(button->menu()->objectName(), buttons[i].second);
         EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup);

@@ -386,6 +386,24 @@ TEST_F(WizardTest, ArrowsWithoutAPictureChangeOnlyTheSizeAndTheSample) {
     EXPECT_TRUE(previewIsBlank());
 }
 
+TEST_F(WizardTest, UpAndDownKeysStepThePieceSizeLikeTheArrows) {
+    TAutocomposizione& w = openWizard();
+    QTest::keyClick(w.Pixel, Qt::Key_Down); // no picture yet: the arrows are off
+    EXPECT_EQ(model().pieceSize, 60);
+    open(writePicture("doppia.bmp", 356, 228));
+    w.Pixel->setFocus();
+    QTest::keyClick(w.Pixel, Qt::Key_Down);
+    EXPECT_EQ(w.Pixel->text(), "56");
+    EXPECT_EQ(model().pieceSize, 56);
+    EXPECT_EQ(model().nx, 6); // recounted as by the arrow
+    EXPECT_EQ(w.Nxpezzi->text(), "6 pezzi");
+    w.UpDown3->upButton->setFocus();
+    QTest::keyClick(w.UpDown3->upButton, Qt::Key_Up);
+    QTest::keyClick(w.Pixel, Qt::Key_Up);
+    EXPECT_EQ(w.Pixel->text(), "64");
+    EXPECT_EQ(model().pieceSize, 64);
+}
+
 // The arrows can bring a selection below two pieces; OK then refuses and
 // the wizard stays open.
 TEST_F(WizardTest, OkNeverHandsOverFewerThanTwoByTwoPieces) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -79,6 +80,18 @@ TEST(HelpWindow, ShowsTheTopicAskedForOrTheContents) {
     window.showTopic(135);
     window.showTopic(7);
     EXPECT_EQ(window.currentPage(), "qrc:/help/indice.html");
+}
+
+TEST(HelpWindow, EscapeClosesItAndTheNextRequestShowsItAgain) {
+    HelpWindow window;
+    window.showContents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* browser = window.findChild<QTextBrowser*>("HelpBrowser");
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    window.showTopic(130);
+    EXPECT_TRUE(window.isVisible());
 }
 
 // Counts how often the window is blocked by a modal one and let go again.

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -180,6 +181,42 @@ TEST_F(TForm13Test, BigButtonsRunTheMainWindowsCommands) {
     QTest::mouseClick(form->ToolButton2, Qt::LeftButton);
     EXPECT_EQ(newPuzzle, 1);
     EXPECT_EQ(openPuzzle, 2);
+}
+
+// The help button is the dialog's default button, yet Return on another
+// button presses that one.
+TEST_F(TForm13Test, ReturnAndSpacePressTheFocusedButton) {
+    int newPuzzle = 0, openPuzzle = 0;
+    form->onNewPuzzle = [&] { ++newPuzzle; };
+    form->onOpenPuzzle = [&] { ++openPuzzle; };
+    showForm();
+    struct Case {
+        QAbstractButton* button;
+        const int& presses;
+    };
+    const Case cases[] = {
+        {form->ToolButton1, newPuzzle},
+        {form->ToolButton2, openPuzzle},
+        {form->BitBtn1, help.contentsShown},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [key, modifiers] : keys) {
+            SCOPED_TRACE(c.button->objectName().toStdString() + " " +
+                         QKeySequence(key).toString().toStdString());
+            const int total = newPuzzle + openPuzzle + help.contentsShown;
+            c.button->setFocus();
+            ASSERT_TRUE(c.button->hasFocus());
+            const int before = c.presses;
+            QTest::keyClick(c.button, key, modifiers);
+            EXPECT_EQ(c.presses, before + 1);
+            EXPECT_EQ(newPuzzle + openPuzzle + help.contentsShown, total + 1);
+        }
+    }
 }
 
 TEST_F(TForm13Test, HelpButtonOpensTheContentsAndF1TheTopics) {

@@ -1,0 +1,219 @@
+// What a screen reader finds in every window of the program: every button
+// and every menu item has a name, the icon-only buttons their hint, the
+// labels their own text, and the container manager's drop-down buttons
+// open real menus.
+#include "containers/ContainerFixture.h"
+#include "containers/TForm12.h"
+#include "create/TAutocomposizione.h"
+#include "platform/HelpWindow.h"
+#include "ui/TForm10.h"
+#include "ui/TForm11.h"
+#include "ui/TForm13.h"
+#include "ui/TForm14.h"
+#include "ui/TForm7.h"
+#include "views/TForm6.h"
+#include "views/TForm9.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace tasselio {
+namespace {
+
+bool isButton(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ButtonDropGrid: return true;
+    default: return false;
+    }
+}
+
+QString nameOf(QAccessibleInterface* item) {
+    return item->text(QAccessible::Name);
+}
+
+QString describe(QObject* object) {
+    QStringList path;
+    for (; object; object = object->parent())
+        path.prepend(object->objectName().isEmpty() ? object->metaObject()->className()
+                                                    : object->objectName());
+    return path.join('/');
+}
+
+// Everything in one window a screen reader would announce without a name.
+// Widgets the window keeps hidden are not announced; menus are, as they
+// drop down, unless the widget they drop from is hidden.
+QStringList unnamedIn(QWidget* window) {
+    QStringList unnamed;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        auto* menu = qobject_cast<QMenu*>(widget);
+        QWidget* shownBy = menu ? menu->parentWidget() : widget; // a menu drops from it
+        if (shownBy->window() != window || !shownBy->isVisibleTo(window)) continue;
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(widget);
+        if (!item) {
+            unnamed << describe(widget) + " (no interface)";
+            continue;
+        }
+        if (isButton(item->role()) && nameOf(item).isEmpty()) unnamed << describe(widget);
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            EXPECT_EQ(nameOf(item), label->text()) << describe(widget).toStdString();
+        }
+        if (!menu) continue;
+        if (nameOf(item).isEmpty()) unnamed << describe(widget);
+        for (int i = 0; i < item->childCount(); ++i) {
+            QAccessibleInterface* entry = item->child(i);
+            if (entry->role() != QAccessible::Separator && nameOf(entry).isEmpty())
+                unnamed << describe(widget) + " item " + QString::number(i);
+        }
+    }
+    return unnamed;
+}
+
+class AccessibilityTest : public ContainerFixture {
+  protected:
+    void SetUp() override {
+        ContainerFixture::SetUp();
+        makePuzzle(4, 4);
+        form1().enablePuzzleCommands(true);
+        form1().show();
+    }
+    void TearDown() override {
+        windows_.clear(); // some belong to the program's windows
+        ContainerFixture::TearDown();
+    }
+    // The window shown, as the program would show it.
+    template <class Window> Window& shown(std::unique_ptr<Window> window) {
+        window->show();
+        windows_.push_back(std::unique_ptr<QWidget>(window.release()));
+        return static_cast<Window&>(*windows_.back());
+    }
+
+    RecordingPrintTarget overviewPrinter{4000, 6000};
+
+  private:
+    std::vector<std::unique_ptr<QWidget>> windows_;
+};
+
+TEST_F(AccessibilityTest, EveryButtonAndMenuInEveryWindowHasAName) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{app().form8, app().form2, app().form3, app().form5,
+                                         app().form6, app().form13, app().form14})
+        window->show();
+    shown(std::make_unique<TAutocomposizione>(app()));
+    shown(std::make_unique<TForm9>(app(), &overviewPrinter));
+    model().searchModelPiece = 5;
+    shown(std::make_unique<TForm12>(app(), &mainTable()));
+    shown(std::make_unique<TForm7>(app()));
+    shown(std::make_unique<TForm10>());
+    shown(std::make_unique<TForm11>());
+    shown(std::make_unique<HelpWindow>()).showContents();
+
+    QStringList windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || qobject_cast<QMenu*>(window)) continue;
+        windows << window->objectName();
+        EXPECT_EQ(unnamedIn(window).join(", ").toStdString(), "")
+            << window->objectName().toStdString();
+    }
+    for (const char* expected :
+         {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6", "TForm7", "TForm8", "TForm9", "TForm10",
+          "TForm11", "TForm12", "TForm13", "TForm14", "TAutocomposizione", "HelpWindow"})
+        EXPECT_TRUE(windows.contains(expected)) << expected;
+}
+
+TEST_F(AccessibilityTest, IconButtonsAreNamedByTheirHints) {
+    auto* help = QAccessible::queryAccessibleInterface(form1().ToolButton15);
+    EXPECT_EQ(help->role(), QAccessible::PushButton);
+    EXPECT_EQ(nameOf(help), "Aiuto in linea");
+    EXPECT_EQ(nameOf(QAccessible::queryAccessibleInterface(app().form13->ToolButton1)),
+              "Nuovo puzzle"); // the short part of its hint
+    EXPECT_EQ(nameOf(QAccessible::queryAccessibleInterface(form5().ToolButton1)), "Precedente");
+    // Caption buttons are named by their captions, without the mnemonic mark.
+    auto* file = QAccessible::queryAccessibleInterface(
+        form1().ToolBar1->widgetForAction(form1().ToolBar1->actions().first()));
+    EXPECT_EQ(nameOf(file), "File");
+}
+
+// Runs action on the menu that drops down next, then closes it.
+void whenMenuDrops(std::function<void(QMenu&)> action) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, tries = 0]() mutable {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu && ++tries < 1000) return;
+        timer->stop();
+        timer->deleteLater();
+        if (!menu) return;
+        action(*menu);
+        menu->close();
+    });
+    timer->start(0);
+}
+
+// A screen reader finds the menu under its drop-down button and opens it
+// through the button's "show menu" action.
+TEST_F(AccessibilityTest, DropDownButtonsOpenRealMenus) {
+    form5().show();
+    struct Case {
+        QToolButton* button;
+        const char* menu;
+        QStringList items;
+    };
+    const Case cases[] = {
+        {form5().ToolButton11,
+         "Esporta",
+         {"I pezzi selezionati", "I pezzi del bordo", "Tutti i pezzi"}},
+        {form5().ToolButton9,
+         "Selezione",
+         {"Seleziona tutti i pezzi", "Deseleziona tutti i pezzi"}},
+        {form1().ToolButton21, "Sel", {"Seleziona tutti i pezzi", "Deseleziona tutti i pezzi"}},
+        {qobject_cast<QToolButton*>(
+             form1().ToolBar1->widgetForAction(form1().ToolBar1->actions().first())),
+         "File",
+         {"Nuovo Puzzle", "Apri Puzzle", "Salva Puzzle", "Salva Puzzle con nome...", "Esci"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(c.button);
+        EXPECT_EQ(button->role(), QAccessible::ButtonMenu);
+        EXPECT_TRUE(button->state().hasPopup);
+        ASSERT_EQ(button->childCount(), 1);
+        QAccessibleInterface* menu = button->child(0);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->object(), c.button->menu());
+        EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+        EXPECT_EQ(nameOf(menu).toStdString(), c.menu);
+        QStringList items;
+        for (int i = 0; i < menu->childCount(); ++i)
+            items << nameOf(menu->child(i)).remove('&');
+        EXPECT_EQ(items.join('|').toStdString(), c.items.join('|').toStdString());
+
+        QAccessibleActionInterface* actions = button->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_EQ(actions->actionNames(),
+                  QStringList{QAccessibleActionInterface::showMenuAction()});
+        QObject* dropped = nullptr;
+        whenMenuDrops([&dropped](QMenu& shown) { dropped = &shown; });
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QTest::qWaitFor([&dropped] { return dropped != nullptr; });
+        EXPECT_EQ(dropped, c.button->menu());
+    }
+}
+
+} // namespace
+} // namespace tasselio
