@@ -2,6 +2,7 @@
 // and every menu item has a name, the icon-only buttons their hint, the
 // labels their own text, and the container manager's drop-down buttons
 // open real menus.
+#include "ModalDriver.h"
 #include "containers/ContainerFixture.h"
 #include "containers/TForm12.h"
 #include "create/TAutocomposizione.h"
@@ -20,11 +21,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
-#include <functional>
 #include <memory>
 
 namespace tasselio {
@@ -148,21 +147,6 @@ TEST_F(AccessibilityTest, IconButtonsAreNamedByTheirHints) {
     auto* file = QAccessible::queryAccessibleInterface(
         form1().ToolBar1->widgetForAction(form1().ToolBar1->actions().first()));
     EXPECT_EQ(nameOf(file), "File");
-}
-
-// Runs action on the menu that drops down next, then closes it.
-void whenMenuDrops(std::function<void(QMenu&)> action) {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, tries = 0]() mutable {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu && ++tries < 1000) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!menu) return;
-        action(*menu);
-        menu->close();
-    });
-    timer->start(0);
 }
 
 // A screen reader finds the menu under its drop-down button and opens it

@@ -1,28 +1,45 @@
-// Drives a modal dialog from inside its own event loop: the action runs once
-// the dialog is up and is expected to close it; one it leaves open is
-// rejected, so that a test never blocks.
+// Drives a modal dialog or a dropped-down menu from inside its own event
+// loop: the action runs once the window is up; a dialog the action leaves
+// open is rejected and a menu closed, so that a test never blocks.
 #pragma once
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTimer>
 
 #include <functional>
 
 namespace tasselio {
 
-template <class Dialog> void whenModal(std::function<void(Dialog&)> action) {
+// Runs action on the window current() finds, as soon as there is one.
+template <class Window>
+void whenUp(std::function<Window*()> current, std::function<void(Window&)> action) {
     auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, tries = 0]() mutable {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog && ++tries < 1000) return;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, current, action, tries = 0]() mutable {
+        Window* window = current();
+        if (!window && ++tries < 1000) return;
         timer->stop();
         timer->deleteLater();
-        if (!dialog) return;
-        action(*dialog);
-        if (dialog->isVisible()) dialog->reject();
+        if (window) action(*window);
     });
     timer->start(0);
+}
+
+template <class Dialog> void whenModal(std::function<void(Dialog&)> action) {
+    whenUp<Dialog>([] { return qobject_cast<Dialog*>(QApplication::activeModalWidget()); },
+                   [action](Dialog& dialog) {
+                       action(dialog);
+                       if (dialog.isVisible()) dialog.reject();
+                   });
+}
+
+inline void whenMenuDrops(std::function<void(QMenu&)> action) {
+    whenUp<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                  [action](QMenu& menu) {
+                      action(menu);
+                      menu.close();
+                  });
 }
 
 } // namespace tasselio
