@@ -194,7 +194,7 @@ TEST_F(AccessibilityTest, DropDownButtonsOpenRealMenus) {
         QObject* dropped = nullptr;
         whenMenuDrops([&dropped](QMenu& shown) { dropped = &shown; });
         actions->doAction(QAccessibleActionInterface::showMenuAction());
-        QTest::qWaitFor([&dropped] { return dropped != nullptr; });
+        EXPECT_TRUE(QTest::qWaitFor([&dropped] { return dropped != nullptr; }));
         EXPECT_EQ(dropped, c.button->menu());
     }
 }
