@@ -58,7 +58,7 @@ bool TForm1::FormCreate() {
     }
 
     if (program.showSplash) {
-        TForm7 splash(app);
+        TForm7 splash(app, QString::fromStdString(model.installFolder));
         splash.exec();
     }
     return true;

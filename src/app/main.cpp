@@ -10,12 +10,20 @@
 #include "platform/SystemTickSource.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char** argv) {
     tasselio::TasselioApplication application(argc, argv);
     QApplication::setApplicationName("Tasselio");
+    // The desktop matches the windows to the menu entry and its icon by this id.
+    QApplication::setDesktopFileName(TASSELIO_APP_ID);
+    QIcon icon;
+    for (const QString& file : QDir(":/desktop").entryList())
+        icon.addFile(":/desktop/" + file);
+    QApplication::setWindowIcon(icon);
     // The program speaks Italian; so do Qt's own dialogs when their texts are installed.
     QTranslator qtTexts;
     if (qtTexts.load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -23,7 +31,8 @@ int main(int argc, char** argv) {
 
     tasselio::QtDialogs dialogs;
     const tasselio::TasselioApplication::ReportingWith errorBox(application, dialogs);
-    tasselio::SettingsInstallationKey installationKey;
+    tasselio::SettingsInstallationKey installationKey(
+        tasselio::installationKeyPlaces(QApplication::applicationDirPath()));
     tasselio::QtSoundPlayer soundPlayer;
     tasselio::SystemTickSource ticks;
     tasselio::HelpWindow help;

@@ -3,8 +3,12 @@
 
 #include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
+#include "platform/SettingsInstallationKey.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cctype>
 #include <charconv>
@@ -32,8 +36,9 @@ std::optional<std::int32_t> leadingInteger(const QByteArray& text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-bool writeValue(std::int32_t value) {
-    QFile file(configurationFileName);
+bool writeValue(const QString& path, std::int32_t value) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     const QByteArray line = QByteArray::number(value) + '\n';
     return file.write(line) == line.size() && file.flush();
@@ -41,20 +46,31 @@ bool writeValue(std::int32_t value) {
 
 } // namespace
 
+QString configurationFilePath() {
+    // Any entry of that name counts, even one that cannot be opened: it is
+    // this folder's setting, and failing on it says so.
+    const QFileInfo here(configurationFileName);
+    if (here.exists() || here.isSymLink()) return configurationFileName;
+    return QString("%1/%2/%3")
+        .arg(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+             installationOrganisation, configurationFileName);
+}
+
 void readConfiguration(PuzzleModel& model) {
-    QFile file(configurationFileName);
+    const QString path = configurationFilePath();
+    QFile file(path);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         if (const auto value = leadingInteger(file.readAll())) model.quickStartAtStart = *value;
         return;
     }
     // Only a missing file is created: one that exists but cannot be read is
     // left as it is rather than emptied.
-    if (!file.exists()) writeValue(1);
+    if (!file.exists()) writeValue(path, 1);
     model.quickStartAtStart = 1;
 }
 
 void writeConfiguration(const PuzzleModel& model, Dialogs& dialogs) {
-    if (!writeValue(model.quickStartAtStart))
+    if (!writeValue(configurationFilePath(), model.quickStartAtStart))
         dialogs.message(writeFailedCaption, writeFailedText, MessageIcon::None, MessageButtons::Ok);
 }
 

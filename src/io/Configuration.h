@@ -1,6 +1,11 @@
 // The one setting kept on disk: whether the quick-start window opens at
-// start-up, one integer in "Tasselio.ini" in the current working directory.
+// start-up, one integer in "Tasselio.ini". A Tasselio.ini in the working
+// directory is the one used when it is there; otherwise the per-user one in
+// the desktop's configuration folder (~/.config/Orvanti/Tasselio.ini), so a
+// program started from the desktop menu leaves no stray file in the home folder.
 #pragma once
+
+#include <QString>
 
 namespace tasselio {
 
@@ -8,6 +13,9 @@ class Dialogs;
 struct PuzzleModel;
 
 constexpr const char* configurationFileName = "Tasselio.ini";
+
+// The file read and written, by the rule above.
+QString configurationFilePath();
 
 // Reads the first integer of the file into quickStartAtStart; a file without
 // one leaves it as it is. A missing file is created holding 1, and the

@@ -1,20 +1,18 @@
 // Reads the installation key from the first settings file that holds it.
 #include "SettingsInstallationKey.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace tasselio {
 namespace {
 
-constexpr const char* keyValues[] = {"Cartella", "Gruppo"};
+constexpr const char* folderValue = "Cartella";
+constexpr const char* keyValues[] = {folderValue, "Gruppo"};
 
-std::unique_ptr<QSettings> scopeSettings(QSettings::Scope scope) {
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, scope,
-                                                installationOrganisation, installationApplication);
-    // Each place stands alone: the order of the places is ours.
-    settings->setFallbacksEnabled(false);
-    return settings;
-}
+// The installation's configuration folder seen from its program's folder
+// (GNU install dirs: bin/ -> etc/xdg), set by the build.
+constexpr const char* configFolderFromProgram = TASSELIO_CONFIG_FROM_PROGRAM;
 
 // A settings place holds the key when the file exists and carries a value of it.
 bool holdsKey(const QSettings& settings) {
@@ -24,12 +22,12 @@ bool holdsKey(const QSettings& settings) {
     return false;
 }
 
-} // namespace
-
-SettingsInstallationKey::SettingsInstallationKey() {
-    places_.push_back(scopeSettings(QSettings::UserScope));
-    places_.push_back(scopeSettings(QSettings::SystemScope));
+QString resolvedFolder(const QString& folder, const QSettings& place) {
+    if (folder.isEmpty() || !QDir::isRelativePath(folder)) return folder;
+    return QDir::cleanPath(QFileInfo(place.fileName()).absoluteDir().filePath(folder));
 }
+
+} // namespace
 
 SettingsInstallationKey::SettingsInstallationKey(const QStringList& iniFiles) {
     for (const QString& file : iniFiles)
@@ -48,13 +46,32 @@ std::optional<QString> SettingsInstallationKey::value(const QString& name) const
         if (!holdsKey(*place)) continue;
         const QVariant v = place->value(name);
         if (!v.isValid()) return std::nullopt;
+        if (name == QLatin1String(folderValue)) return resolvedFolder(v.toString(), *place);
         return v.toString();
     }
     return std::nullopt;
 }
 
+QStringList installationKeyPlaces(const QString& programFolder) {
+    return {installationKeyFile(QSettings::UserScope), installedKeyFile(programFolder),
+            installationKeyFile(QSettings::SystemScope)};
+}
+
 QString installationKeyFile(QSettings::Scope scope) {
-    return scopeSettings(scope)->fileName();
+    // Only the file name is taken: each place is then read on its own, in our order.
+    return QSettings(QSettings::NativeFormat, scope, installationOrganisation,
+                     installationApplication)
+        .fileName();
+}
+
+QString installationKeyFileIn(const QString& configFolder) {
+    return QDir::cleanPath(
+        QString("%1/%2/%3.conf")
+            .arg(configFolder, installationOrganisation, installationApplication));
+}
+
+QString installedKeyFile(const QString& programFolder) {
+    return installationKeyFileIn(QDir(programFolder).filePath(configFolderFromProgram));
 }
 
 bool writeInstallationKey(const QString& iniFile, const QString& folder, const QString& group) {

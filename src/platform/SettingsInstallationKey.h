@@ -1,6 +1,9 @@
-// The installation key over QSettings: the per-user settings file of
-// organisation "Orvanti", application "Tasselio" first, the system-wide one
-// second. The values are plain top-level keys ("Cartella=/path").
+// The installation key over settings files of organisation "Orvanti",
+// application "Tasselio": the per-user file first, then the one the
+// installation ships beside its program, then the system-wide one. The values
+// are plain top-level keys ("Cartella=/path"); a relative "Cartella" is taken
+// from the folder of the file that holds it, so an installation that names its
+// sound folder relative to its own key can be moved as a whole.
 #pragma once
 
 #include "InstallationKey.h"
@@ -17,9 +20,7 @@ constexpr const char* installationApplication = "Tasselio";
 
 class SettingsInstallationKey : public InstallationKey {
   public:
-    // The desktop's usual places (user scope, then system scope).
-    SettingsInstallationKey();
-    // Explicit INI files, searched in the order given (for tools and tests).
+    // INI files, searched in the order given.
     explicit SettingsInstallationKey(const QStringList& iniFiles);
 
     bool exists() const override;
@@ -29,8 +30,16 @@ class SettingsInstallationKey : public InstallationKey {
     std::vector<std::unique_ptr<QSettings>> places_;
 };
 
+// The places of a program started from programFolder: the per-user key,
+// the key of the program's own installation, the system-wide key.
+QStringList installationKeyPlaces(const QString& programFolder);
+
 // The settings file that holds the key for one scope, in the desktop's usual place.
 QString installationKeyFile(QSettings::Scope scope);
+// The key file in a configuration folder such as /etc/xdg.
+QString installationKeyFileIn(const QString& configFolder);
+// The key an installation ships for its program in programFolder.
+QString installedKeyFile(const QString& programFolder);
 
 // What the installer does: writes "Cartella" and "Gruppo" into the INI file,
 // creating its folders. False when the file cannot be written.

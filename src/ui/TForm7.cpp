@@ -1,12 +1,13 @@
 // The splash: borderless, sized to its picture, closed by its timer only.
-// Its sound comes from the current directory and ignores the sounds option,
-// which is not set yet when the program starts.
+// Its sound ignores the sounds option, which is not set yet when the program
+// starts.
 #include "ui/TForm7.h"
 
 #include "app/AppContext.h"
 #include "platform/SoundPlayer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -19,8 +20,15 @@ namespace {
 constexpr int titleWidth = 400;
 constexpr int titleHeight = 228;
 constexpr int splashMilliseconds = 5000;
+constexpr const char* welcomeSound = "presentazione.wav";
 
 } // namespace
+
+QString welcomeSoundFile(const QString& soundFolder) {
+    const QString here = QDir::current().absoluteFilePath(welcomeSound);
+    if (QFileInfo::exists(here)) return here;
+    return soundFolder + '/' + welcomeSound;
+}
 
 TitlePicture makeTitlePicture(QWidget* parent) {
     auto* image = new QLabel(parent);
@@ -38,7 +46,8 @@ TitlePicture makeTitlePicture(QWidget* parent) {
     return {image, version};
 }
 
-TForm7::TForm7(AppContext& app) : QDialog(nullptr, Qt::FramelessWindowHint) {
+TForm7::TForm7(AppContext& app, const QString& soundFolder)
+    : QDialog(nullptr, Qt::FramelessWindowHint) {
     setObjectName("TForm7");
 
     Panel1 = new QFrame(this);
@@ -64,11 +73,11 @@ TForm7::TForm7(AppContext& app) : QDialog(nullptr, Qt::FramelessWindowHint) {
     Timer1->setInterval(splashMilliseconds);
     connect(Timer1, &QTimer::timeout, this, &TForm7::Timer1Timer);
 
-    FormCreate(app);
+    FormCreate(app, soundFolder);
 }
 
-void TForm7::FormCreate(AppContext& app) {
-    app.soundPlayer->play(QDir::current().absoluteFilePath("presentazione.wav"));
+void TForm7::FormCreate(AppContext& app, const QString& soundFolder) {
+    app.soundPlayer->play(welcomeSoundFile(soundFolder));
     Timer1->start();
 }
 

@@ -20,12 +20,16 @@ struct TitlePicture {
 };
 TitlePicture makeTitlePicture(QWidget* parent);
 
+// The welcome sound: presentazione.wav of the working directory when it is
+// there, else the one in the installation's sound folder.
+QString welcomeSoundFile(const QString& soundFolder);
+
 class TForm7 : public QDialog {
     Q_OBJECT
   public:
-    // Starts the sound and the five-second timer; the creator shows the
-    // window modally (exec), which returns 1 when the timer closes it.
-    explicit TForm7(AppContext& app);
+    // Starts the welcome sound and the five-second timer; the creator shows
+    // the window modally (exec), which returns 1 when the timer closes it.
+    TForm7(AppContext& app, const QString& soundFolder);
 
     void Timer1Timer();
 
@@ -39,7 +43,7 @@ class TForm7 : public QDialog {
     void reject() override {}
 
   private:
-    void FormCreate(AppContext& app);
+    void FormCreate(AppContext& app, const QString& soundFolder);
 };
 
 } // namespace tasselio

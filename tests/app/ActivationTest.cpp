@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -52,12 +53,13 @@ TEST_F(ActivationTest, FirstActivationReadsTheConfigurationAndPlacesTheTables) {
     EXPECT_FALSE(app().form13->isVisible());
 }
 
-TEST_F(ActivationTest, WithoutAConfigurationFileItIsCreatedAndTheQuickStartOpens) {
+TEST_F(ActivationTest, WithoutAConfigurationFileThePerUserOneIsCreatedAndTheQuickStartOpens) {
     start();
     form1().FormActivate();
-    QFile file(configurationFileName);
+    QFile file(configHome.configurationFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().trimmed(), "1");
+    EXPECT_FALSE(QFileInfo::exists(configurationFileName)) << "a stray file in the working folder";
     EXPECT_TRUE(app().form13->isVisible());
 }
 

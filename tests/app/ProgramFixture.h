@@ -1,11 +1,12 @@
 // A started program on test services: scripted dialogs, an installation key
 // in memory, recorded sounds and help, a clock set by hand. Each test runs in
-// its own working directory, where the configuration file lives.
+// its own working directory and with its own per-user configuration folder.
 #pragma once
 
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "io/Configuration.h"
+#include "support/ConfigHome.h"
 #include "support/FakeInstallationKey.h"
 #include "support/ManualTickSource.h"
 #include "support/RecordingHelpViewer.h"
@@ -78,6 +79,7 @@ class ProgramFixture : public ::testing::Test {
     RecordingHelpViewer help;
     RecordingPrintTarget printer{4000, 6000};
     QTemporaryDir workDir;
+    ConfigHome configHome{workDir.filePath("config")};
     QString previousDir;
     std::unique_ptr<Program> program;
 };

@@ -1,8 +1,10 @@
-// "Tasselio.ini" in the working directory: reading every kind of content,
-// creating the missing file, and writing with and without success.
+// "Tasselio.ini": the working directory's when it is there, else the
+// per-user one; reading every kind of content, creating the missing file, and
+// writing with and without success.
 #include "io/Configuration.h"
 
 #include "model/PuzzleModel.h"
+#include "support/ConfigHome.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -25,15 +27,17 @@ class ConfigurationTest : public ::testing::Test {
     }
     ~ConfigurationTest() override { QDir::setCurrent(previous_); }
 
-    static void writeFile(const QByteArray& content) {
-        QFile file(configurationFileName);
+    static void writeFile(const QByteArray& content, const QString& name = configurationFileName) {
+        QDir().mkpath(QFileInfo(name).path());
+        QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    static QByteArray fileContent() {
-        QFile file(configurationFileName);
+    static QByteArray fileContent(const QString& name = configurationFileName) {
+        QFile file(name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
+    QString userFile() const { return configHome_.configurationFile(); }
     // A path that cannot be opened as a file, whoever runs the tests.
     void blockWithDirectory() { ASSERT_TRUE(QDir(dir_.path()).mkdir(configurationFileName)); }
 
@@ -43,6 +47,7 @@ class ConfigurationTest : public ::testing::Test {
   private:
     QString previous_;
     QTemporaryDir dir_;
+    ConfigHome configHome_{dir_.filePath("config")};
 };
 
 TEST_F(ConfigurationTest, ReadsTheFirstIntegerOrKeepsTheValue) {
@@ -64,11 +69,45 @@ TEST_F(ConfigurationTest, ReadsTheFirstIntegerOrKeepsTheValue) {
     }
 }
 
-TEST_F(ConfigurationTest, MissingFileIsCreatedHoldingOne) {
+TEST_F(ConfigurationTest, TheWorkingDirectorysFileWinsOverThePerUserOne) {
+    struct Case {
+        const char* here; // the working directory's file, nullptr: none
+        const char* user; // the per-user file, nullptr: none
+        std::int32_t read;
+        const char* hereAfterWrite; // the files after writing 0
+        const char* userAfterWrite;
+    };
+    const char* const none = "<unreadable>";
+    const Case cases[] = {
+        {"0\n", "1\n", 0, "0\n", "1\n"},
+        {"1\n", nullptr, 1, "0\n", none},
+        {nullptr, "0\n", 0, none, "0\n"},
+        // Started from the desktop menu for the first time: only the per-user file is made.
+        {nullptr, nullptr, 1, none, "0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "here " << (c.here ? c.here : "none") << ", user "
+                                        << (c.user ? c.user : "none"));
+        QFile::remove(configurationFileName);
+        QFile::remove(userFile());
+        if (c.here) writeFile(c.here);
+        if (c.user) writeFile(c.user, userFile());
+        model->quickStartAtStart = 7;
+        readConfiguration(*model);
+        EXPECT_EQ(model->quickStartAtStart, c.read);
+        model->quickStartAtStart = 0;
+        writeConfiguration(*model, dialogs);
+        EXPECT_EQ(fileContent(), c.hereAfterWrite);
+        EXPECT_EQ(fileContent(userFile()), c.userAfterWrite);
+    }
+}
+
+TEST_F(ConfigurationTest, MissingFileIsCreatedHoldingOneInThePerUserFolder) {
     model->quickStartAtStart = 0;
     readConfiguration(*model);
     EXPECT_EQ(model->quickStartAtStart, 1);
-    EXPECT_EQ(fileContent(), QByteArray("1\n"));
+    EXPECT_EQ(fileContent(userFile()), QByteArray("1\n"));
+    EXPECT_FALSE(QFileInfo::exists(configurationFileName));
 }
 
 TEST_F(ConfigurationTest, FileThatCannotBeCreatedStillShowsTheQuickStart) {
@@ -96,12 +135,6 @@ TEST_F(ConfigurationTest, WritingReplacesTheContent) {
     model->quickStartAtStart = 1;
     writeConfiguration(*model, dialogs);
     EXPECT_EQ(fileContent(), QByteArray("1\n"));
-}
-
-TEST_F(ConfigurationTest, WritingCreatesAMissingFile) {
-    model->quickStartAtStart = 0;
-    writeConfiguration(*model, dialogs);
-    EXPECT_EQ(fileContent(), QByteArray("0\n"));
 }
 
 TEST_F(ConfigurationTest, WriteFailureIsReportedAndChangesNothing) {

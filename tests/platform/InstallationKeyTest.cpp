@@ -1,5 +1,6 @@
-// The installation key over settings files: the per-user file wins, the
-// system-wide one serves when there is none, and a missing key is missing.
+// The installation key over settings files: the per-user file wins, then the
+// key the installation ships beside its program, then the system-wide one; a
+// relative folder is taken from the key's own folder, and a missing key is missing.
 #include "platform/SettingsInstallationKey.h"
 
 #include <QDir>
@@ -69,19 +70,58 @@ TEST_F(InstallationKeyTest, FileWithoutTheValuesIsNoKey) {
     EXPECT_FALSE(key.exists());
 }
 
-TEST_F(InstallationKeyTest, DesktopPlacesArePerUserThenSystemWide) {
+TEST_F(InstallationKeyTest, RelativeFolderIsTakenFromTheKeysOwnFolder) {
+    struct Case {
+        const char* written;
+        QString read;
+    };
+    const Case cases[] = {
+        {"../../../share/tasselio", file("share/tasselio")},
+        {"suoni", file("etc/xdg/Orvanti/suoni")},
+        {"/usr/share/tasselio", "/usr/share/tasselio"},
+        {"", ""}, // no folder stays no folder
+    };
+    const QString key = file("etc/xdg/Orvanti/Tasselio.conf");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(writeInstallationKey(key, c.written, "Tasselio"));
+        EXPECT_EQ(SettingsInstallationKey(QStringList{key}).value("Cartella"), c.read) << c.written;
+    }
+}
+
+TEST_F(InstallationKeyTest, ProgramLooksForTheUserTheInstalledThenTheSystemKey) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, file("home"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, file("etc"));
-    EXPECT_TRUE(installationKeyFile(QSettings::UserScope).startsWith(file("home")));
-    EXPECT_TRUE(installationKeyFile(QSettings::SystemScope).startsWith(file("etc")));
-    EXPECT_FALSE(SettingsInstallationKey().exists());
+    const QString program = file("opt/tasselio/bin");
+    const QStringList places = installationKeyPlaces(program);
+    ASSERT_EQ(places.size(), 3);
+    EXPECT_TRUE(places[0].startsWith(file("home/")));
+    EXPECT_EQ(places[1], file("opt/tasselio/etc/xdg/Orvanti/Tasselio.conf"));
+    EXPECT_TRUE(places[2].startsWith(file("etc/")));
 
-    ASSERT_TRUE(writeInstallationKey(installationKeyFile(QSettings::SystemScope), "/usr/share/x",
-                                     "Tasselio"));
-    EXPECT_EQ(SettingsInstallationKey().value("Cartella"), "/usr/share/x");
-    ASSERT_TRUE(
-        writeInstallationKey(installationKeyFile(QSettings::UserScope), "/home/x", "Tasselio"));
-    EXPECT_EQ(SettingsInstallationKey().value("Cartella"), "/home/x");
+    struct Case {
+        bool user, installed, system;
+        const char* folder; // the answer, nullptr: no key
+    };
+    constexpr Case cases[] = {
+        {false, false, false, nullptr},   {false, false, true, "system"},
+        {false, true, true, "installed"}, {true, true, true, "user"},
+        {true, false, true, "user"},      {false, true, false, "installed"},
+    };
+    for (const Case& c : cases) {
+        const bool present[] = {c.user, c.installed, c.system};
+        const char* names[] = {"/user", "/installed", "/system"};
+        for (int i = 0; i < 3; ++i) {
+            QFile::remove(places[i]);
+            if (present[i]) {
+                ASSERT_TRUE(writeInstallationKey(places[i], names[i], "Tasselio"));
+            }
+        }
+        const SettingsInstallationKey key(places);
+        const auto expected =
+            c.folder ? std::optional<QString>(QString("/") + c.folder) : std::nullopt;
+        EXPECT_EQ(key.exists(), c.folder != nullptr);
+        EXPECT_EQ(key.value("Cartella"), expected) << c.user << c.installed << c.system;
+    }
 }
 
 } // namespace

@@ -1,10 +1,16 @@
 // Shared main of the test executables: one QApplication on the offscreen
-// platform, so window tests can create real widgets.
+// platform, so window tests can create real widgets, and a per-user
+// configuration folder of their own, so no test writes into the home folder.
+#include "support/ConfigHome.h"
+
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir configFolder;
+    const tasselio::ConfigHome configHome(configFolder.path());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,7 +3,9 @@
 #include "ui/TForm13.h"
 
 #include "app/AppContext.h"
+#include "io/Configuration.h"
 #include "model/PuzzleModel.h"
+#include "support/ConfigHome.h"
 #include "support/RecordingHelpViewer.h"
 #include "support/ScriptedDialogs.h"
 
@@ -51,7 +53,7 @@ class TForm13Test : public ::testing::Test {
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton, {}, box.center());
     }
     static QByteArray configurationFile() {
-        QFile file("Tasselio.ini");
+        QFile file(configurationFilePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
     QString statusText() const { return form->StatusBar1->currentMessage(); }
@@ -65,6 +67,7 @@ class TForm13Test : public ::testing::Test {
   private:
     QString previousDir_;
     QTemporaryDir dir_;
+    ConfigHome configHome_{dir_.filePath("config")};
 };
 
 TEST(Hint, ShortAndLongParts) {

@@ -1,11 +1,12 @@
-// The splash: its sound from the current directory, and the timer that is
-// the only way it closes.
+// The splash: its welcome sound, from the current directory or else the
+// installation's sound folder, and the timer that is the only way it closes.
 #include "ui/TForm7.h"
 
 #include "app/AppContext.h"
 #include "support/RecordingSoundPlayer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,22 +19,45 @@ namespace {
 class TForm7Test : public ::testing::Test {
   protected:
     TForm7Test() { app.soundPlayer = &player; }
+    static void touch(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
 
     RecordingSoundPlayer player;
     AppContext app;
 };
 
-TEST_F(TForm7Test, PlaysThePresentationSoundOfTheCurrentDirectory) {
+TEST_F(TForm7Test, PlaysTheWelcomeSoundOfTheWorkingDirectoryElseOfTheSoundFolder) {
+    struct Case {
+        bool inWorkingDirectory, inSoundFolder;
+        const char* played; // "here" or "sounds"
+    };
+    constexpr Case cases[] = {
+        {true, true, "here"},
+        {true, false, "here"},
+        {false, true, "sounds"},
+        {false, false, "sounds"}, // a missing file plays nothing, wherever it was looked for
+    };
     const QString previous = QDir::currentPath();
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    TForm7 splash(app);
-    QDir::setCurrent(previous);
-    EXPECT_EQ(player.played, std::vector<QString>{QDir(dir.path()).filePath("presentazione.wav")});
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        ASSERT_TRUE(root.mkdir("here") && root.mkdir("sounds"));
+        if (c.inWorkingDirectory) touch(root.filePath("here/presentazione.wav"));
+        if (c.inSoundFolder) touch(root.filePath("sounds/presentazione.wav"));
+        ASSERT_TRUE(QDir::setCurrent(root.filePath("here")));
+        player.played.clear();
+        TForm7 splash(app, root.filePath("sounds"));
+        QDir::setCurrent(previous);
+        const QString expected = root.filePath(QString(c.played) + "/presentazione.wav");
+        EXPECT_EQ(player.played, std::vector<QString>{expected})
+            << c.inWorkingDirectory << c.inSoundFolder;
+    }
 }
 
 TEST_F(TForm7Test, VersionOverTheTitlePicture) {
-    TForm7 splash(app);
+    TForm7 splash(app, QString());
     EXPECT_EQ(splash.Label1->text(), "Versione 1.00");
     EXPECT_EQ(splash.Label1->parentWidget(), splash.Image1);
     EXPECT_EQ(splash.Image1->size(), QSize(400, 228));
@@ -43,7 +67,7 @@ TEST_F(TForm7Test, VersionOverTheTitlePicture) {
 }
 
 TEST_F(TForm7Test, ClosesWithResultOneOnlyWhenItsTimerFires) {
-    TForm7 splash(app);
+    TForm7 splash(app, QString());
     EXPECT_TRUE(splash.Timer1->isActive());
     EXPECT_EQ(splash.Timer1->interval(), 5000);
     bool openAfterClickAndEscape = false;
