@@ -35,5 +35,6 @@ execute_process(
 if(NOT tasselio_result EQUAL 0)
   message(FATAL_ERROR "The installation key could not be written in ${tasselio_config}")
 endif()
+string(STRIP "${tasselio_output}" tasselio_output)
 message(STATUS "${tasselio_output}")
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "$ENV{DESTDIR}${tasselio_config}/Orvanti/Tasselio.conf")
