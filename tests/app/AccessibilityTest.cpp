@@ -118,7 +118,7 @@ TEST_F(AccessibilityTest, EveryButtonAndMenuInEveryWindowHasAName) {
     shown(std::make_unique<TForm9>(app(), &overviewPrinter));
     model().searchModelPiece = 5;
     shown(std::make_unique<TForm12>(app(), &mainTable()));
-    shown(std::make_unique<TForm7>(app()));
+    shown(std::make_unique<TForm7>(app(), QString()));
     shown(std::make_unique<TForm10>());
     shown(std::make_unique<TForm11>());
     shown(std::make_unique<HelpWindow>()).showContents();
