@@ -99,7 +99,7 @@ class TAutocomposizione : public QDialog {
     void snapRight();
     void snapBottom();
     // Snaps both far edges, taking one piece off an axis whose edge would
-    // leave the picture.
+    // leave the preview, and keeps the cut in picture pixels inside the picture.
     void snapInsidePicture();
     void showCounts();
     void setPreviewCursor(std::int32_t x, std::int32_t y);

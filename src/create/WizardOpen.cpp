@@ -80,8 +80,7 @@ void TAutocomposizione::ApriClick() {
     selectionToPicture();
     m.nx = std::int16_t(m.selectionWidth / m.pieceSize);
     m.ny = std::int16_t(m.selectionHeight / m.pieceSize);
-    snapRight();
-    snapBottom();
+    snapInsidePicture();
     toggleFocusRect();
     if (m.nx < 2 || m.ny < 2) {
         message(WizardMessage::tooFewPieces);

@@ -17,6 +17,22 @@ bool near(std::int32_t v, std::int32_t edge) {
     return edge - grabMargin <= v && v < edge + grabMargin;
 }
 
+// One axis of the cut in picture pixels: it starts at -offset (offsets are
+// never positive) and spans count pieces. A selection snapped in preview
+// pixels can end up to a preview pixel, that is scale picture pixels, past
+// the picture; then the cut moves back to end at the picture's edge, and
+// only pieces that outgrow the whole picture are given up. True when the
+// cut moved.
+bool keepCutInside(std::int32_t& offset, std::int16_t& count, std::int32_t pieceSize,
+                   std::int32_t extent) {
+    while (count > 0 && std::int32_t(count) * pieceSize > extent)
+        --count;
+    const std::int32_t earliest = std::int32_t(count) * pieceSize - extent;
+    if (offset >= earliest) return false;
+    offset = earliest;
+    return true;
+}
+
 } // namespace
 
 // Drawn by inversion: the second call erases the first.
@@ -46,15 +62,15 @@ void TAutocomposizione::snapBottom() {
 void TAutocomposizione::snapInsidePicture() {
     PuzzleModel& m = model();
     snapRight();
-    if (selection.right > previewBounds.right) {
-        --m.nx;
-        snapRight();
-    }
+    if (selection.right > previewBounds.right) --m.nx;
+    if (keepCutInside(m.pictureOffsetX, m.nx, m.pieceSize, sourcePicture.width()))
+        selection.left = previewBounds.left + std::int32_t(double(-m.pictureOffsetX) / scaleX);
+    snapRight();
     snapBottom();
-    if (selection.bottom > previewBounds.bottom) {
-        --m.ny;
-        snapBottom();
-    }
+    if (selection.bottom > previewBounds.bottom) --m.ny;
+    if (keepCutInside(m.pictureOffsetY, m.ny, m.pieceSize, sourcePicture.height()))
+        selection.top = previewBounds.top + std::int32_t(double(-m.pictureOffsetY) / scaleY);
+    snapBottom();
 }
 
 void TAutocomposizione::showCounts() {

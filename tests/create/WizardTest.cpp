@@ -473,6 +473,87 @@ TEST_F(WizardTest, TwoPiecesThatWouldLeaveThePictureBecomeOne) {
     EXPECT_EQ(w.selection.right, 160);
 }
 
+// How the user brings the selection to a far corner of the picture.
+enum class SelectionWay { dragToCorner, edgesOutToCorner, sizeStepAtCorner };
+
+struct CutCase {
+    SelectionWay way;
+    QPoint corner; // -1 or +1 each way: left or right, top or bottom
+};
+
+// A picture larger than the preview puts several picture pixels under one
+// preview pixel: the cut at the far edges must still stay inside the file,
+// with no white where the picture ends.
+TEST_F(WizardTest, TheCutNeverReachesPastThePicture) {
+    const QSize pictures[] = {{1000, 500}, {640, 480}, {2000, 1500}, {3000, 3000}, {4000, 2000}};
+    const CutCase cases[] = {
+        {SelectionWay::dragToCorner, {-1, -1}},    {SelectionWay::dragToCorner, {1, -1}},
+        {SelectionWay::dragToCorner, {-1, 1}},     {SelectionWay::dragToCorner, {1, 1}},
+        {SelectionWay::edgesOutToCorner, {1, 1}},  {SelectionWay::sizeStepAtCorner, {1, 1}},
+        {SelectionWay::sizeStepAtCorner, {-1, 1}},
+    };
+    const Colour pictureColour = rgb(48, 48, 255); // entry 3 of the 16-colour palette
+    for (const QSize picture : pictures) {
+        const QString path = write16ColourPicture("grande.bmp", picture.width(), picture.height());
+        for (const std::int16_t pieceSize : {32, 60, 80}) {
+            for (const CutCase& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << picture.width() << " x " << picture.height() << ", pieces of "
+                             << pieceSize << ", way " << int(c.way) << ", corner " << c.corner.x()
+                             << "," << c.corner.y());
+                TAutocomposizione& w = openWizard(pieceSize);
+                open(path);
+                const Rect bounds = w.previewBounds;
+                // Three fifths of the picture, so that the selection can move.
+                drag({w.selection.right, w.selection.bottom},
+                     {bounds.left + bounds.width() * 3 / 5, bounds.top + bounds.height() * 3 / 5});
+                if (c.way == SelectionWay::edgesOutToCorner) {
+                    // Near edges in first: a whole picture of small pieces is too many.
+                    drag({w.selection.left, w.selection.top},
+                         {bounds.left + bounds.width() * 2 / 5,
+                          bounds.top + bounds.height() * 2 / 5});
+                    drag({w.selection.right, w.selection.bottom},
+                         {bounds.right + 20, bounds.bottom + 20});
+                } else {
+                    // Step by step, as a hand moves: one long jump is refused.
+                    QPoint at{(w.selection.left + w.selection.right) / 2,
+                              (w.selection.top + w.selection.bottom) / 2};
+                    press(at.x(), at.y());
+                    for (int step = 0; step < previewWidth; ++step) {
+                        at += c.corner;
+                        moveTo(at.x(), at.y());
+                    }
+                    release(at.x(), at.y());
+                }
+                if (c.way == SelectionWay::sizeStepAtCorner) {
+                    if (pieceSize == minPieceSize)
+                        clickUp();
+                    else
+                        clickDown();
+                }
+                const PuzzleModel& m = model();
+                EXPECT_LE(m.pictureOffsetX, 0);
+                EXPECT_LE(m.pictureOffsetY, 0);
+                EXPECT_LE(-m.pictureOffsetX + m.nx * m.pieceSize, picture.width());
+                EXPECT_LE(-m.pictureOffsetY + m.ny * m.pieceSize, picture.height());
+                EXPECT_GE(m.nx, 2);
+                EXPECT_GE(m.ny, 2);
+                EXPECT_LE(w.selection.right, bounds.right);
+                EXPECT_LE(w.selection.bottom, bounds.bottom);
+                w.OkClick();
+                ASSERT_TRUE(model().puzzlePicture);
+                const Bitmap& cut = *model().puzzlePicture;
+                for (auto [x, y] : {std::pair{0, 0},
+                                    {cut.width() - 1, 0},
+                                    {0, cut.height() - 1},
+                                    {cut.width() - 1, cut.height() - 1}})
+                    EXPECT_EQ(cut.pixel(x, y), pictureColour) << x << "," << y;
+                model().puzzlePicture.reset();
+            }
+        }
+    }
+}
+
 TEST_F(WizardTest, TheCursorTellsWhatAPressWouldGrab) {
     openWizard();
     open(writePicture("doppia.bmp", 356, 228)); // selection (0, 0, 150, 90)
