@@ -150,7 +150,7 @@ void TForm9::FormActivate() {
         overviewTable = 2;
         ToolButton2->setChecked(true);
         buildOverview(2);
-    } else if (app.form2->tableActive) {
+    } else { // the main table, also when neither table has been activated yet
         overviewTable = 1;
         ToolButton1->setChecked(true);
         buildOverview(1);

@@ -102,40 +102,37 @@ TEST_F(OverviewWindowTest, OpensAtHalfScreenInMediumDefinition) {
     EXPECT_FLOAT_EQ(overview.overviewBox, 48 / overview.overviewScale + 0.5f);
 }
 
-TEST_F(OverviewWindowTest, ActivationShowsTheTableActiveLast) {
+struct ActivationCase {
+    std::int16_t activated; // the table activated last: 1 main, 2 support, 0 neither yet
+    std::int16_t shown;
+    const char* caption;
+};
+
+// The table activated last, and the main table before either has been.
+TEST_F(OverviewWindowTest, ActivationShowsTheTableActiveLastOrTheMainTable) {
+    const ActivationCase cases[] = {
+        {2, 2, "Panoramica tavolo d'appoggio"},
+        {1, 1, "Panoramica tavolo principale"},
+        {0, 1, "Panoramica tavolo principale"},
+    };
     lay(mainTable(), 0, 200, 100);
     lay(supportTable(), 5, 300, 400);
-    makeActive(supportTable());
-    TForm9 overview(app(), &printer);
-    overview.show();
-    overview.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&overview));
-    EXPECT_EQ(overview.overviewTable, 2);
-    EXPECT_TRUE(overview.ToolButton2->isChecked());
-    EXPECT_EQ(overview.windowTitle(), "Panoramica tavolo d'appoggio");
-    EXPECT_TRUE(samePixels(overview.overviewPicture,
-                           expectedPicture(overview, supportTable(), mediumDefinition)));
-
-    makeActive(mainTable());
-    TForm9 second(app(), &printer);
-    second.FormActivate();
-    EXPECT_EQ(second.overviewTable, 1);
-    EXPECT_TRUE(second.ToolButton1->isChecked());
-    EXPECT_EQ(second.windowTitle(), "Panoramica tavolo principale");
-}
-
-TEST_F(OverviewWindowTest, WithNoTableActivatedNothingIsBuilt) {
-    lay(mainTable(), 0, 200, 100);
-    mainTable().tableActive = 0;
-    supportTable().tableActive = 0;
     model().tableColour = rgb(0, 90, 0);
-    TForm9 overview(app(), &printer);
-    overview.FormActivate();
-    EXPECT_EQ(overview.overviewTable, 0);
-    EXPECT_TRUE(overview.windowTitle().isEmpty());
-    EXPECT_TRUE(plain(overview.overviewPicture, clWhite));
-    overview.ToolButton9Click(); // a definition with no table shown yet
-    EXPECT_TRUE(plain(overview.overviewPicture, clWhite));
+    for (const ActivationCase& c : cases) {
+        SCOPED_TRACE(c.activated);
+        mainTable().tableActive = c.activated == 1 ? 1 : 0;
+        supportTable().tableActive = c.activated == 2 ? 1 : 0;
+        TForm9 overview(app(), &printer);
+        overview.show();
+        overview.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&overview));
+        EXPECT_EQ(overview.overviewTable, c.shown);
+        EXPECT_TRUE((c.shown == 1 ? overview.ToolButton1 : overview.ToolButton2)->isChecked());
+        EXPECT_EQ(overview.windowTitle(), c.caption);
+        TableWindow& shown = c.shown == 1 ? mainTable() : supportTable();
+        EXPECT_TRUE(samePixels(overview.overviewPicture,
+                               expectedPicture(overview, shown, mediumDefinition)));
+    }
 }
 
 TEST_F(OverviewWindowTest, TheButtonsRebuildTheChosenTableInTheChosenDefinition) {
