@@ -85,9 +85,8 @@ constexpr MenuItemDesign menuDesign[] = {
     {&TForm1::Strumenti, &TForm1::Selezionepezzicontenutinelretino1, nullptr,
      "Selezionepezzicontenutinelretino1", "&Seleziona  i puzzle contenuti nel retino",
      &TForm1::Selezionepezzicontenutinelretino1Click, off | puzzle, nullptr},
-    // Only the tool button arms the search tool.
     {&TForm1::Strumenti, &TForm1::Ricercapezzi1, nullptr, "Ricercapezzi1", "&Ricerca pezzi",
-     nullptr, off | puzzle, nullptr},
+     &TForm1::ToolButton18Click, off | puzzle, nullptr},
 
     {nullptr, nullptr, &TForm1::Opzioni1, "Opzioni1", "&Opzioni", nullptr, on, nullptr},
     {&TForm1::Opzioni1, &TForm1::Scheglicoloresfondo, nullptr, "Scheglicoloresfondo",

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <functional>
+
 namespace tasselio {
 namespace {
 
@@ -38,12 +40,19 @@ TEST_F(ToolCommandsTest, LassoToolArmsTheLassoOnBothTables) {
     expectTablesShow(loadCursorResource(cursorLasso));
 }
 
+// The tool button and "Ricerca pezzi" in the Strumenti menu are one command.
 TEST_F(ToolCommandsTest, SearchToolArmsTheSearchOnBothTables) {
-    form1().ToolButton13->click();
-    form1().ToolButton18->click();
-    EXPECT_EQ(model().searchToolState, 1);
-    EXPECT_EQ(model().lassoToolState, 0);
-    expectTablesShow(loadCursorResource(cursorSearch));
+    const std::function<void(TForm1&)> ways[] = {
+        [](TForm1& form1) { form1.ToolButton18->click(); },
+        [](TForm1& form1) { form1.Ricercapezzi1->trigger(); },
+    };
+    for (const auto& arm : ways) {
+        form1().ToolButton13->click();
+        arm(form1());
+        EXPECT_EQ(model().searchToolState, 1);
+        EXPECT_EQ(model().lassoToolState, 0);
+        expectTablesShow(loadCursorResource(cursorSearch));
+    }
 }
 
 TEST_F(ToolCommandsTest, DeselectToolsGivesTheHandBack) {
@@ -54,11 +63,6 @@ TEST_F(ToolCommandsTest, DeselectToolsGivesTheHandBack) {
     EXPECT_EQ(model().lassoToolState, 0);
     expectTablesShow(QCursor(Qt::PointingHandCursor));
     EXPECT_FALSE(app().form5->Image1->testAttribute(Qt::WA_SetCursor));
-}
-
-TEST_F(ToolCommandsTest, TheSearchMenuItemArmsNothing) {
-    form1().Ricercapezzi1->trigger();
-    EXPECT_EQ(model().searchToolState, 0);
 }
 
 TEST_F(ToolCommandsTest, SelectAllWithNoActiveTableDoesNothing) {
