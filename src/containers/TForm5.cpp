@@ -18,9 +18,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace tasselio {
 namespace {
@@ -32,7 +35,6 @@ constexpr QRect comboGeometry{114, 4, 149, 22};
 constexpr QRect editGeometry{114, 30, 149, 22};
 constexpr QRect memoGeometry{114, 56, 149, 53};
 constexpr QRect toolBarGeometry{0, 116, 267, 32};
-constexpr int memoMaxLength = 100;
 
 using Handler = void (TForm5::*)();
 using ButtonField = QToolButton* TForm5::*;
@@ -157,7 +159,12 @@ void TForm5::buildControls() {
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(memoGeometry);
     setHint(Memo1, "Note per il contenitore");
-    connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm5::limitMemoLength);
+    connect(Memo1->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) {
+                noteEditStart_ = position;
+                noteEditLength_ = added;
+            });
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm5::keepNoteInSlot);
 }
 
 void TForm5::buildToolBar() {
@@ -198,13 +205,32 @@ void TForm5::buildMenus() {
     }
 }
 
-void TForm5::limitMemoLength() {
+// Of what was just typed or pasted, line breaks become spaces and only what
+// fits the slot stays, so the note already written is never pushed out.
+void TForm5::keepNoteInSlot() {
     const QString text = Memo1->toPlainText();
-    if (text.size() <= memoMaxLength) return;
+    const qsizetype start = std::clamp<qsizetype>(noteEditStart_, 0, text.size());
+    const qsizetype length = std::clamp<qsizetype>(noteEditLength_, 0, text.size() - start);
+    const QString typed = text.mid(start, length);
+    const std::int32_t room =
+        noteCapacity - noteCharacters(text.left(start)) - noteCharacters(text.mid(start + length));
+    const QString kept = leftNoteCharacters(spacedLineBreaks(typed), std::max(room, 0));
     const QSignalBlocker blocker(Memo1);
-    Memo1->setPlainText(text.left(memoMaxLength));
-    Memo1->document()->setModified(true);
-    Memo1->moveCursor(QTextCursor::End);
+    if (kept != typed) {
+        QTextCursor cursor(Memo1->document());
+        cursor.setPosition(int(start));
+        cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
+        cursor.insertText(kept);
+        Memo1->setTextCursor(cursor);
+    }
+    // Whatever the edit was, the editor shows only what the note can keep.
+    const QString shown = Memo1->toPlainText();
+    const QString note = QString::fromStdString(noteFromText(shown));
+    if (note != shown) {
+        Memo1->setPlainText(note);
+        Memo1->document()->setModified(true);
+        Memo1->moveCursor(QTextCursor::End);
+    }
 }
 
 void TForm5::FormCreate() {

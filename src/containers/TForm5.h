@@ -143,7 +143,9 @@ class TForm5 : public QWidget {
     void clearView();
     void turnShownPiece(std::int32_t quarterTurns);
     void setSelectedOfCurrent(std::int32_t selected);
-    void limitMemoLength();
+    // Memo1 holds no more than the note keeps: one line of noteCapacity characters.
+    void keepNoteInSlot();
+    int noteEditStart_ = 0, noteEditLength_ = 0; // the last change of Memo1's text
 
     // The exports and transfers.
     enum class ExportKind { Selected, Border, All };

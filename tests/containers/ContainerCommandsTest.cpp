@@ -1,6 +1,11 @@
 // Creating, choosing and deleting containers, their messages, and the notes.
 #include "ContainerFixture.h"
 
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <functional>
+
 namespace tasselio {
 namespace {
 
@@ -152,34 +157,68 @@ TEST_F(ContainerCommandsTest, ActivationShowsTheNoteButKeepsOneBeingTyped) {
     EXPECT_EQ(form5().Memo1->toPlainText(), "dal file");
 }
 
-TEST_F(ContainerCommandsTest, NotesKeepOneLineOfFiftyNineCharacters) {
-    const struct {
-        QString typed;
-        std::string stored;
-    } cases[] = {
-        {"sconto 50% sui bordi", "sconto 50% sui bordi"},
-        {QString(70, 'a'), std::string(59, 'a')},
-        {QString(59, QChar(0xE8)), QString(59, QChar(0xE8)).toStdString()}, // è, two bytes each
-        {"%s %i %%", "%s %i %%"},
+struct NoteEditCase {
+    const char* what;
+    std::function<void(QPlainTextEdit&)> edit; // on the note editor, emptied
+    QString note;                              // what it shows and the note keeps
+};
+
+void typeInto(QPlainTextEdit& memo, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The editor takes no more than the note keeps, so what the user sees is
+// what is stored: one line of at most 59 characters.
+TEST_F(ContainerCommandsTest, TheNoteEditorHoldsWhatTheNoteKeeps) {
+    const QString full(59, 'a');
+    const NoteEditCase cases[] = {
+        {"typed", [](QPlainTextEdit& m) { typeInto(m, "sconto 50% sui bordi"); },
+         "sconto 50% sui bordi"},
+        {"format signs", [](QPlainTextEdit& m) { typeInto(m, "%s %i %%"); }, "%s %i %%"},
+        {"typed past the slot", [](QPlainTextEdit& m) { typeInto(m, QString(70, 'a')); }, full},
+        {"two-byte characters", [](QPlainTextEdit& m) { typeInto(m, QString(61, QChar(0xE8))); },
+         QString(59, QChar(0xE8))},
+        {"Return between words",
+         [](QPlainTextEdit& m) {
+             typeInto(m, "cielo");
+             QTest::keyClick(&m, Qt::Key_Return);
+             typeInto(m, "e mare");
+         },
+         "cielo e mare"},
+        {"Shift+Return between words",
+         [](QPlainTextEdit& m) {
+             typeInto(m, "cielo");
+             QTest::keyClick(&m, Qt::Key_Return, Qt::ShiftModifier);
+             typeInto(m, "e mare");
+         },
+         "cielo e mare"},
+        {"lines pasted", [](QPlainTextEdit& m) { m.insertPlainText("uno\ndue\r\ntre"); },
+         "uno due tre"},
+        {"pasted past the slot",
+         [](QPlainTextEdit& m) {
+             typeInto(m, QString(50, 'a'));
+             m.insertPlainText(QString(20, 'b'));
+         },
+         QString(50, 'a') + QString(9, 'b')},
+        {"typed at the start of a full note",
+         [full](QPlainTextEdit& m) {
+             typeInto(m, full.left(58) + 'z');
+             m.moveCursor(QTextCursor::Start);
+             typeInto(m, "xy");
+         },
+         full.left(58) + 'z'},
     };
-    for (const auto& c : cases) {
-        typeNote(c.typed);
+    for (const NoteEditCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        form5().show();
+        form5().Memo1->setFocus();
+        form5().Memo1->clear();
+        c.edit(*form5().Memo1);
+        EXPECT_EQ(form5().Memo1->toPlainText(), c.note);
         form5().close();
-        EXPECT_EQ(form5().containers[0].note, c.stored) << c.typed.toStdString();
+        EXPECT_EQ(form5().containers[0].note, c.note.toStdString());
     }
-}
-
-TEST_F(ContainerCommandsTest, LineBreaksTypedIntoANoteAreDropped) {
-    typeNote("cielo");
-    QTest::keyClick(form5().Memo1, Qt::Key_Return);
-    QTest::keyClicks(form5().Memo1, "e mare");
-    form5().close();
-    EXPECT_EQ(form5().containers[0].note, "cieloe mare");
-}
-
-TEST_F(ContainerCommandsTest, TheNoteEditorTakesAHundredCharacters) {
-    typeNote(QString(120, 'x'));
-    EXPECT_EQ(form5().Memo1->toPlainText(), QString(100, 'x'));
 }
 
 } // namespace
