@@ -148,6 +148,11 @@ class TForm1 : public QWidget {
 
     // The puzzle-command group, enabled when a puzzle exists.
     void enablePuzzleCommands(bool enabled);
+    // A change worth saving: modified set and the save commands on. Without
+    // a puzzle there is nothing to save, so nothing changes.
+    void markModified();
+    // Nothing left to save: modified cleared and the save commands off.
+    void clearModified();
 
     // The puzzle commands: new (ApriPuzzle1, ToolButton3, the quick start),
     // open (ApriPuzzle2, ToolButton10, the quick start), save (SalvaPuzzle1,
@@ -177,7 +182,7 @@ class TForm1 : public QWidget {
     // Tool and selection commands.
     void ToolButton12Click();
     void Selezionepezzicontenutinelretino1Click();
-    void ToolButton18Click();
+    void ToolButton18Click(); // also Ricercapezzi1
     void Selezionatuttiipezzi1Click();
     void Deselezionatuttiipezzi1Click();
 
@@ -189,6 +194,8 @@ class TForm1 : public QWidget {
     void Suoni1Click();
     void Inpostastampante1Click();
     void Guidainlinea1Click();
+    // The check marks of the options and the colour item as the model has them.
+    void showOptionsInMenus();
 
     void Timer2Timer();
 

@@ -14,7 +14,9 @@
 #include "ui/TForm8.h"
 #include "views/TForm6.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QToolButton>
 
 #include <string>
 #include <utility>
@@ -82,6 +84,19 @@ bool TForm1::savePrompt(bool withCancel) {
     return false;
 }
 
+void TForm1::markModified() {
+    if (model.pictureLoaded == 0) return;
+    model.modified = 1;
+    ToolButton11->setEnabled(true);
+    SalvaPuzzle1->setEnabled(true);
+}
+
+void TForm1::clearModified() {
+    model.modified = 0;
+    ToolButton11->setEnabled(false);
+    SalvaPuzzle1->setEnabled(false);
+}
+
 // What a discard and a cancelled new puzzle both release.
 void TForm1::releasePuzzleState() {
     app.form2->ResetTable();
@@ -120,13 +135,14 @@ void TForm1::newPuzzle() {
     discardPuzzle();
     TAutocomposizione wizard(app, this);
     if (wizard.exec() == QDialog::Accepted && model.pictureLoaded == 1) {
-        model.modified = 1;
         enablePuzzleCommands(true);
+        markModified();
         generatePuzzle(app);
+        showOptionsInMenus();
         app.form5->show();
     } else {
         releasePuzzleState();
-        model.modified = 0;
+        clearModified();
     }
 }
 

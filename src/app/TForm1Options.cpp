@@ -16,6 +16,14 @@ void TForm1::repaintTablesWithSelection() {
     app.form3->repaintIfSelection();
 }
 
+// A new or opened puzzle brings its own look of selected pieces.
+void TForm1::showOptionsInMenus() {
+    Coloriinvertiti1->setChecked(model.invertedColours != 0);
+    Retinatura1->setChecked(model.screening != 0);
+    Coloreretinatura1->setEnabled(model.screening != 0);
+    Suoni1->setChecked(model.soundsOn != 0);
+}
+
 void TForm1::ScheglicoloresfondoClick() {
     const std::optional<Colour> colour = app.dialogs->chooseColour(model.tableColour);
     if (!colour) return;

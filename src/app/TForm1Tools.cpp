@@ -45,9 +45,7 @@ void TForm1::Selezionatuttiipezzi1Click() {
     if (!active) return;
     active->otherTable->DeselectAll();
     active->SelectAll();
-    model.modified = 1;
-    ToolButton11->setEnabled(true);
-    SalvaPuzzle1->setEnabled(true);
+    markModified();
 }
 
 void TForm1::Deselezionatuttiipezzi1Click() {

@@ -2,6 +2,7 @@
 // note in step with the note editor.
 #include "containers/TForm5.h"
 
+#include "app/TForm1.h"
 #include "containers/TForm12.h"
 #include "platform/Dialogs.h"
 
@@ -36,7 +37,7 @@ void TForm5::ComboBox1Change() {
 
 void TForm5::ToolButton13Click() {
     storeNote();
-    markModified();
+    app.form1->markModified();
     std::int32_t k = 1;
     while (k < containerCount && containers[k].inUse)
         ++k;
@@ -59,7 +60,7 @@ void TForm5::ToolButton14Click() {
                              MessageButtons::Ok);
         return;
     }
-    markModified();
+    app.form1->markModified();
     const int i = ComboBox1->findText(containerName(currentContainer));
     ComboBox1->removeItem(i);
     container.note.clear();

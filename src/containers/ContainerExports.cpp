@@ -88,7 +88,7 @@ void TForm5::exportAll(TableWindow& table) {
 
 void TForm5::exportPieces(TableWindow& table, ExportKind kind) {
     shownSelected = 0;
-    markModified();
+    app.form1->markModified();
     table.show();
     table.repaintTable();
     const WaitCursor hourglass;
@@ -143,7 +143,7 @@ void TForm5::Sultavolodappoggio3Click() {
 void TForm5::DealShownPiece(TableWindow& table, std::int32_t x, std::int32_t y) {
     const std::int32_t p = shownPiece();
     if (p < 0) return;
-    markModified();
+    app.form1->markModified();
     shownSelected = 0;
     PieceRecord& piece = app.form1->model.pieces[p];
     piece.x = x;

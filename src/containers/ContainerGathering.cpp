@@ -26,7 +26,7 @@ void TForm5::gatherSelectedPieces() {
 
 void TForm5::Image1DblClick() {
     const WaitCursor hourglass;
-    markModified();
+    app.form1->markModified();
     shownSelected = 0;
     TableWindow* tableWithSelection = nullptr;
     if (app.form2->selectedCount != 0)

@@ -294,11 +294,4 @@ bool TForm5::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm5::markModified() {
-    TForm1& form1 = *app.form1;
-    form1.model.modified = 1;
-    form1.ToolButton11->setEnabled(true);
-    form1.SalvaPuzzle1->setEnabled(true);
-}
-
 } // namespace tasselio

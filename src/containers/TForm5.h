@@ -135,7 +135,6 @@ class TForm5 : public QWidget {
     void buildToolBar();
     void buildMenus();
 
-    void markModified();
     // The piece at the current container's cursor; -1 when it is empty.
     std::int32_t shownPiece() const;
     // The view, the count and the note of the current container.

@@ -137,7 +137,7 @@ void endLoad(AppContext& app) {
 void failLoad(AppContext& app, const QString& detail) {
     endLoad(app);
     app.form1->discardPuzzle();
-    app.form1->model.modified = 0;
+    app.form1->clearModified();
     QString text = QString::fromUtf8(loadFailed);
     if (!detail.isEmpty()) text += '\n' + detail;
     say(app, text, MessageIcon::Information);
@@ -249,6 +249,7 @@ void restorePuzzle(AppContext& app, const PuzzleFileContents& c, const Bitmap& s
     // Whichever reader opened it, the puzzle gets every command, the
     // selection commands too; saving waits for the next change.
     form1.enablePuzzleCommands(true);
+    form1.showOptionsInMenus();
     form1.SalvaPuzzle1->setEnabled(false);
     form1.ToolButton11->setEnabled(false);
 }
@@ -308,9 +309,7 @@ bool writePuzzleFile(AppContext& app) {
                              MessageButtons::Ok);
         return false;
     }
-    form1.model.modified = 0;
-    form1.ToolButton11->setEnabled(false);
-    form1.SalvaPuzzle1->setEnabled(false);
+    form1.clearModified();
     return true;
 }
 

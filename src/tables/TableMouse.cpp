@@ -5,8 +5,6 @@
 
 #include "app/TForm1.h"
 
-#include <QToolButton>
-
 namespace tasselio {
 namespace {
 
@@ -38,16 +36,6 @@ void TableWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     FormMouseDown(event->button(), event->modifiers(), clientX(event), clientY(event));
 }
 
-void TableWindow::markModified() {
-    TForm1& form1 = *app.form1;
-    // Without a puzzle there is nothing to save: saving stays off with the
-    // other puzzle commands.
-    if (form1.model.pictureLoaded == 0) return;
-    form1.model.modified = 1;
-    form1.ToolButton11->setEnabled(true);
-    form1.SalvaPuzzle1->setEnabled(true);
-}
-
 void TableWindow::clearDragFlags() {
     singleDragActive = 0;
     shiftPressActive = 0;
@@ -55,7 +43,7 @@ void TableWindow::clearDragFlags() {
 
 void TableWindow::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, std::int32_t x,
                                 std::int32_t y) {
-    markModified();
+    app.form1->markModified();
     PuzzleModel& m = model();
     const bool shiftHeld = shift.testFlag(Qt::ShiftModifier);
     if (button == Qt::RightButton && m.groupSelectionActive == 0) {

@@ -199,8 +199,6 @@ class TableWindow : public QAbstractScrollArea {
     // that reaches into them, in stacking order and each in its own look.
     void redrawLooks(const std::vector<std::int32_t>& changed);
     void placeWhenMinimised();
-    // A press or a transfer: the puzzle, if there is one, has unsaved changes.
-    void markModified();
     // Re-enables the commands that group-selection mode disables (they stay
     // off while there is no puzzle).
     void endGroupSelection();

@@ -1,12 +1,17 @@
 // The option commands: the tables' background colour, the look of selected
 // pieces, sounds, printer set-up and help.
+#include "ModalDriver.h"
 #include "ProgramFixture.h"
 
+#include "create/TAutocomposizione.h"
+#include "platform/raster/BmpWriter.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 
 #include <QAction>
 #include <QPalette>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace tasselio {
@@ -61,13 +66,74 @@ TEST_F(OptionsTest, CancelledBackgroundColourChangesNothing) {
 }
 
 TEST_F(OptionsTest, InvertedColoursFollowTheCheckMark) {
-    model().invertedColours = 0; // as a loaded puzzle may leave it: the mark still shows
+    ASSERT_TRUE(form1().Coloriinvertiti1->isChecked());
     form1().Coloriinvertiti1->trigger();
     EXPECT_FALSE(form1().Coloriinvertiti1->isChecked());
     EXPECT_EQ(model().invertedColours, 0);
     form1().Coloriinvertiti1->trigger();
     EXPECT_TRUE(form1().Coloriinvertiti1->isChecked());
     EXPECT_EQ(model().invertedColours, 1);
+}
+
+struct SavedLookCase {
+    int invertedColours;
+    int screening;
+};
+
+// A puzzle file carries the look of selected pieces, a new puzzle starts with
+// both options on: the menus show what is in force, whatever was chosen there
+// before.
+TEST_F(OptionsTest, MenusShowTheOptionsOfAnOpenedOrANewPuzzle) {
+    const SavedLookCase cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 0}};
+    Bitmap picture(80, 72, PixelFormat::Bits24);
+    ASSERT_TRUE(writeBmpFile(workDir.filePath("quadro.bmp").toStdString(), picture));
+    QFile fixture(TASSELIO_TEST_DATA "/piccolo.pzl");
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = fixture.readAll().split('\n');
+    form1().FormActivate();    // sounds on, with their mark
+    form1().Suoni1->trigger(); // sounds off: no puzzle turns them on again
+    const auto expectMenusAsModel = [this] {
+        EXPECT_EQ(form1().Coloriinvertiti1->isChecked(), model().invertedColours == 1);
+        EXPECT_EQ(form1().Retinatura1->isChecked(), model().screening == 1);
+        EXPECT_EQ(form1().Coloreretinatura1->isEnabled(), model().screening == 1);
+        EXPECT_EQ(form1().Suoni1->isChecked(), model().soundsOn == 1);
+        EXPECT_EQ(model().soundsOn, 0);
+    };
+    const QString savePrompt = "Salvare il Puzzle prima di chiudere?";
+    for (const SavedLookCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.invertedColours << " " << c.screening);
+        lines[2] = QByteArray::number(c.invertedColours) + ' ' + QByteArray::number(c.screening) +
+                   " 255 65280 125 2";
+        const QString path = workDir.filePath("aspetto.pzl");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join('\n'));
+        file.close();
+        if (model().pictureLoaded)
+            dialogs.expectMessage("Tasselio", savePrompt, MessageIcon::Warning,
+                                  MessageButtons::YesNoCancel, Answer::No);
+        dialogs.expectOpenFile(path);
+        form1().ApriPuzzle2->trigger();
+        dialogs.verifyDone();
+        ASSERT_EQ(model().pictureLoaded, 1);
+        EXPECT_EQ(model().invertedColours, c.invertedColours);
+        EXPECT_EQ(model().screening, c.screening);
+        expectMenusAsModel();
+    }
+
+    dialogs.expectMessage("Tasselio", savePrompt, MessageIcon::Warning, MessageButtons::YesNoCancel,
+                          Answer::No);
+    whenModal<TAutocomposizione>([this](TAutocomposizione& wizard) {
+        dialogs.expectOpenFile(workDir.filePath("quadro.bmp"));
+        QTest::mouseClick(wizard.Apri, Qt::LeftButton); // 2 x 2 pieces of the last size
+        QTest::mouseClick(wizard.Ok, Qt::LeftButton);
+    });
+    form1().ApriPuzzle1->trigger();
+    dialogs.verifyDone();
+    ASSERT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(model().invertedColours, 1);
+    EXPECT_EQ(model().screening, 1);
+    expectMenusAsModel();
 }
 
 TEST_F(OptionsTest, ScreeningEnablesItsColourOnlyWhileSet) {
