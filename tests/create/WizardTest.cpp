@@ -7,6 +7,7 @@
 #include "create/TAutocomposizione.h"
 #include "create/UpDown.h"
 #include "platform/raster/BmpWriter.h"
+#include "render/PieceMask.h"
 #include "support/BmpCraft.h"
 
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace tasselio {
@@ -551,6 +553,61 @@ TEST_F(WizardTest, TheCutNeverReachesPastThePicture) {
                 model().puzzlePicture.reset();
             }
         }
+    }
+}
+
+// What the user sees of the sample piece: its mask at the current size,
+// black on white, centred in the panel.
+bool sampleShownAsMask(TAutocomposizione& w, PuzzleModel& m) {
+    const QImage shown = w.AnteprimaP->grab().toImage();
+    m.pieceMask.setSize(m.sizeUnit6, m.sizeUnit6);
+    m.pieceMask.canvas.stretchMode = StretchMode::ColorOnColor;
+    buildMaskForEdges(m, {7, 8, 2, 5}, 0);
+    const Bitmap& mask = m.pieceMask;
+    const int left = (shown.width() - mask.width()) / 2, top = (shown.height() - mask.height()) / 2;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const Colour expected = mask.pixel(x - left, y - top);
+            const QColor pixel = shown.pixelColor(x, y);
+            const Colour seen = rgb(std::uint8_t(pixel.red()), std::uint8_t(pixel.green()),
+                                    std::uint8_t(pixel.blue()));
+            if (seen != (expected == clInvalid ? clWhite : expected)) return false;
+        }
+    return true;
+}
+
+struct SampleMoment {
+    const char* when;
+    std::function<void()> step;
+};
+
+// From the first appearance through the first picture of the run and every
+// later step, the sample is never drawn in anything but its own look.
+TEST_F(WizardTest, TheSamplePieceIsAlwaysShownBlackOnWhite) {
+    openWizard();
+    const QString wide = writePicture("larga.bmp", 1000, 500, PixelFormat::Bits24, true);
+    const QString narrow = writePicture("stretta.bmp", 100, 300);
+    const QString sixteen = write16ColourPicture("sedici.bmp", 356, 228);
+    const SampleMoment moments[] = {
+        {"appearing", [] {}},
+        {"first picture", [&] { open(wide); }},
+        {"size step", [this] { clickDown(); }},
+        {"16-colour picture", [&] { open(sixteen); }},
+        {"selection dragged",
+         [this] {
+             drag({100, 50}, {60, 30});
+         }},
+        {"picture refused", [&] { openRefused(narrow, tooFewPieces, MessageIcon::None); }},
+        {"largest size",
+         [this] {
+             for (int i = 0; i < 8; ++i)
+                 clickUp();
+         }},
+    };
+    for (const SampleMoment& moment : moments) {
+        SCOPED_TRACE(moment.when);
+        moment.step();
+        EXPECT_TRUE(sampleShownAsMask(*wizard, model()));
     }
 }
 
