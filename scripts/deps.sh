@@ -2,6 +2,8 @@
 # Sourced by the run and test scripts: tasselio_install_missing [more packages]
 tasselio_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev)
+# Qt's readers of WebP and TIFF pictures, which the program opens at run time.
+tasselio_packages+=(qt6-image-formats-plugins)
 # The staged-install test's validators: desktop entry, AppStream, MIME, manual page.
 tasselio_packages+=(desktop-file-utils appstream shared-mime-info man-db groff-base)
 

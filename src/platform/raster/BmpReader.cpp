@@ -19,8 +19,6 @@ constexpr std::uint64_t fileHeaderSize = 14;
 constexpr std::uint32_t coreHeaderSize = 12;
 constexpr std::uint32_t infoHeaderSize = 40;
 constexpr std::array supportedHeaderSizes{coreHeaderSize, infoHeaderSize, 52u, 56u, 108u, 124u};
-constexpr std::int64_t maxSide = 30000;
-constexpr std::int64_t maxPixels = 100'000'000;
 constexpr std::uintmax_t maxFileBytes = 512u * 1024u * 1024u;
 
 enum Compression : std::uint32_t { biRgb = 0, biRle8 = 1, biRle4 = 2, biBitfields = 3 };
@@ -154,8 +152,8 @@ std::optional<Refusal> readHeaders(Bytes data, Layout& layout, std::uint64_t& he
 
 std::optional<Refusal> checkSize(const Layout& layout) {
     if (layout.width <= 0 || layout.height <= 0) return Refusal{"dimensioni non valide"};
-    if (layout.width > maxSide || layout.height > maxSide ||
-        layout.width * layout.height > maxPixels)
+    if (layout.width > maxPictureSide || layout.height > maxPictureSide ||
+        layout.width * layout.height > maxPicturePixels)
         return Refusal{"immagine troppo grande"};
     return std::nullopt;
 }

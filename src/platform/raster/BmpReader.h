@@ -14,6 +14,11 @@
 
 namespace tasselio {
 
+// The largest picture the program takes, from any file: the bitmap of the
+// largest one holds 400 MB.
+constexpr std::int64_t maxPictureSide = 30000;
+constexpr std::int64_t maxPicturePixels = 100'000'000;
+
 // The picture, with the bit depth it was stored in as its pixel format and,
 // for 4- and 8-bit pictures, its palette. On failure nullopt and, when error
 // is given, a short Italian reason.
