@@ -89,7 +89,7 @@ class TAutocomposizione : public QDialog {
 
     // Opening a picture.
     void showPictureFile(const QString& path);
-    void showPictureInformation();
+    void showPictureInformation(const QString& colours);
     void resetAfterRefusal();
     void clearPreview();
 

@@ -1,4 +1,4 @@
-// Opening the picture: the bitmap dialog, the refusals, the fitted preview,
+// Opening the picture: the picture dialog, the refusals, the fitted preview,
 // the picture's information and the first selection, the whole picture
 // snapped to whole pieces.
 #include "create/TAutocomposizione.h"
@@ -8,10 +8,9 @@
 #include "create/FitPicture.h"
 #include "create/UpDown.h"
 #include "platform/Dialogs.h"
-#include "platform/raster/BmpReader.h"
+#include "platform/PictureReader.h"
 #include "platform/raster/Canvas.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +21,9 @@ namespace {
 FileDialogRequest pictureFileRequest() {
     FileDialogRequest request;
     request.title = "Apri immagine";
-    request.filter = "Bitmap (*.bmp)";
+    request.filter =
+        "Immagini (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff);;Bitmap (*.bmp)";
     request.defaultSuffix = "bmp";
-    request.fileName = "*.bmp";
     request.mustExist = true;
     return request;
 }
@@ -41,17 +40,31 @@ QString coloursText(PixelFormat format) {
     return "Sconosciuto";
 }
 
+// A palette picture other than a .bmp file has as many colours as its
+// palette; for the rest the depth tells them.
+QString coloursText(const Picture& picture) {
+    if (picture.paletteSize > 0) return QString::number(picture.paletteSize);
+    return coloursText(picture.bitmap.pixelFormat());
+}
+
+bool hasTooFewColours(const Picture& picture) {
+    if (picture.paletteSize > 0) return picture.paletteSize < 16;
+    return picture.bitmap.pixelFormat() == PixelFormat::Bits1;
+}
+
 } // namespace
 
 void TAutocomposizione::ApriClick() {
     const std::optional<QString> chosen = app.dialogs->openFile(pictureFileRequest());
     if (!chosen) return;
-    std::optional<Bitmap> loaded = readBmpFile(QFile::encodeName(*chosen).toStdString());
-    if (!loaded || loaded->isEmpty()) {
+    std::optional<Picture> loaded = readPicture(*chosen);
+    if (!loaded || loaded->bitmap.isEmpty()) {
         message(WizardMessage::unreadablePicture);
         return;
     }
-    sourcePicture = std::move(*loaded);
+    const bool tooFewColours = hasTooFewColours(*loaded);
+    const QString colours = coloursText(*loaded);
+    sourcePicture = std::move(loaded->bitmap);
 
     PuzzleModel& m = model();
     m.picturePath = chosen->toStdString();
@@ -67,8 +80,8 @@ void TAutocomposizione::ApriClick() {
     preview.canvas.stretchMode = StretchMode::ColorOnColor;
     copyRect(preview, previewBounds, sourcePicture, sourcePicture.bounds());
     showPictureFile(*chosen);
-    showPictureInformation();
-    if (sourcePicture.pixelFormat() == PixelFormat::Bits1) {
+    showPictureInformation(colours);
+    if (tooFewColours) {
         message(WizardMessage::twoColours);
         resetAfterRefusal();
         return;
@@ -97,10 +110,10 @@ void TAutocomposizione::showPictureFile(const QString& path) {
     File->setToolTip(path);
 }
 
-void TAutocomposizione::showPictureInformation() {
+void TAutocomposizione::showPictureInformation(const QString& colours) {
     Larghezza->setText(QString("%1 pixels").arg(sourcePicture.width()));
     Altezza->setText(QString("%1 pixels").arg(sourcePicture.height()));
-    Colori->setText(coloursText(sourcePicture.pixelFormat()));
+    Colori->setText(colours);
 }
 
 // The size controls and the counts stay as they are, so that the user can

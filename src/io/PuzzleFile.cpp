@@ -9,7 +9,7 @@
 #include "containers/TForm5.h"
 #include "io/PuzzleFileFormat.h"
 #include "platform/Dialogs.h"
-#include "platform/raster/BmpReader.h"
+#include "platform/PictureReader.h"
 #include "platform/raster/Canvas.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
@@ -283,13 +283,11 @@ void loadPuzzleFile(AppContext& app, Reader reader) {
         return;
     }
     try {
-        const std::optional<Bitmap> source =
-            readBmpFile(QFile::encodeName(picturePath).toStdString(), &why);
-        if (!source || source->isEmpty())
-            return failLoad(
-                app,
-                QString::fromUtf8(unreadablePicture).arg(picturePath, QString::fromStdString(why)));
-        restorePuzzle(app, *contents, *source, reader);
+        QString pictureWhy;
+        const std::optional<Picture> source = readPicture(picturePath, &pictureWhy);
+        if (!source || source->bitmap.isEmpty())
+            return failLoad(app, QString::fromUtf8(unreadablePicture).arg(picturePath, pictureWhy));
+        restorePuzzle(app, *contents, source->bitmap, reader);
     } catch (const std::bad_alloc&) {
         return failLoad(app, QString());
     }

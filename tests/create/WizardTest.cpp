@@ -3,14 +3,21 @@
 // preview, the piece size stepped with the arrows, OK and the ways to cancel.
 #include "app/ProgramFixture.h"
 
+#include "containers/TForm5.h"
 #include "create/BitmapImage.h"
+#include "create/Generation.h"
 #include "create/TAutocomposizione.h"
 #include "create/UpDown.h"
+#include "platform/PictureReader.h"
 #include "platform/raster/BmpWriter.h"
+#include "platform/raster/Canvas.h"
 #include "render/PieceMask.h"
+#include "support/BitmapCompare.h"
 #include "support/BmpCraft.h"
+#include "support/PictureFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,8 +112,11 @@ class WizardTest : public ProgramFixture {
         dialogs.verifyDone();
     }
     void expectPictureDialog(const QString& path) {
-        dialogs.expectOpenFile(path, FileDialogRequest{"Apri immagine", "Bitmap (*.bmp)", "bmp",
-                                                       "*.bmp", QString(), true});
+        dialogs.expectOpenFile(
+            path, FileDialogRequest{"Apri immagine",
+                                    "Immagini (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif "
+                                    "*.tiff);;Bitmap (*.bmp)",
+                                    "bmp", QString(), QString(), true});
     }
     void expectMessage(const QString& text, MessageIcon icon) {
         dialogs.expectMessage("Tasselio", text, icon, MessageButtons::Ok);
@@ -219,6 +229,91 @@ TEST_F(WizardTest, ColoursNameThePicturesDepth) {
         EXPECT_EQ(w.Colori->text(), c.text) << c.bitCount << " bits";
         EXPECT_EQ(model().pictureLoaded, 1) << c.bitCount << " bits";
     }
+}
+
+struct DecodedColourCase {
+    const char* name;
+    QImage::Format format;
+    int paletteSize;  // 0: no palette
+    const char* text; // nullptr: refused for too few colours
+};
+
+// Pictures of other formats: true colour, grey levels or the size of their palette.
+TEST_F(WizardTest, ColoursOfOtherFormatsFollowTheDecodedPicture) {
+    const DecodedColourCase cases[] = {
+        {"colori.png", QImage::Format_RGB32, 0, "16 milioni"},
+        {"grigi.png", QImage::Format_Grayscale8, 0, "256"},
+        {"venti.png", QImage::Format_Indexed8, 20, "20"},
+        {"sedici.png", QImage::Format_Indexed8, 16, "16"},
+        {"otto.png", QImage::Format_Indexed8, 8, nullptr},
+        {"due.png", QImage::Format_Mono, 2, nullptr},
+    };
+    TAutocomposizione& w = openWizard();
+    for (const DecodedColourCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(356, 228, c.format);
+        if (c.paletteSize > 0) {
+            QList<QRgb> table;
+            for (int i = 0; i < c.paletteSize; ++i)
+                table.push_back(qRgb(255 * i / c.paletteSize, 90, 30));
+            image.setColorTable(table);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, uint(x % c.paletteSize));
+        } else {
+            image.fill(QColor(120, 60, 30));
+        }
+        const QString path = workDir.filePath(c.name);
+        ASSERT_TRUE(test::writeImageFile(path, image, "png"));
+        if (c.text) {
+            open(path);
+            EXPECT_EQ(w.Colori->text(), c.text);
+            EXPECT_EQ(model().pictureLoaded, 1);
+            EXPECT_EQ(w.Larghezza->text(), "356 pixels");
+        } else {
+            openRefused(path, twoColours, MessageIcon::None);
+            EXPECT_EQ(model().pictureLoaded, 0);
+            EXPECT_TRUE(w.Colori->text().isEmpty());
+        }
+    }
+}
+
+// A photograph goes all the way: opened, cut, generated into pieces.
+TEST_F(WizardTest, AJpegPhotographMakesAPuzzle) {
+    TAutocomposizione& w = openWizard();
+    const QString path = workDir.filePath("foto.jpg");
+    ASSERT_TRUE(test::writeImageFile(path, test::patternBitmap(400, 300), "jpeg"));
+    open(path);
+    EXPECT_EQ(w.Colori->text(), "16 milioni");
+    EXPECT_EQ(model().nx, 6);
+    EXPECT_EQ(model().ny, 5);
+    QTest::mouseClick(w.Ok, Qt::LeftButton);
+    ASSERT_EQ(w.result(), QDialog::Accepted);
+    ASSERT_TRUE(model().puzzlePicture);
+
+    const std::optional<Picture> decoded = readPicture(path);
+    ASSERT_TRUE(decoded);
+    Bitmap expected(360, 300);
+    drawBitmap(expected, 0, 0, decoded->bitmap);
+    EXPECT_TRUE(test::sameBitmap(*model().puzzlePicture, expected));
+
+    generatePuzzle(app(), 2024);
+    EXPECT_EQ(model().total, 30);
+    EXPECT_EQ(app().form5->containers[0].count, 30);
+    EXPECT_TRUE(model().pieceImage);
+}
+
+TEST_F(WizardTest, ATruncatedPngIsRefusedAndTheLoadedPictureStays) {
+    TAutocomposizione& w = openWizard();
+    const QString good = writePicture("buona.bmp", 356, 228);
+    open(good);
+    const QString png = workDir.filePath("troncata.png");
+    ASSERT_TRUE(test::writeImageFile(png, test::patternBitmap(356, 228), "png"));
+    QFile::resize(png, QFileInfo(png).size() / 2);
+    openRefused(png, unreadablePicture, MessageIcon::Information);
+    EXPECT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(model().picturePath, good.toStdString());
+    EXPECT_EQ(w.sourcePicture.width(), 356);
 }
 
 TEST_F(WizardTest, APictureTwiceThePreviewFillsItAndGivesItsCounts) {

@@ -7,9 +7,13 @@
 #include "containers/TForm5.h"
 #include "create/Generation.h"
 #include "io/PuzzleFile.h"
+#include "platform/BitmapView.h"
+#include "platform/PictureReader.h"
 #include "platform/raster/BmpReader.h"
 #include "platform/raster/BmpWriter.h"
 #include "platform/raster/Canvas.h"
+#include "support/BitmapCompare.h"
+#include "support/PictureFiles.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 #include "ui/TForm8.h"
@@ -354,20 +358,64 @@ TEST_F(PuzzleFileTest, AMissingPictureLeavesNoPuzzleAndTheFileAsItWas) {
     EXPECT_EQ(contentsOf(path), before);
 }
 
-TEST_F(PuzzleFileTest, APictureThatIsNoBitmapEndsTheLoad) {
-    const QString picture = workDir.filePath("quadro.bmp");
-    QFile file(picture);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("non sono una bitmap");
-    file.close();
-    std::string why;
-    ASSERT_FALSE(readBmpFile(picture.toStdString(), &why));
-    openRefused(copyFixture(),
-                loadFailed + QString::fromUtf8("\nL'immagine quadro.bmp non è leggibile: ") +
-                    QString::fromStdString(why) + ".",
-                MessageIcon::Information);
-    expectNoPuzzleAndNoWait();
-    EXPECT_EQ(model().modified, 0);
+// Text where the picture should be, and a PNG cut short.
+TEST_F(PuzzleFileTest, AnUnreadablePictureEndsTheLoad) {
+    const Bitmap pattern = test::patternBitmap(80, 72);
+    const QByteArray png = test::encodeImage(viewAsImage(pattern), "png");
+    for (const QByteArray& bytes : {QByteArray("non sono una bitmap"), png.first(png.size() / 2)}) {
+        const QString picture = workDir.filePath("quadro.bmp");
+        ASSERT_TRUE(test::writeBytesFile(picture, bytes));
+        QString why;
+        ASSERT_FALSE(readPicture(picture, &why));
+        openRefused(copyFixture(),
+                    loadFailed + QString::fromUtf8("\nL'immagine quadro.bmp non è leggibile: ") +
+                        why + ".",
+                    MessageIcon::Information);
+        expectNoPuzzleAndNoWait();
+        EXPECT_EQ(model().modified, 0);
+        QFile::remove(workDir.filePath("piccolo.pzl"));
+    }
+}
+
+// The picture is decoded again on opening, to the same pixels.
+TEST_F(PuzzleFileTest, APuzzleOverAPngReopensEqual) {
+    const QString picturePath = workDir.filePath("mare.png");
+    const Bitmap pattern = test::patternBitmap(150, 110);
+    ASSERT_TRUE(test::writeImageFile(picturePath, pattern, "png"));
+    PuzzleModel& m = model();
+    m.setPieceSizeUnit(8);
+    m.nx = 4;
+    m.ny = 3;
+    m.pictureOffsetX = -5;
+    m.pictureOffsetY = -7;
+    m.selectionWidth = 128;
+    m.selectionHeight = 96;
+    m.picturePath = picturePath.toStdString();
+    m.puzzlePicture = std::make_unique<Bitmap>(128, 96, PixelFormat::Bits24);
+    drawBitmap(*m.puzzlePicture, -5, -7, pattern);
+    m.pictureLoaded = 1;
+    form1().enablePuzzleCommands(true);
+    generatePuzzle(app(), 99);
+    form5().DealShownPiece(mainTable(), 40, 30);
+    form5().DealShownPiece(mainTable(), 140, 60);
+    const Bitmap picture = test::copyOf(*m.puzzlePicture);
+    std::vector<std::array<std::int8_t, 4>> edges;
+    for (std::int32_t p = 0; p < m.total; ++p)
+        edges.push_back(piece(p).edges);
+    const std::vector<PieceIndex> mainOrder = mainTable().tablePieces.values;
+
+    const QString path = workDir.filePath("mare.pzl");
+    m.puzzleFilePath = path.toStdString();
+    ASSERT_TRUE(writePuzzleFile(app()));
+    open(path);
+
+    ASSERT_EQ(m.pictureLoaded, 1);
+    EXPECT_EQ(m.picturePath, picturePath.toStdString());
+    EXPECT_TRUE(test::sameBitmap(*m.puzzlePicture, picture));
+    EXPECT_EQ(m.puzzlePicture->pixel(0, 0), pattern.pixel(5, 7));
+    for (std::int32_t p = 0; p < m.total; ++p)
+        EXPECT_EQ(piece(p).edges, edges[std::size_t(p)]) << p;
+    EXPECT_EQ(mainTable().tablePieces.values, mainOrder);
 }
 
 TEST_F(PuzzleFileTest, ADamagedFileIsRefusedWithItsReasonAndKeptAsItWas) {
