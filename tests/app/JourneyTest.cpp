@@ -8,6 +8,8 @@
 #include "containers/TForm5.h"
 #include "create/TAutocomposizione.h"
 #include "platform/raster/BmpWriter.h"
+#include "support/BitmapCompare.h"
+#include "support/PictureFiles.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 #include "ui/TForm14.h"
@@ -880,6 +882,32 @@ TEST_F(JourneyTest, APuzzleWhosePictureWentMissingOpensOnceItIsBack) {
     ASSERT_EQ(model().pictureLoaded, 1);
     EXPECT_EQ(state(), saved);
     EXPECT_TRUE(form1().ToolButton7->isEnabled());
+    expectCanvasAsRepainted(mainTable());
+}
+
+// A photograph, as players have them: a JPEG makes the puzzle, which is saved
+// and opens again with the same picture and pieces.
+TEST_F(JourneyTest, APuzzleFromAJpegPhotographSavesAndOpensAgain) {
+    const QString picture = workDir.filePath("spiaggia.jpg");
+    ASSERT_TRUE(test::writeImageFile(picture, test::patternBitmap(180, 120), "jpeg"));
+    newPuzzleFrom(picture);
+    ASSERT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(model().total, 6);
+    exportAllTo(manager().Sultavolo3);
+    layOutUpright(mainTable());
+    const Bitmap cut = test::copyOf(*model().puzzlePicture);
+    const QString path = workDir.filePath("spiaggia.pzl");
+    dialogs.expectSaveFile(path);
+    QTest::mouseClick(form1().ToolButton11, Qt::LeftButton);
+    dialogs.verifyDone();
+    const PuzzleState saved = state();
+
+    dialogs.expectOpenFile(path);
+    QTest::mouseClick(form1().ToolButton10, Qt::LeftButton);
+    dialogs.verifyDone();
+    ASSERT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(state(), saved);
+    EXPECT_TRUE(test::sameBitmap(*model().puzzlePicture, cut));
     expectCanvasAsRepainted(mainTable());
 }
 
