@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tasselio {
 namespace {
@@ -75,6 +76,55 @@ void describeColours(const QImage& image, Picture& picture) {
     }
 }
 
+// Qt decodes GIF frames to true colour, so the colour table the first frame
+// uses is found in the file: its own table, or else the global one.
+struct GifTable {
+    qsizetype at = 0;
+    std::int32_t size = 0;
+};
+
+std::optional<GifTable> firstFrameColourTable(QByteArrayView d) {
+    if (d.size() < 13 || !(d.startsWith("GIF87a") || d.startsWith("GIF89a"))) return std::nullopt;
+    const auto byte = [d](qsizetype i) { return std::uint8_t(d[i]); };
+    std::optional<GifTable> global;
+    qsizetype at = 13;
+    if (byte(10) & 0x80) {
+        global = GifTable{at, 2 << (byte(10) & 7)};
+        at += 3 * global->size;
+    }
+    while (at < d.size()) {
+        if (byte(at) == 0x2C) { // the first image descriptor
+            if (at + 10 > d.size()) return std::nullopt;
+            const std::uint8_t packed = byte(at + 9);
+            if (packed & 0x80) return GifTable{at + 10, 2 << (packed & 7)};
+            return global;
+        }
+        if (byte(at) != 0x21 || at + 2 >= d.size()) return std::nullopt;
+        at += 2; // an extension: its label, then sub-blocks up to an empty one
+        while (at < d.size() && byte(at) != 0)
+            at += 1 + byte(at);
+        at += 1;
+    }
+    return std::nullopt;
+}
+
+void describeGifColours(const QString& path, Picture& picture) {
+    constexpr qint64 headLimit = 1 << 20; // extensions before the first frame are small
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray head = file.read(headLimit);
+    const std::optional<GifTable> table = firstFrameColourTable(head);
+    if (!table || table->at + 3 * table->size > head.size()) return;
+    Bitmap& bitmap = picture.bitmap;
+    bitmap.setPixelFormat(table->size == 2 ? PixelFormat::Bits1 : PixelFormat::Bits8);
+    for (qsizetype i = 0; i < table->size; ++i) {
+        const qsizetype entry = table->at + 3 * i;
+        bitmap.palette.push_back(rgb(std::uint8_t(head[entry]), std::uint8_t(head[entry + 1]),
+                                     std::uint8_t(head[entry + 2])));
+    }
+    picture.paletteSize = table->size;
+}
+
 // One conversion, straight into the bitmap's pixels; the bitmap starts white,
 // so transparent parts come out white as on the wizard's preview.
 Picture pictureOfImage(const QImage& image) {
@@ -93,15 +143,17 @@ std::optional<Picture> readOtherPicture(const QString& path, QString* error) {
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     reader.setAllocationLimit(allocationLimitMegabytes);
-    if (!isOtherFormat(reader.format()))
-        return refuse(error, "formato dell'immagine non supportato");
+    const QByteArray format = reader.format();
+    if (!isOtherFormat(format)) return refuse(error, "formato dell'immagine non supportato");
     const QSize declared = reader.size();
     if (declared.isValid() && declaresTooMuch(declared))
         return refuse(error, "immagine troppo grande");
     const QImage image = reader.read();
     if (image.isNull()) return refuse(error, "dati dell'immagine danneggiati o incompleti");
     if (declaresTooMuch(image.size())) return refuse(error, "immagine troppo grande");
-    return pictureOfImage(image);
+    Picture picture = pictureOfImage(image);
+    if (format == "gif") describeGifColours(path, picture);
+    return picture;
 }
 
 } // namespace

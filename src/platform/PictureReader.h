@@ -18,8 +18,8 @@ struct Picture {
     // other formats give 24 bits for true colour, 8 or 16 bits for grey
     // levels, and 1 or 8 bits with the palette for a picture stored with one.
     Bitmap bitmap;
-    // The number of colours of a palette picture other than a .bmp file,
-    // whose pixel format does not tell them; 0 for the rest.
+    // The number of colours of a palette picture other than a .bmp file
+    // (PNG, GIF), whose pixel format does not tell them; 0 for the rest.
     std::int32_t paletteSize = 0;
 };
 

@@ -76,6 +76,28 @@ TEST_F(PictureReaderTest, APalettePictureKeepsItsPaletteAndItsColours) {
     EXPECT_EQ(picture.bitmap.pixel(4, 3), rgb(70, 185, 21));
 }
 
+// A 1 x 1 GIF with a 16-colour global table whose one pixel uses entry 5.
+QByteArray sixteenColourGif() {
+    QByteArray gif("GIF89a\x01\0\x01\0\x83\0\0", 13);
+    for (int i = 0; i < 16; ++i)
+        for (const int channel : {16 * i, 200, 255 - 16 * i})
+            gif += char(channel);
+    gif += QByteArray("\x2c\0\0\0\0\x01\0\x01\0\0", 10); // the frame, no own table
+    gif += QByteArray("\x04\x02\xb0\x44\0\x3b", 6);      // clear, 5, end; trailer
+    return gif;
+}
+
+// Qt turns GIF frames into true colour; the colours are those of the table.
+TEST_F(PictureReaderTest, AGifReportsTheColourTableOfItsFrame) {
+    ASSERT_TRUE(test::writeBytesFile(path("sedici.gif"), sixteenColourGif()));
+    const Picture picture = read(path("sedici.gif"));
+    EXPECT_EQ(picture.paletteSize, 16);
+    EXPECT_EQ(picture.bitmap.pixelFormat(), PixelFormat::Bits8);
+    ASSERT_EQ(picture.bitmap.palette.size(), 16u);
+    EXPECT_EQ(picture.bitmap.palette[5], rgb(80, 200, 175));
+    EXPECT_EQ(picture.bitmap.pixel(0, 0), rgb(80, 200, 175));
+}
+
 TEST_F(PictureReaderTest, TransparentPartsComeOutWhite) {
     QImage image(2, 1, QImage::Format_ARGB32);
     image.setPixel(0, 0, qRgba(10, 20, 30, 0));
