@@ -52,6 +52,8 @@ bool Program::createWindows() {
     // The main window's command: it refuses while there is no puzzle.
     form14_->onShowOverview = [form1 = app.form1] { form1->Panoramicatavolocorrente1Click(); };
 
+    form1_->placeToolWindowsWhenShown();
+
     // Only the main window's closing ends the program.
     for (QWidget* window : {static_cast<QWidget*>(app.form8), static_cast<QWidget*>(app.form13),
                             static_cast<QWidget*>(app.form14)})

@@ -3,6 +3,8 @@
 #include "app/TForm1.h"
 
 #include "app/Startup.h"
+#include "app/WindowPlacement.h"
+#include "platform/FramePlacement.h"
 #include "platform/HelpContext.h"
 
 #include <QApplication>
@@ -64,12 +66,15 @@ TForm1::TForm1(AppContext& app, ProgramState& program)
 
 TForm1::~TForm1() = default;
 
+// Across the top of the work area by its frame, once the window manager
+// has framed it: its title bar stays on the screen.
 void TForm1::fitToScreenTop() {
-    const QRect area = QApplication::primaryScreen()->availableGeometry();
-    winId(); // the platform window, which knows the frame
-    const int frameWidth = frameGeometry().width() - geometry().width();
-    setFixedSize(area.width() - frameWidth, sizeHint().height());
-    move(area.topLeft());
+    const QRect work = QApplication::primaryScreen()->availableGeometry();
+    placeByFrame(this, {}, [this, work](const QMargins& frame) {
+        const QRect client = mainStripFrame(work, sizeHint().height(), frame).marginsRemoved(frame);
+        setFixedSize(client.size());
+        setGeometry(client);
+    });
 }
 
 bool TForm1::event(QEvent* event) {

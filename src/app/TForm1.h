@@ -178,6 +178,10 @@ class TForm1 : public QWidget {
     void Sovrapponi1Click();
     void Disponiinverticale1Click();
     void Disponiinorizzontale1Click();
+    // The container manager and the reference image open, the first time,
+    // in the corners of the main table where they cover no menu; the quick
+    // start in the middle of the screen.
+    void placeToolWindowsWhenShown();
 
     // Tool and selection commands.
     void ToolButton12Click();

@@ -1,6 +1,6 @@
 // The main window's creation (installation key, size unit, templates,
-// splash) and its activations: the first two read the configuration and
-// place the tables; the command line is looked at once.
+// splash) and its first activation: it reads the configuration, places the
+// tables and opens the puzzle named on the command line or the quick start.
 #include "app/TForm1.h"
 
 #include "app/Startup.h"
@@ -26,7 +26,6 @@ namespace {
 constexpr const char* setupMissing =
     "Il setup non è stato eseguito correttamente!\nRipetere l'installazione!";
 constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezionato!";
-constexpr int activationsThatPlace = 2;
 
 // The extension test is exact: ".PZL" is not a puzzle file.
 bool isPuzzleFileName(const QString& parameter) {
@@ -64,24 +63,22 @@ bool TForm1::FormCreate() {
     return true;
 }
 
+// Only the first activation starts the program up, before the user can act:
+// a later one must not put back the tables the user arranged, switch the
+// sounds on again or bring the quick start over a puzzle.
 void TForm1::FormActivate() {
-    if (program.activationCounter < activationsThatPlace) {
-        ++program.activationCounter;
-        readConfiguration(model);
-        // A quick start dismissed during this run (closed, or left for a new
-        // or opened puzzle) stays away: the second reading must not bring it back.
-        if (app.form13->dismissed) model.quickStartAtStart = 0;
-        model.soundsOn = 1;
-        Suoni1->setChecked(true);
-        placeTablesBelow();
-    }
+    if (program.activationCounter != 0) return;
+    program.activationCounter = 1;
+    readConfiguration(model);
+    model.soundsOn = 1;
+    Suoni1->setChecked(true);
+    placeTablesBelow();
     const QString parameter = program.parameters.value(0);
-    if (!parameter.isEmpty() && program.commandLineHandled == 0) {
-        program.commandLineHandled = 1;
-        if (isPuzzleFileName(parameter) && QFileInfo(parameter).isFile()) startCommandLineLoad();
-    } else if (model.quickStartAtStart != 0) {
+    if (!parameter.isEmpty()) program.commandLineHandled = 1;
+    if (isPuzzleFileName(parameter) && QFileInfo(parameter).isFile())
+        startCommandLineLoad();
+    else if (model.quickStartAtStart != 0)
         app.form13->show();
-    }
 }
 
 void TForm1::startCommandLineLoad() {

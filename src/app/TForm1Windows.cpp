@@ -2,14 +2,21 @@
 // box, and the three ways of arranging the tables below the main window.
 #include "app/TForm1.h"
 
+#include "app/WindowPlacement.h"
+
 #include "containers/TForm5.h"
 #include "platform/Dialogs.h"
+#include "platform/FramePlacement.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 #include "ui/TForm10.h"
+#include "ui/TForm13.h"
 #include "ui/TForm8.h"
 #include "views/TForm6.h"
 #include "views/TForm9.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace tasselio {
 namespace {
@@ -21,30 +28,6 @@ constexpr const char* noPuzzleForReferenceImage =
 constexpr const char* noPuzzleForOverview =
     "Per visualizzare la panoramica dei tavoli occorre prima creare o aprire un puzzle!";
 
-struct Arrangement {
-    QRect main, support;
-    bool supportShownLast;
-};
-
-Arrangement overlapped(const QRect& area) {
-    return {area, area, false};
-}
-
-Arrangement sideBySide(const QRect& area) {
-    const int half = area.width() / 2;
-    return {{area.left(), area.top(), half, area.height()},
-            {area.left() + half, area.top(), half, area.height()},
-            true};
-}
-
-// The lower table takes the odd pixel.
-Arrangement oneAboveOther(const QRect& area) {
-    const int half = area.height() / 2;
-    return {{area.left(), area.top(), area.width(), half},
-            {area.left(), area.top() + half, area.width(), half + 1},
-            true};
-}
-
 void restoreIfMinimised(QWidget* window) {
     if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }
@@ -55,34 +38,60 @@ void showInFront(QWidget* window) {
     window->raise();
 }
 
-// Places a window by its outer frame, as far as the window system has told
-// the frame's size yet.
-void placeWindow(QWidget* window, const QRect& outer) {
-    window->winId(); // the platform window, which knows the frame
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    window->move(outer.topLeft());
-    window->resize(outer.size() - frame);
+QRect workAreaOf(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
 }
 
 // Between the main window and the status strip, as wide as the main window.
-QRect tableArea(const QWidget* mainWindow, const QWidget* statusStrip) {
-    const QRect main = mainWindow->frameGeometry();
-    const int top = main.top() + main.height();
-    return {main.left(), top, main.width(), statusStrip->frameGeometry().top() - top};
+QRect tableAreaBelow(const QWidget* mainWindow, const QWidget* statusStrip) {
+    return tableArea(knownFrameGeometry(mainWindow), statusStrip->frameGeometry().top(),
+                     workAreaOf(mainWindow));
 }
 
-void arrange(TableWindow* mainTable, TableWindow* supportTable, const Arrangement& arrangement) {
+// A table never shown yet has the frame of the other one.
+void placeTable(TableWindow* table, const QRect& outer) {
+    placeFrameAt(table, outer, knownFrameMargins(table->otherTable));
+}
+
+void arrange(TableWindow* mainTable, TableWindow* supportTable, const TableArrangement& arrangement) {
     for (TableWindow* table : {mainTable, supportTable}) {
         table->hide();
         restoreIfMinimised(table);
     }
-    placeWindow(mainTable, arrangement.main);
-    placeWindow(supportTable, arrangement.support);
+    placeTable(mainTable, arrangement.main);
+    placeTable(supportTable, arrangement.support);
     QWidget* last = arrangement.supportShownLast ? static_cast<QWidget*>(supportTable) : mainTable;
     QWidget* first = last == mainTable ? static_cast<QWidget*>(supportTable) : mainTable;
     first->show();
     last->show();
     last->raise();
+}
+
+// Where a tool window covers only pieces: inside the main table's view
+// (below its title bar, clear of its scroll bars), or the tables' area
+// while the main table is hidden.
+QRect freeTableArea(const AppContext& app) {
+    const QWidget* view = app.form2->viewport();
+    if (app.form2->isVisible()) return {view->mapToGlobal(QPoint(0, 0)), view->size()};
+    return tableAreaBelow(app.form1, app.form8);
+}
+
+// Placed when first shown; later showings keep the place the user gave it.
+void placeToolWindowInCorner(QWidget* window, const AppContext& app, Qt::Corner corner) {
+    const QMargins guess = knownFrameMargins(app.form1);
+    placeByFrame(window, guess, [window, &app, corner](const QMargins& frame) {
+        const QSize outer = window->size().grownBy(frame);
+        const QRect at = inCorner(outer, freeTableArea(app), corner, workAreaOf(window));
+        window->setGeometry(at.marginsRemoved(frame));
+    });
+}
+
+void placeCentred(QWidget* window, const QRect& target) {
+    placeByFrame(window, {}, [window, target](const QMargins& frame) {
+        const QRect at = centredOn(window->size().grownBy(frame), target, workAreaOf(window));
+        window->setGeometry(at.marginsRemoved(frame));
+    });
 }
 
 // Without a puzzle the command says so instead; false then.
@@ -96,11 +105,17 @@ bool puzzleOrMessage(const PuzzleModel& model, Dialogs& dialogs, const char* mis
 } // namespace
 
 void TForm1::placeTablesBelow() {
-    const QRect area = tableArea(this, app.form8);
-    placeWindow(app.form2, area);
-    placeWindow(app.form3, area);
+    const QRect area = tableAreaBelow(this, app.form8);
+    placeTable(app.form2, area);
+    placeTable(app.form3, area);
     app.form2->show();
     app.form3->hide();
+}
+
+void TForm1::placeToolWindowsWhenShown() {
+    whenFirstShown(app.form13, [this] { placeCentred(app.form13, workAreaOf(this)); });
+    whenFirstShown(app.form5, [this] { placeToolWindowInCorner(app.form5, app, Qt::TopLeftCorner); });
+    whenFirstShown(app.form6, [this] { placeToolWindowInCorner(app.form6, app, Qt::TopRightCorner); });
 }
 
 void TForm1::Tavolo1Click() {
@@ -138,15 +153,15 @@ void TForm1::Informazionisulprogramma1Click() {
 }
 
 void TForm1::Sovrapponi1Click() {
-    arrange(app.form2, app.form3, overlapped(tableArea(this, app.form8)));
+    arrange(app.form2, app.form3, overlapped(tableAreaBelow(this, app.form8)));
 }
 
 void TForm1::Disponiinverticale1Click() {
-    arrange(app.form2, app.form3, sideBySide(tableArea(this, app.form8)));
+    arrange(app.form2, app.form3, sideBySide(tableAreaBelow(this, app.form8)));
 }
 
 void TForm1::Disponiinorizzontale1Click() {
-    arrange(app.form2, app.form3, oneAboveOther(tableArea(this, app.form8)));
+    arrange(app.form2, app.form3, oneAboveOther(tableAreaBelow(this, app.form8)));
 }
 
 } // namespace tasselio

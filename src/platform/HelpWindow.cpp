@@ -1,8 +1,11 @@
 // The help window: a text browser over the pages of resources/help.
 #include "HelpWindow.h"
 
+#include "platform/FramePlacement.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -37,6 +40,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+    // In the middle of the screen, below the main strip's menus.
+    whenFirstShown(this, [this] {
+        const QRect work = screen()->availableGeometry();
+        placeByFrame(this, {}, [this, work](const QMargins& frame) {
+            setGeometry(centredOn(size().grownBy(frame), work, work).marginsRemoved(frame));
+        });
+    });
 }
 
 QString HelpWindow::topicPage(int context) {

@@ -1,6 +1,10 @@
 // Qt message boxes, file, colour and print dialogs behind the Dialogs interface.
 #include "QtDialogs.h"
 
+#include "platform/FramePlacement.h"
+
+#include <QApplication>
+
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -9,6 +13,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 
 #include <memory>
 #include <utility>
@@ -61,15 +66,64 @@ Answer escapeAnswer(MessageButtons buttons) {
     return Answer::Ok;
 }
 
+// The window that asks: the modal window in front, else the active one.
+QWidget* askingWindow(QWidget* fallback) {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return fallback;
+}
+
+QRect workAreaOf(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+
+// Centred on the window that asked, by the dialog's frame; on the work area
+// when that is the main strip, too thin to centre on, or nothing.
+void centreOn(QWidget* dialog, const QWidget* asker, const QWidget* mainStrip) {
+    const QRect work = workAreaOf(asker ? asker : dialog);
+    const QRect target = !asker || asker == mainStrip ? work : knownFrameGeometry(asker);
+    placeByFrame(dialog, knownFrameMargins(asker), [dialog, target, work](const QMargins& frame) {
+        const QRect at = centredOn(dialog->size().grownBy(frame), target, work);
+        dialog->setGeometry(at.marginsRemoved(frame));
+    });
+}
+
+// Centres a dialog when it shows, its size being known by then.
+class CentreWhenShown : public QObject {
+  public:
+    CentreWhenShown(QWidget* dialog, const QWidget* asker, const QWidget* mainStrip)
+        : QObject(dialog), asker_(asker), mainStrip_(mainStrip) {
+        dialog->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            centreOn(static_cast<QWidget*>(watched), asker_, mainStrip_);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    const QWidget* asker_;
+    const QWidget* mainStrip_;
+};
+
 // A question of Yes and No must be answered: neither Escape nor the close
 // box may answer No for the user ("save before closing?" would lose the puzzle).
 class MessageBox : public QMessageBox {
   public:
-    MessageBox(Icon icon, const QString& caption, const QString& text, QWidget* parent,
-               bool answerRequired)
-        : QMessageBox(icon, caption, text, NoButton, parent), answerRequired_(answerRequired) {}
+    MessageBox(Icon icon, const QString& caption, const QString& text, QWidget* asker,
+               const QWidget* mainStrip, bool answerRequired)
+        : QMessageBox(icon, caption, text, NoButton, asker), mainStrip_(mainStrip),
+          answerRequired_(answerRequired) {}
 
   protected:
+    // The box takes its final size as it shows.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        centreOn(this, parentWidget(), mainStrip_);
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (answerRequired_ && event->matches(QKeySequence::Cancel)) return;
         QMessageBox::keyPressEvent(event);
@@ -80,12 +134,15 @@ class MessageBox : public QMessageBox {
     }
 
   private:
+    const QWidget* mainStrip_;
     bool answerRequired_;
 };
 
-std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogRequest& request) {
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* mainStrip, const FileDialogRequest& request) {
+    QWidget* asker = askingWindow(mainStrip);
     auto dialog =
-        std::make_unique<QFileDialog>(parent, request.title, request.directory, request.filter);
+        std::make_unique<QFileDialog>(asker, request.title, request.directory, request.filter);
+    new CentreWhenShown(dialog.get(), asker, mainStrip);
     dialog->setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty()) dialog->selectFile(request.fileName);
     return dialog;
@@ -102,7 +159,8 @@ QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
 Answer QtDialogs::message(const QString& caption, const QString& text, MessageIcon icon,
                           MessageButtons buttons) {
-    MessageBox box(qtIcon(icon), caption, text, parent_, buttons == MessageButtons::YesNo);
+    MessageBox box(qtIcon(icon), caption, text, askingWindow(parent_), parent_,
+                   buttons == MessageButtons::YesNo);
     std::vector<std::pair<QAbstractButton*, Answer>> pressed;
     for (const MessageButton& button : buttonsOf(buttons))
         pressed.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role),
@@ -130,8 +188,11 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request) {
 
 std::optional<Colour> QtDialogs::chooseColour(Colour initial) {
     const QColor start(redOf(initial), greenOf(initial), blueOf(initial));
-    const QColor chosen = QColorDialog::getColor(start, parent_);
-    if (!chosen.isValid()) return std::nullopt;
+    QWidget* asker = askingWindow(parent_);
+    QColorDialog dialog(start, asker);
+    new CentreWhenShown(&dialog, asker, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
     return rgb(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()),
                std::uint8_t(chosen.blue()));
 }
@@ -139,7 +200,9 @@ std::optional<Colour> QtDialogs::chooseColour(Colour initial) {
 // The set-up chooses the printer and its page: the print dialog without
 // the choice of pages, confirmed with "OK" since nothing is printed yet.
 void QtDialogs::printerSetup() {
-    QPrintDialog dialog(&printer_, parent_);
+    QWidget* asker = askingWindow(parent_);
+    QPrintDialog dialog(&printer_, asker);
+    new CentreWhenShown(&dialog, asker, parent_);
     dialog.setWindowTitle("Imposta stampante");
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
@@ -148,7 +211,9 @@ void QtDialogs::printerSetup() {
 }
 
 bool QtDialogs::confirmPrint() {
-    QPrintDialog dialog(&printer_, parent_);
+    QWidget* asker = askingWindow(parent_);
+    QPrintDialog dialog(&printer_, asker);
+    new CentreWhenShown(&dialog, asker, parent_);
     return dialog.exec() == QDialog::Accepted;
 }
 

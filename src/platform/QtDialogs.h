@@ -12,7 +12,9 @@ namespace tasselio {
 
 class QtDialogs : public Dialogs {
   public:
-    // The dialogs are centred on parent when it is given.
+    // The dialogs belong to the window that asks for them (the modal window
+    // in front, else the active one, else parent) and are centred on it;
+    // asked for by parent, the main strip, they are centred on the screen.
     explicit QtDialogs(QWidget* parent = nullptr);
 
     void setParent(QWidget* parent) { parent_ = parent; }

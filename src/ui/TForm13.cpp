@@ -79,7 +79,7 @@ void setIconButtonHint(QAbstractButton* button, const QString& hint) {
 }
 
 TForm13::TForm13(AppContext& app, PuzzleModel& model)
-    : QDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), app_(app), model_(model) {
+    : QDialog(nullptr, Qt::Tool), app_(app), model_(model) {
     setObjectName("TForm13");
     setWindowTitle("Avvio rapido");
     buildLayout();
@@ -202,7 +202,6 @@ void TForm13::CheckBox1Click() {
 
 void TForm13::FormClose() {
     model_.quickStartAtStart = 0;
-    dismissed = 1;
 }
 
 void TForm13::dismiss() {

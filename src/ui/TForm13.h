@@ -66,7 +66,6 @@ class TForm13 : public QDialog {
 
     // Closes the window for the rest of the run, as the new and open commands do.
     void dismiss();
-    std::int32_t dismissed = 0; // closed during this run: start-up must not reopen it
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
