@@ -4,6 +4,7 @@
 
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
+#include "platform/StaysOnTop.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 #include "ui/TForm13.h"
@@ -53,6 +54,8 @@ bool Program::createWindows() {
     form14_->onShowOverview = [form1 = app.form1] { form1->Panoramicatavolocorrente1Click(); };
 
     form1_->placeToolWindowsWhenShown();
+    for (QWidget* window : {static_cast<QWidget*>(app.form6), static_cast<QWidget*>(app.form13)})
+        staysOnTopUnlessBlocked(window);
 
     // Only the main window's closing ends the program.
     for (QWidget* window : {static_cast<QWidget*>(app.form8), static_cast<QWidget*>(app.form13),

@@ -14,10 +14,14 @@ namespace tasselio {
 namespace {
 
 // What the window system reports now; zero while the window is not framed.
+// While the window manager is still framing it, the window system can report
+// a frame with negative sides for a moment: unknown as well.
 QMargins reportedFrame(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
     if (!handle || !window->isVisible()) return {};
-    return handle->frameMargins();
+    const QMargins frame = handle->frameMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) return {};
+    return frame;
 }
 
 // Remembers a window's frame and applies its placement again once the

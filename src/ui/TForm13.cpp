@@ -79,7 +79,7 @@ void setIconButtonHint(QAbstractButton* button, const QString& hint) {
 }
 
 TForm13::TForm13(AppContext& app, PuzzleModel& model)
-    : QDialog(nullptr, Qt::Tool), app_(app), model_(model) {
+    : QDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), app_(app), model_(model) {
     setObjectName("TForm13");
     setWindowTitle("Avvio rapido");
     buildLayout();
