@@ -13,7 +13,8 @@ namespace tasselio {
 
 // Lives as long as the program, whatever happens to the windows.
 struct ProgramState {
-    std::int32_t activationCounter = 0;  // 1 once the main window's first activation started the program
+    std::int32_t activationCounter =
+        0; // 1 once the main window's first activation started the program
     std::int32_t commandLineHandled = 0; // the command line has been looked at
     QStringList parameters;              // the command line without the program's name
     bool showSplash = true;              // the five-second splash during start-up

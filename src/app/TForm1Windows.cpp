@@ -54,7 +54,8 @@ void placeTable(TableWindow* table, const QRect& outer) {
     placeFrameAt(table, outer, knownFrameMargins(table->otherTable));
 }
 
-void arrange(TableWindow* mainTable, TableWindow* supportTable, const TableArrangement& arrangement) {
+void arrange(TableWindow* mainTable, TableWindow* supportTable,
+             const TableArrangement& arrangement) {
     for (TableWindow* table : {mainTable, supportTable}) {
         table->hide();
         restoreIfMinimised(table);
@@ -114,8 +115,10 @@ void TForm1::placeTablesBelow() {
 
 void TForm1::placeToolWindowsWhenShown() {
     whenFirstShown(app.form13, [this] { placeCentred(app.form13, workAreaOf(this)); });
-    whenFirstShown(app.form5, [this] { placeToolWindowInCorner(app.form5, app, Qt::TopLeftCorner); });
-    whenFirstShown(app.form6, [this] { placeToolWindowInCorner(app.form6, app, Qt::TopRightCorner); });
+    whenFirstShown(app.form5,
+                   [this] { placeToolWindowInCorner(app.form5, app, Qt::TopLeftCorner); });
+    whenFirstShown(app.form6,
+                   [this] { placeToolWindowInCorner(app.form6, app, Qt::TopRightCorner); });
 }
 
 void TForm1::Tavolo1Click() {

@@ -32,7 +32,8 @@ QRect tableArea(const QRect& mainFrame, int statusStripTop, const QRect& workAre
     const int top = std::max(mainFrame.top() + mainFrame.height(), workArea.top());
     const int bottom = std::min(statusStripTop, workArea.top() + workArea.height());
     const int left = std::max(mainFrame.left(), workArea.left());
-    const int right = std::min(mainFrame.left() + mainFrame.width(), workArea.left() + workArea.width());
+    const int right =
+        std::min(mainFrame.left() + mainFrame.width(), workArea.left() + workArea.width());
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 

@@ -13,12 +13,13 @@
 namespace tasselio {
 namespace {
 
-// What the window system reports now; zero while the window is not framed.
-// While the window manager is still framing it, the window system can report
-// a frame with negative sides for a moment: unknown as well.
+// What the window system reports now; zero while the window is not framed
+// (a hidden window may still report its last frame). While the window
+// manager is still framing it, the window system can report a frame with
+// negative sides for a moment: unknown as well.
 QMargins reportedFrame(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
-    if (!handle || !window->isVisible()) return {};
+    if (!handle) return {};
     const QMargins frame = handle->frameMargins();
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) return {};
     return frame;
@@ -115,10 +116,11 @@ FrameWatch* watchOf(QWidget* window) {
 } // namespace
 
 QRect keptInside(const QRect& frame, const QRect& workArea) {
-    const int left = std::max(std::min(frame.left(), workArea.left() + workArea.width() - frame.width()),
-                              workArea.left());
-    const int top = std::max(std::min(frame.top(), workArea.top() + workArea.height() - frame.height()),
-                             workArea.top());
+    const int left =
+        std::max(std::min(frame.left(), workArea.left() + workArea.width() - frame.width()),
+                 workArea.left());
+    const int top = std::max(
+        std::min(frame.top(), workArea.top() + workArea.height() - frame.height()), workArea.top());
     return {left, top, frame.width(), frame.height()};
 }
 
@@ -151,10 +153,9 @@ void placeByFrame(QWidget* window, const QMargins& guess,
 }
 
 void placeFrameAt(QWidget* window, const QRect& outer, const QMargins& guess) {
-    placeByFrame(window, guess,
-                 [window, outer](const QMargins& frame) {
-                     window->setGeometry(outer.marginsRemoved(frame));
-                 });
+    placeByFrame(window, guess, [window, outer](const QMargins& frame) {
+        window->setGeometry(outer.marginsRemoved(frame));
+    });
 }
 
 void moveFrameTo(QWidget* window, const QPoint& corner, const QMargins& guess) {

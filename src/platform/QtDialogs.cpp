@@ -83,7 +83,8 @@ QRect workAreaOf(const QWidget* window) {
 void centreOn(QWidget* dialog, const QWidget* asker, const QWidget* mainStrip) {
     const QRect work = workAreaOf(asker ? asker : dialog);
     const QRect target = !asker || asker == mainStrip ? work : knownFrameGeometry(asker);
-    placeByFrame(dialog, knownFrameMargins(asker), [dialog, target, work](const QMargins& frame) {
+    const QMargins guess = asker ? knownFrameMargins(asker) : QMargins();
+    placeByFrame(dialog, guess, [dialog, target, work](const QMargins& frame) {
         const QRect at = centredOn(dialog->size().grownBy(frame), target, work);
         dialog->setGeometry(at.marginsRemoved(frame));
     });

@@ -22,7 +22,8 @@ class OnTopUnlessBlocked : public QObject {
             auto* window = static_cast<QWidget*>(watched);
             if (QWindow* handle = window->windowHandle())
                 handle->setFlag(Qt::WindowStaysOnTopHint,
-                                !blocked && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+                                !blocked &&
+                                    window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         }
         return QObject::eventFilter(watched, event);
     }

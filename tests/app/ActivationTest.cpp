@@ -1,5 +1,6 @@
-// The main window's activations: the first two read the configuration and
-// place the tables, later ones do not; the command line is looked at once.
+// The main window's activations: the first reads the configuration, places
+// the tables and opens the command line's puzzle or the quick start; later
+// ones change nothing.
 #include "ProgramFixture.h"
 
 #include "platform/raster/BmpWriter.h"
@@ -24,8 +25,8 @@ constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezion
 class ActivationTest : public ProgramFixture {
   protected:
     void expectTablesPlaced() {
-        EXPECT_EQ(app().form2->frameGeometry(), QRect(0, 40, 1024, 501));
-        EXPECT_EQ(app().form3->frameGeometry(), QRect(0, 40, 1024, 501));
+        EXPECT_EQ(app().form2->frameGeometry(), QRect(0, 40, 800, 501));
+        EXPECT_EQ(app().form3->frameGeometry(), QRect(0, 40, 800, 501));
         EXPECT_TRUE(app().form2->isVisible());
         EXPECT_FALSE(app().form3->isVisible());
     }
@@ -63,33 +64,31 @@ TEST_F(ActivationTest, WithoutAConfigurationFileThePerUserOneIsCreatedAndTheQuic
     EXPECT_TRUE(app().form13->isVisible());
 }
 
-TEST_F(ActivationTest, OnlyTheFirstTwoActivationsReadTheConfigurationAndPlaceTheTables) {
+// Later activations leave alone what the user did since: the tables' layout,
+// the sounds, the quick start closed by a new puzzle.
+TEST_F(ActivationTest, OnlyTheFirstActivationStartsTheProgramUp) {
     setConfigurationFile("0\n");
     start();
     placeMainWindowAndStrip();
     form1().FormActivate();
 
     setConfigurationFile("1\n");
-    app().form2->move(300, 300);
-    app().form3->show();
-    form1().FormActivate();
-    EXPECT_EQ(model().quickStartAtStart, 1);
-    expectTablesPlaced();
-
-    setConfigurationFile("0\n");
-    app().form2->move(300, 300);
-    app().form3->show();
+    form1().Disponiinverticale1->trigger();
+    const QRect mainTable = app().form2->frameGeometry();
     form1().Suoni1->trigger();
-    form1().FormActivate();
-    EXPECT_EQ(program->state.activationCounter, 2);
-    EXPECT_EQ(model().quickStartAtStart, 1);
-    EXPECT_EQ(app().form2->pos(), QPoint(300, 300));
-    EXPECT_TRUE(app().form3->isVisible());
-    EXPECT_EQ(model().soundsOn, 0);
-    EXPECT_FALSE(form1().Suoni1->isChecked());
+    for (int later = 0; later < 2; ++later) {
+        form1().FormActivate();
+        EXPECT_EQ(program->state.activationCounter, 1);
+        EXPECT_EQ(model().quickStartAtStart, 0);
+        EXPECT_FALSE(app().form13->isVisible());
+        EXPECT_EQ(app().form2->frameGeometry(), mainTable);
+        EXPECT_TRUE(app().form3->isVisible());
+        EXPECT_EQ(model().soundsOn, 0);
+        EXPECT_FALSE(form1().Suoni1->isChecked());
+    }
 }
 
-TEST_F(ActivationTest, AQuickStartClosedDuringTheRunStaysClosedOnTheSecondActivation) {
+TEST_F(ActivationTest, AQuickStartClosedDuringTheRunStaysClosedOnLaterActivations) {
     setConfigurationFile("1\n");
     start();
     form1().FormActivate();
@@ -97,9 +96,25 @@ TEST_F(ActivationTest, AQuickStartClosedDuringTheRunStaysClosedOnTheSecondActiva
     QTest::keyClick(app().form13, Qt::Key_Escape);
     EXPECT_FALSE(app().form13->isVisible());
     form1().FormActivate();
-    EXPECT_EQ(program->state.activationCounter, 2);
     EXPECT_EQ(model().quickStartAtStart, 0);
     EXPECT_FALSE(app().form13->isVisible());
+}
+
+// The quick start greets a program started without a puzzle; it never
+// comes over the puzzle the command line opened.
+TEST_F(ActivationTest, AfterACommandLineLoadTheQuickStartNeverShows) {
+    ASSERT_TRUE(QFile::copy(TASSELIO_TEST_DATA "/piccolo.pzl", "mio.pzl"));
+    ASSERT_TRUE(writeBmpFile("quadro.bmp", Bitmap(80, 72, PixelFormat::Bits24)));
+    setConfigurationFile("1\n");
+    start({workDir.filePath("mio.pzl")});
+    form1().FormActivate();
+    EXPECT_FALSE(app().form13->isVisible());
+    form1().Timer2Timer();
+    ASSERT_EQ(model().pictureLoaded, 1);
+    for (int later = 0; later < 2; ++later) {
+        form1().FormActivate();
+        EXPECT_FALSE(app().form13->isVisible());
+    }
 }
 
 TEST_F(ActivationTest, AnExistingPuzzleFileStartsTheDeferredLoad) {
@@ -163,7 +178,7 @@ class IgnoredParameterTest : public ActivationTest,
                              public ::testing::WithParamInterface<IgnoredParameterCase> {};
 
 // A parameter that is no puzzle file is looked at once: no load, and the
-// quick start waits for the next activation.
+// program starts as without one, with the quick start.
 TEST_P(IgnoredParameterTest, IsHandledOnceWithoutLoading) {
     const IgnoredParameterCase& c = GetParam();
     QString parameter = QString(c.parameter);
@@ -179,10 +194,9 @@ TEST_P(IgnoredParameterTest, IsHandledOnceWithoutLoading) {
     EXPECT_FALSE(form1().Timer2->isActive());
     EXPECT_FALSE(waitCursorShown());
     EXPECT_EQ(app().form8->panelText(0), "");
-    EXPECT_FALSE(app().form13->isVisible());
+    EXPECT_TRUE(app().form13->isVisible());
 
     form1().FormActivate();
-    EXPECT_TRUE(app().form13->isVisible());
     EXPECT_FALSE(form1().Timer2->isActive());
 }
 

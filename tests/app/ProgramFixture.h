@@ -58,12 +58,13 @@ class ProgramFixture : public ::testing::Test {
         file.write(text);
     }
 
-    // The main window's frame 1024 x 40 at the top left, the status strip's
-    // frame from y = 541: the tables' area is L = 0, T = 40, W = 1024, H = 501.
+    // The main window's frame 800 x 40 at the top left of the 800 x 600
+    // screen, the status strip's frame from y = 541: the tables' area is
+    // L = 0, T = 40, W = 800, H = 501.
     void placeMainWindowAndStrip() {
         form1().winId();
         const QSize frame = form1().frameGeometry().size() - form1().size();
-        form1().setFixedSize(QSize(1024, 40) - frame);
+        form1().setFixedSize(QSize(800, 40) - frame);
         form1().move(0, 0);
         app().form8->move(0, 541);
     }

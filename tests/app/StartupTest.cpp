@@ -8,6 +8,7 @@
 #include "platform/HelpContext.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
+#include "ui/TForm10.h"
 #include "ui/TForm13.h"
 #include "ui/TForm14.h"
 #include "ui/TForm8.h"
@@ -15,6 +16,8 @@
 
 #include <QAction>
 #include <QPalette>
+#include <QScreen>
+#include <QWindow>
 
 namespace tasselio {
 namespace {
@@ -118,6 +121,50 @@ TEST_F(StartupTest, QuickStartButtonsRunTheNewAndOpenCommands) {
     EXPECT_TRUE(wizardShown);
     dialogs.expectOpenFile(std::nullopt);
     app().form13->onOpenPuzzle();
+}
+
+// Placed by their frames, which the window system draws around them: the
+// main strip's frame along the top of the work area, the main table's frame
+// from just below it down to the status strip, nothing off the screen.
+TEST_F(StartupTest, TheFirstActivationPlacesTheWindowsByTheirFrames) {
+    setConfigurationFile("0\n");
+    startShown();
+    ASSERT_EQ(program->state.activationCounter, 1);
+    const QRect work = form1().screen()->availableGeometry();
+    const QRect strip = form1().frameGeometry();
+    const QRect table = app().form2->frameGeometry();
+    ASSERT_NE(strip, form1().geometry()) << "the platform draws frames";
+    EXPECT_EQ(strip.topLeft(), work.topLeft());
+    EXPECT_EQ(strip.width(), work.width());
+    EXPECT_EQ(table.top(), strip.bottom() + 1);
+    EXPECT_EQ(table.left(), strip.left());
+    EXPECT_EQ(table.width(), strip.width());
+    EXPECT_EQ(table.bottom() + 1, app().form8->frameGeometry().top());
+    EXPECT_TRUE(work.contains(table));
+}
+
+// A window kept on top would hide a modal window opened after it, and takes
+// no clicks itself while that window is open: a mouse user would be stuck.
+TEST_F(StartupTest, WindowsOnTopStepBackWhileAModalWindowIsOpen) {
+    startShown();
+    QWidget* onTop[] = {app().form13, app().form6};
+    for (QWidget* window : onTop) {
+        window->show();
+        ASSERT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+    bool anyOnTop = true;
+    whenModal<TForm10>([&](TForm10& about) {
+        anyOnTop = false;
+        for (QWidget* window : onTop)
+            anyOnTop |= window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        about.accept();
+    });
+    form1().Informazionisulprogramma1->trigger();
+    EXPECT_FALSE(anyOnTop);
+    for (QWidget* window : onTop) {
+        EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgram) {

@@ -32,22 +32,22 @@ class WindowCommandsTest : public ProgramFixture {
 
 TEST_F(WindowCommandsTest, OverlappedGivesBothTablesTheWholeArea) {
     form1().Sovrapponi1->trigger();
-    EXPECT_EQ(mainTable(), QRect(0, 40, 1024, 501));
-    EXPECT_EQ(supportTable(), QRect(0, 40, 1024, 501));
+    EXPECT_EQ(mainTable(), QRect(0, 40, 800, 501));
+    EXPECT_EQ(supportTable(), QRect(0, 40, 800, 501));
     EXPECT_TRUE(app().form2->isVisible());
     EXPECT_TRUE(app().form3->isVisible());
 }
 
 TEST_F(WindowCommandsTest, SideBySideSplitsTheWidth) {
     form1().Disponiinverticale1->trigger();
-    EXPECT_EQ(mainTable(), QRect(0, 40, 512, 501));
-    EXPECT_EQ(supportTable(), QRect(512, 40, 512, 501));
+    EXPECT_EQ(mainTable(), QRect(0, 40, 400, 501));
+    EXPECT_EQ(supportTable(), QRect(400, 40, 400, 501));
 }
 
 TEST_F(WindowCommandsTest, OneAboveTheOtherGivesTheOddPixelToTheSupportTable) {
     form1().Disponiinorizzontale1->trigger();
-    EXPECT_EQ(mainTable(), QRect(0, 40, 1024, 250));
-    EXPECT_EQ(supportTable(), QRect(0, 290, 1024, 251));
+    EXPECT_EQ(mainTable(), QRect(0, 40, 800, 250));
+    EXPECT_EQ(supportTable(), QRect(0, 290, 800, 251));
 }
 
 TEST_F(WindowCommandsTest, ArrangingRestoresMinimisedTables) {
@@ -56,7 +56,7 @@ TEST_F(WindowCommandsTest, ArrangingRestoresMinimisedTables) {
     form1().Disponiinverticale1->trigger();
     EXPECT_FALSE(app().form2->isMinimized());
     EXPECT_FALSE(app().form3->isMinimized());
-    EXPECT_EQ(supportTable(), QRect(512, 40, 512, 501));
+    EXPECT_EQ(supportTable(), QRect(400, 40, 400, 501));
 }
 
 TEST_F(WindowCommandsTest, ShowTableRestoresAndShowsIt) {
@@ -104,6 +104,34 @@ TEST_F(WindowCommandsTest, WithAPuzzleTheContainerManagerAndTheReferenceImageOpe
     EXPECT_TRUE(app().form5->isVisible());
     form1().Immaginediriferimento1->trigger();
     EXPECT_TRUE(app().form6->isVisible());
+}
+
+// They open inside the main table's view, below its title bar and clear of
+// its scroll bars, where they cover neither the menus nor one another.
+TEST_F(WindowCommandsTest, TheToolWindowsOpenWhereTheyCoverNoControls) {
+    program.reset();
+    startShown();
+    model().pictureLoaded = 1;
+    form1().enablePuzzleCommands(true);
+    form1().Scatole1->trigger();
+    form1().Immaginediriferimento1->trigger();
+    const QWidget* view = app().form2->viewport();
+    const QRect free(view->mapToGlobal(QPoint(0, 0)), view->size());
+    const QRect manager = app().form5->frameGeometry();
+    const QRect reference = app().form6->frameGeometry();
+    for (const QRect& window : {manager, reference}) {
+        EXPECT_TRUE(free.contains(window)) << window.x() << "," << window.y();
+        EXPECT_FALSE(window.intersects(form1().frameGeometry()));
+    }
+    EXPECT_FALSE(manager.intersects(reference));
+    EXPECT_EQ(manager.topLeft(), free.topLeft());
+    EXPECT_EQ(reference.topRight(), free.topRight());
+
+    // Moved by the user, they open there again.
+    app().form5->hide();
+    app().form5->move(300, 300);
+    form1().Scatole1->trigger();
+    EXPECT_EQ(app().form5->pos(), QPoint(300, 300));
 }
 
 TEST_F(WindowCommandsTest, WithAPuzzleTheOverviewRunsModally) {

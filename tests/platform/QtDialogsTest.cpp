@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -140,6 +141,45 @@ TEST(QtDialogs, AYesNoQuestionWaitsForOneOfItsButtons) {
               int(Answer::Yes));
     EXPECT_TRUE(openAfterEscape);
     EXPECT_TRUE(openAfterClose);
+}
+
+// A box belongs to the window that asked and opens centred on it; asked for
+// by the main strip, too thin to centre on, it opens in the middle of the
+// work area instead of over the strip's menus.
+TEST(QtDialogs, AMessageBoxOpensCentredOnTheWindowThatAsked) {
+    QWidget strip;
+    strip.setGeometry(0, 0, 800, 40);
+    QWidget asker;
+    asker.setGeometry(420, 300, 300, 200);
+    QtDialogs dialogs(&strip);
+    strip.show();
+    asker.show();
+    struct Case {
+        const char* name;
+        QWidget* active;
+        QRect target;
+    };
+    const Case cases[] = {
+        {"a window asks", &asker, asker.frameGeometry()},
+        {"the main strip asks", &strip, strip.screen()->availableGeometry()},
+    };
+    for (const Case& c : cases) {
+        c.active->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.active)) << c.name;
+        QRect box;
+        QWidget* parent = nullptr;
+        ShownBox shown;
+        answerNextBox(shown, [&](QMessageBox& shownBox) {
+            box = shownBox.frameGeometry();
+            parent = shownBox.parentWidget();
+            press("OK")(shownBox);
+        });
+        dialogs.message("Tasselio", "Non è possibile aprire il file immagine indicato!",
+                        MessageIcon::Information, MessageButtons::Ok);
+        EXPECT_EQ(parent, c.active) << c.name;
+        EXPECT_LE((box.center() - c.target.center()).manhattanLength(), 1)
+            << c.name << ": box at " << box.x() << "," << box.y();
+    }
 }
 
 // Runs act on the next visible print dialog from inside its event loop.
