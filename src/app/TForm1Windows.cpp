@@ -15,9 +15,6 @@
 #include "views/TForm6.h"
 #include "views/TForm9.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace tasselio {
 namespace {
 
@@ -36,11 +33,6 @@ void showInFront(QWidget* window) {
     restoreIfMinimised(window);
     window->show();
     window->raise();
-}
-
-QRect workAreaOf(const QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen->availableGeometry();
 }
 
 // Between the main window and the status strip, as wide as the main window.
@@ -88,13 +80,6 @@ void placeToolWindowInCorner(QWidget* window, const AppContext& app, Qt::Corner 
     });
 }
 
-void placeCentred(QWidget* window, const QRect& target) {
-    placeByFrame(window, {}, [window, target](const QMargins& frame) {
-        const QRect at = centredOn(window->size().grownBy(frame), target, workAreaOf(window));
-        window->setGeometry(at.marginsRemoved(frame));
-    });
-}
-
 // Without a puzzle the command says so instead; false then.
 bool puzzleOrMessage(const PuzzleModel& model, Dialogs& dialogs, const char* missingPuzzleText) {
     if (model.pictureLoaded != 0) return true;
@@ -114,7 +99,7 @@ void TForm1::placeTablesBelow() {
 }
 
 void TForm1::placeToolWindowsWhenShown() {
-    whenFirstShown(app.form13, [this] { placeCentred(app.form13, workAreaOf(this)); });
+    whenFirstShown(app.form13, [this] { centreByFrame(app.form13, workAreaOf(this)); });
     whenFirstShown(app.form5,
                    [this] { placeToolWindowInCorner(app.form5, app, Qt::TopLeftCorner); });
     whenFirstShown(app.form6,

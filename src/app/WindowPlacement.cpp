@@ -37,10 +37,6 @@ QRect tableArea(const QRect& mainFrame, int statusStripTop, const QRect& workAre
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-QRect belowTableTitle(const QRect& area, const QMargins& tableFrame) {
-    return area.marginsRemoved(tableFrame);
-}
-
 QRect inCorner(const QSize& frame, const QRect& area, Qt::Corner corner, const QRect& workArea) {
     const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
     const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;

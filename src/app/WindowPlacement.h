@@ -26,10 +26,6 @@ QRect mainStripFrame(const QRect& workArea, int contentHeight, const QMargins& f
 // as the main strip, and never outside the work area.
 QRect tableArea(const QRect& mainFrame, int statusStripTop, const QRect& workArea);
 
-// The part of the table area below a table's title bar and inside its
-// borders, where a tool window covers only pieces.
-QRect belowTableTitle(const QRect& area, const QMargins& tableFrame);
-
 // A frame of the given size in one corner of area, kept in the work area.
 QRect inCorner(const QSize& frame, const QRect& area, Qt::Corner corner, const QRect& workArea);
 

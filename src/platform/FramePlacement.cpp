@@ -3,6 +3,8 @@
 #include "platform/FramePlacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -158,10 +160,16 @@ void placeFrameAt(QWidget* window, const QRect& outer, const QMargins& guess) {
     });
 }
 
-void moveFrameTo(QWidget* window, const QPoint& corner, const QMargins& guess) {
-    placeByFrame(window, guess, [window, corner](const QMargins& frame) {
-        window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+void centreByFrame(QWidget* window, const QRect& target, const QMargins& guess) {
+    placeByFrame(window, guess, [window, target](const QMargins& frame) {
+        const QRect at = centredOn(window->size().grownBy(frame), target, workAreaOf(window));
+        window->setGeometry(at.marginsRemoved(frame));
     });
+}
+
+QRect workAreaOf(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
 }
 
 } // namespace tasselio

@@ -38,8 +38,11 @@ void placeByFrame(QWidget* window, const QMargins& guess,
 // The window's client area so that its frame covers outer exactly.
 void placeFrameAt(QWidget* window, const QRect& outer, const QMargins& guess = {});
 
-// The window moved so that its frame's top-left corner lies at corner.
-void moveFrameTo(QWidget* window, const QPoint& corner, const QMargins& guess = {});
+// The window's frame centred on target and kept in the window's work area.
+void centreByFrame(QWidget* window, const QRect& target, const QMargins& guess = {});
+
+// The available part of the window's screen: without the desktop's panels.
+QRect workAreaOf(const QWidget* window);
 
 // Calls place() when the window is shown for the first time, before the
 // window system maps it.

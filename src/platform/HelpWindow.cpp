@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -41,12 +40,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     // In the middle of the screen, below the main strip's menus.
-    whenFirstShown(this, [this] {
-        const QRect work = screen()->availableGeometry();
-        placeByFrame(this, {}, [this, work](const QMargins& frame) {
-            setGeometry(centredOn(size().grownBy(frame), work, work).marginsRemoved(frame));
-        });
-    });
+    whenFirstShown(this, [this] { centreByFrame(this, workAreaOf(this)); });
 }
 
 QString HelpWindow::topicPage(int context) {

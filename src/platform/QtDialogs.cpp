@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QScreen>
 
 #include <memory>
 #include <utility>
@@ -73,21 +72,11 @@ QWidget* askingWindow(QWidget* fallback) {
     return fallback;
 }
 
-QRect workAreaOf(const QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen->availableGeometry();
-}
-
 // Centred on the window that asked, by the dialog's frame; on the work area
 // when that is the main strip, too thin to centre on, or nothing.
 void centreOn(QWidget* dialog, const QWidget* asker, const QWidget* mainStrip) {
-    const QRect work = workAreaOf(asker ? asker : dialog);
-    const QRect target = !asker || asker == mainStrip ? work : knownFrameGeometry(asker);
-    const QMargins guess = asker ? knownFrameMargins(asker) : QMargins();
-    placeByFrame(dialog, guess, [dialog, target, work](const QMargins& frame) {
-        const QRect at = centredOn(dialog->size().grownBy(frame), target, work);
-        dialog->setGeometry(at.marginsRemoved(frame));
-    });
+    if (!asker || asker == mainStrip) return centreByFrame(dialog, workAreaOf(dialog));
+    centreByFrame(dialog, knownFrameGeometry(asker), knownFrameMargins(asker));
 }
 
 // Centres a dialog when it shows, its size being known by then.
