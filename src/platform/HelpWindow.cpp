@@ -29,7 +29,10 @@ constexpr const char* contentsPage = "qrc:/help/indice.html";
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A dialog-type window, so that the window manager keeps it above the window
+// it stands by (below); with full window buttons, as a window of its own.
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName("HelpWindow");
     setWindowTitle("Guida in linea di Tasselio");
     resize(640, 560);
@@ -73,11 +76,16 @@ QString HelpWindow::currentPage() const {
 // Asked for from inside a modal window (the wizard, the overview, the
 // search), the help would take neither mouse nor keys until that window
 // closed: it stands by the modal window instead, as a window of its own.
+// Asked for from a window that stays on top (the quick start), it stands
+// by that one, above it, instead of opening under it.
 void HelpWindow::showPage(const QString& page) {
     browser_->setSource(QUrl(page));
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* asker = QApplication::activeModalWidget();
+    if (!asker) asker = QApplication::activeWindow();
+    if (asker && !asker->isModal() && !asker->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        asker = nullptr;
     winId();
-    windowHandle()->setTransientParent(modal && modal != this ? modal->windowHandle() : nullptr);
+    windowHandle()->setTransientParent(asker && asker != this ? asker->windowHandle() : nullptr);
     show();
     raise();
     activateWindow();

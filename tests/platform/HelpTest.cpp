@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -130,6 +131,26 @@ TEST(HelpWindow, AskedForFromAModalWindowItStillTakesInput) {
     EXPECT_TRUE(help.isVisible());
     help.showContents();
     EXPECT_EQ(help.currentPage(), "qrc:/help/indice.html");
+}
+
+// The quick start's "Aiuto": the page opens above the window that stays on
+// top, not under it; asked for from an ordinary window it is a window of its own.
+TEST(HelpWindow, AskedForFromAWindowOnTopItStandsAboveIt) {
+    QWidget onTop(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    QWidget ordinary;
+    struct Case {
+        QWidget* asker;
+        bool standsBy;
+    };
+    HelpWindow help;
+    for (const Case c : {Case{&onTop, true}, Case{&ordinary, false}}) {
+        c.asker->show();
+        c.asker->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.asker));
+        help.showContents();
+        EXPECT_EQ(help.windowHandle()->transientParent() == c.asker->windowHandle(), c.standsBy);
+        c.asker->hide();
+    }
 }
 
 TEST(HelpContext, FocusedWidgetWithATopicOverridesItsWindow) {
