@@ -67,6 +67,7 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
     WaitCursor hourglass;
     bool joined = false, soundPlayed = false;
     TableWindow* source = nullptr;
+    std::int32_t reference = -1;
     if (selectedCount != 0)
         source = this;
     else if (otherTable && otherTable->selectedCount != 0)
@@ -78,7 +79,8 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
         app.form1->markModified();
         const std::vector<PieceIndex> moving = source->selectionList.values;
         const std::vector<PieceIndex> sourcePieces = source->tablePieces.values;
-        const PieceRecord& first = m.pieces[moving.front()];
+        reference = moving.front();
+        const PieceRecord& first = m.pieces[reference];
         const std::int32_t ox = x + source->grabOffsetX - first.x;
         const std::int32_t oy = y + source->grabOffsetY - first.y;
         GroupBounds bounds;
@@ -123,6 +125,7 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
             } else {
                 piece.x -= jx;
                 piece.y -= jy;
+                if (!hasLinks(m.pieces, s)) ClampIntoTable(s);
             }
             const bool snapped = jx != 0 || jy != 0;
             if (snapped) LinkExactNeighbours(s);
@@ -157,6 +160,8 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
     }
     endGroupSelection();
     if (joined) ++m.joinedCount;
+    if (source && (joined || source == otherTable))
+        showCompletionIfWhole(reference);
 }
 
 } // namespace tasselio

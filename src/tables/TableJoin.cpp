@@ -1,6 +1,11 @@
 // Joining pieces: the search for a fitting neighbour near a moved piece, the
 // links it records, the snap on screen, the join count and the completion of
 // the puzzle on the main table.
+//
+// The join count is kept for the puzzle file but does not decide completion:
+// one drop can merge two groups and pulling a piece out of a chain splits it,
+// and pieces whose codes fit may join without being picture neighbours. The
+// puzzle is complete when the links themselves show the whole picture.
 #include "tables/TableWindow.h"
 
 #include "app/PlaySound.h"
@@ -10,6 +15,8 @@
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
 #include "ui/TForm14.h"
+
+#include <vector>
 
 namespace tasselio {
 namespace {
@@ -33,6 +40,44 @@ constexpr Relation relations[] = {
 
 bool near(std::int32_t value, std::int32_t reference, std::int32_t tolerance) {
     return withinTolerance(value, reference, tolerance) == 1;
+}
+
+// The piece next to p in the picture on p's own side s, or -1 at the border.
+std::int32_t pictureNeighbour(const PuzzleModel& m, std::int32_t p, int s) {
+    const std::int32_t column = p % m.nx, row = p / m.nx;
+    switch (s) {
+    case sideLeft: return column > 0 ? p - 1 : -1;
+    case sideRight: return column < m.nx - 1 ? p + 1 : -1;
+    case sideTop: return row > 0 ? p - m.nx : -1;
+    default: return row < m.ny - 1 ? p + m.nx : -1;
+    }
+}
+
+// Every piece lies on the main table in the group of start, all turned the
+// same way, and every link joins two picture neighbours at their true sides
+// from both ends. Walks the group once.
+bool pictureWhole(const PuzzleModel& m, std::int32_t start) {
+    const std::uint8_t rotation = m.pieces[start].rotation;
+    std::vector<std::uint8_t> reached(std::size_t(m.total), 0);
+    std::vector<std::int32_t> queue{start};
+    reached[std::size_t(start)] = 1;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const std::int32_t p = queue[next];
+        const PieceRecord& piece = m.pieces[p];
+        if (piece.place != placeMainTable || piece.rotation != rotation) return false;
+        for (int s = 0; s < 4; ++s) {
+            const std::int32_t n = piece.links[std::size_t(s)];
+            if (n < 0) continue;
+            const Side screenSide = Side(s);
+            if (n != pictureNeighbour(m, p, (s - rotation + 4) % 4) ||
+                m.pieces[n].links[oppositeSide(screenSide)] != p)
+                return false;
+            if (reached[std::size_t(n)]) continue;
+            reached[std::size_t(n)] = 1;
+            queue.push_back(n);
+        }
+    }
+    return std::int32_t(queue.size()) == m.total;
 }
 
 } // namespace
@@ -125,11 +170,16 @@ void TableWindow::JoinOnDrop(std::int32_t p) {
     const PieceRecord& piece = m.pieces[p];
     if (tx != piece.x || ty != piece.y) playSound(app, m, QStringLiteral("attacca.wav"));
     snapOnScreen(p, tx, ty);
-    if (tableNumber() == placeMainTable && m.joinedCount == m.total && app.form14) {
-        app.form14->show();
-        app.form14->raise();
-        app.form14->activateWindow();
-    }
+    showCompletionIfWhole(p);
+}
+
+void TableWindow::showCompletionIfWhole(std::int32_t p) {
+    const PuzzleModel& m = model();
+    if (tableNumber() != placeMainTable || tablePieceCount != m.total || !app.form14) return;
+    if (!pictureWhole(m, p)) return;
+    app.form14->show();
+    app.form14->raise();
+    app.form14->activateWindow();
 }
 
 std::int32_t TableWindow::JoinQuiet(std::int32_t p) {
@@ -147,7 +197,8 @@ void TableWindow::LinkExactNeighbours(std::int32_t p) {
     const std::int32_t u4 = m.pieceSize;
     constexpr Side order[] = {sideLeft, sideRight, sideTop, sideBottom};
     for (Side side : order) {
-        if (piece.links[side] >= 0) continue;
+        // A flat border side faces no neighbour.
+        if (piece.links[side] >= 0 || shownCode(piece, side) == 0) continue;
         const Side facing = oppositeSide(side);
         // Where a neighbour on that side lies, relative to p.
         const std::int32_t dx = side == sideLeft ? -u4 : side == sideRight ? u4 : 0;

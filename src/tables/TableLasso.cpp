@@ -37,10 +37,11 @@ void TableWindow::LassoRelease() {
     setCursor(Qt::PointingHandCursor);
     if (otherTable) otherTable->setCursor(Qt::PointingHandCursor);
     const std::int32_t u = m.sizeUnit;
+    // The net catches what its frame shows, whichever way it was dragged.
     Rect& net = m.lassoRect;
+    net = net.normalized();
     net = {net.left + u, net.top + u, net.right - u, net.bottom - u};
     rebuildPieceOrder();
-    // A frame dragged up or to the left is empty: it catches nothing.
     std::vector<std::int32_t> caught;
     for (std::int32_t p : pieceOrder) {
         PieceRecord& piece = m.pieces[p];

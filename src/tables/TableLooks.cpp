@@ -1,6 +1,8 @@
 // Showing new looks of many pieces at once (select all, the net, deselect
-// all): each changed box is drawn again from the bottom of the stack up, so a
-// piece whose look changed never shows over a piece that covers it.
+// all): each changed box is painted again from the table up, so a piece
+// whose look changed never shows over a piece that covers it, and every
+// piece reaching into the box takes the part of its background save there
+// anew: the saves of the covering pieces hold the new look beneath them.
 #include "tables/TableWindow.h"
 
 #include "app/TForm1.h"
@@ -68,10 +70,14 @@ void TableWindow::redrawLooks(const std::vector<std::int32_t>& changed) {
         if (!area.isEmpty()) areas.push_back(area);
     }
     if (areas.empty()) return;
+    canvas.canvas.brushStyle = BrushStyle::Solid;
+    canvas.canvas.brushColour = m.tableColour;
+    for (const Rect& area : areas)
+        fillRect(canvas, area);
     AreaGrid grid(areas, m.sizeUnit6, client);
     rebuildPieceOrder();
     for (std::int32_t q : pieceOrder) {
-        const PieceRecord& piece = m.pieces[q];
+        PieceRecord& piece = m.pieces[q];
         bool built = false;
         grid.forEachArea(m.pieceBox.translated(piece.x, piece.y), q, [&](const Rect& common) {
             if (!built) {
@@ -79,8 +85,12 @@ void TableWindow::redrawLooks(const std::vector<std::int32_t>& changed) {
                 piece.selected ? buildSelectedPieceImage(m, q) : buildPieceImage(m, q);
                 built = true;
             }
-            drawMasked(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage,
-                       common.translated(-piece.x, -piece.y));
+            const Rect part = common.translated(-piece.x, -piece.y);
+            // What lies under q here is on the canvas now: the table and
+            // the pieces below, already in their new looks.
+            if (piece.backgroundCache)
+                captureMasked(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y, part);
+            drawMasked(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, part);
         });
     }
 }

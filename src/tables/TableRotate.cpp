@@ -85,8 +85,8 @@ void TableWindow::RotateSingle(std::int32_t p, std::int32_t d) {
 
 void TableWindow::RotateGroup(std::int32_t p, std::int32_t d) {
     PuzzleModel& m = model();
-    listClear(selectionList);
-    selectedCount = 0;
+    // The group borrows the selection; what it held is deselected first.
+    DeselectAll();
     SelectGroup(p, false);
     const std::vector<PieceIndex> group = selectionList.values;
     auto endSelection = [&] {

@@ -77,11 +77,7 @@ void TableWindow::ShiftRelease(std::int32_t p) {
     PieceRecord& piece = m.pieces[p];
     const bool joined = hasLinks(m.pieces, p) != 0;
     if (!piece.selected) {
-        // Only the list and count: the pieces there keep their look.
-        if (otherTable) {
-            listClear(otherTable->selectionList);
-            otherTable->selectedCount = 0;
-        }
+        if (otherTable) otherTable->DeselectAll();
         if (!joined) {
             listAppend(selectionList, PieceIndex(p));
             ++selectedCount;
@@ -161,7 +157,11 @@ void TableWindow::setBackgroundColour(Colour colour) {
 }
 
 void TableWindow::repaintIfSelection() {
-    if (selectedCount > 0) repaintTable();
+    std::vector<std::int32_t> shown;
+    for (PieceIndex p : selectionList.values)
+        if (model().pieces[p].backgroundCache) shown.push_back(p);
+    redrawLooks(shown);
+    showChanges();
 }
 
 } // namespace tasselio

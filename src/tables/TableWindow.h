@@ -109,7 +109,8 @@ class TableWindow : public QAbstractScrollArea {
     // backgrounds under the pieces no longer hold it, so they are dropped and
     // retaken by the repaint.
     void setBackgroundColour(Colour colour);
-    // The look of selected pieces changed.
+    // The look of selected pieces changed: they are drawn again in it, and
+    // the pieces over them take their saves anew.
     void repaintIfSelection();
 
     // The mouse front end: presses, moves and releases of the viewport.
@@ -137,6 +138,9 @@ class TableWindow : public QAbstractScrollArea {
     std::int32_t JoinQuiet(std::int32_t p);
     std::int32_t CommitJoin(std::int32_t p, std::int32_t tx, std::int32_t ty);
     void LinkExactNeighbours(std::int32_t p);
+    // On the main table, after a join or a transfer that brought p: the
+    // completion window when p's group shows the whole picture.
+    void showCompletionIfWhole(std::int32_t p);
 
     // Rotation with the right button: d is +1 clockwise, -1 anticlockwise.
     void RotateAt(std::int32_t x, std::int32_t y, std::int32_t d);

@@ -1,6 +1,9 @@
 // The table tests' program, puzzle and reference drawings.
 #include "TableFixture.h"
 
+#include "TableState.h"
+#include "UserActions.h"
+
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
@@ -69,9 +72,7 @@ void TableFixture::press(TableWindow& table, QPoint at, Qt::MouseButton button,
 }
 
 void TableFixture::moveTo(TableWindow& table, QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(table.viewport()->mapToGlobal(at)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(table.viewport(), &move);
+    moveHolding(table, at);
 }
 
 void TableFixture::release(TableWindow& table, QPoint at, Qt::MouseButton button,
@@ -95,13 +96,8 @@ void TableFixture::shiftClick(TableWindow& table, QPoint at) {
 }
 
 void TableFixture::doubleClick(TableWindow& table, QPoint at) {
-    press(table, at);
-    release(table, at);
-    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(at),
-                      QPointF(table.viewport()->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(table.viewport(), &click);
-    release(table, at);
+    table.readyForPress = 1;
+    doubleClickOn(table.viewport(), at);
 }
 
 QPoint TableFixture::centreOf(std::int32_t p) {
@@ -109,15 +105,7 @@ QPoint TableFixture::centreOf(std::int32_t p) {
 }
 
 Bitmap TableFixture::expectedCanvas(TableWindow& table) {
-    PuzzleModel& m = model();
-    Bitmap expected(table.canvas.width(), table.canvas.height());
-    fillBitmap(expected, m.tableColour);
-    for (PieceIndex p : table.tablePieces.values) {
-        buildPieceMask(m, p);
-        m.pieces[p].selected ? buildSelectedPieceImage(m, p) : buildPieceImage(m, p);
-        drawPieceMasked(m, expected, m.pieces[p].x, m.pieces[p].y);
-    }
-    return expected;
+    return fullRepaintOf(model(), table);
 }
 
 Bitmap TableFixture::expectedSave(std::int32_t p, const Bitmap& under, std::int32_t x,

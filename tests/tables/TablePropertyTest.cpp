@@ -1,0 +1,82 @@
+// Whatever the player does, the tables show what a full repaint of their
+// state shows, and every background save holds what lies under its piece:
+// seeded random sequences of user actions on crowded tables, checked after
+// every action. TASSELIO_PROPERTY_SEEDS and TASSELIO_PROPERTY_ACTIONS make the
+// run longer on demand.
+#include "TableFixture.h"
+#include "TableState.h"
+#include "UserActions.h"
+
+#include "containers/TForm5.h"
+
+#include <QAction>
+
+#include <cstdlib>
+#include <deque>
+#include <sstream>
+
+namespace tasselio::test {
+namespace {
+
+std::int32_t fromEnvironment(const char* name, std::int32_t otherwise) {
+    const char* value = std::getenv(name);
+    return value && std::atoi(value) > 0 ? std::atoi(value) : otherwise;
+}
+
+class TablePropertyTest : public TableFixture {
+  protected:
+    // A 8 x 6 puzzle of pieces 32 pixels wide, most of them upright so that
+    // joins happen, on two tables that show part of their extent.
+    void setUpPuzzle(std::uint32_t seed) {
+        makePuzzle(8, 8, 6);
+        for (std::int32_t p = 0; p < model().total; ++p) {
+            if ((p * 2654435761u + seed) % 5 != 0) piece(p).rotation = 0;
+            app().form5->AddToContainer(0, p);
+        }
+        app().form5->RebuildBrowseOrder(0);
+        app().form5->show();
+        showTable(mainTable(), 380, 280, 560, 420);
+        showTable(supportTable(), 300, 220, 420, 320);
+        model().tableColour = rgb(40, 160, 90);
+        mainTable().repaintTable();
+        supportTable().repaintTable();
+        // Crowded from the start: most pieces on the main table.
+        app().form5->Sultavolo2->trigger();
+        app().form5->Sultavolo3->trigger();
+    }
+};
+
+TEST_F(TablePropertyTest, EveryActionLeavesTheTablesAsAFullRepaintShowsThem) {
+    const std::int32_t seeds = fromEnvironment("TASSELIO_PROPERTY_SEEDS", 3);
+    const std::int32_t actions = fromEnvironment("TASSELIO_PROPERTY_ACTIONS", 250);
+    std::int64_t clean = 0;
+    for (std::int32_t seed = 1; seed <= seeds; ++seed) {
+        if (seed > 1) {
+            TearDown();
+            SetUp();
+        }
+        setUpPuzzle(std::uint32_t(seed));
+        UserActions player(app(), std::uint32_t(seed));
+        std::deque<std::string> recent;
+        for (std::int32_t k = 0; k < actions; ++k) {
+            recent.push_back(player.next());
+            if (recent.size() > 12) recent.pop_front();
+            for (TableWindow* table : {static_cast<TableWindow*>(&mainTable()),
+                                       static_cast<TableWindow*>(&supportTable())}) {
+                const ::testing::AssertionResult state = showsItsState(model(), *table);
+                if (state) continue;
+                std::ostringstream story;
+                for (const std::string& action : recent)
+                    story << "\n  " << action;
+                FAIL() << state.message() << "\nseed " << seed << ", action " << k
+                       << ", the last actions:" << story.str();
+            }
+            ++clean;
+        }
+    }
+    RecordProperty("clean_actions", std::to_string(clean));
+    std::printf("%lld actions ran clean\n", static_cast<long long>(clean));
+}
+
+} // namespace
+} // namespace tasselio::test

@@ -1,0 +1,24 @@
+// What a table must show and hold whatever the user did before: its canvas
+// as a full paint of its pieces draws it, and behind every piece in view a
+// background save that holds what lies under it.
+#pragma once
+
+#include "tables/TableWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace tasselio::test {
+
+// The table colour, then every piece in drawing order with its mask and its
+// look.
+Bitmap fullRepaintOf(PuzzleModel& m, const TableWindow& table);
+
+// Holds when, for every piece with a save, the save holds the complement of
+// what the pieces below it and the table show, inside its outline and where
+// the piece is in view.
+::testing::AssertionResult savesAreTrue(PuzzleModel& m, const TableWindow& table);
+
+// The canvas equals a full repaint and every save is true.
+::testing::AssertionResult showsItsState(PuzzleModel& m, const TableWindow& table);
+
+} // namespace tasselio::test
