@@ -63,6 +63,7 @@ class AreaGrid {
 void TableWindow::redrawLooks(const std::vector<std::int32_t>& changed) {
     PuzzleModel& m = model();
     const Rect client = clientRect();
+    forgetLooksOutOfView(changed);
     std::vector<Rect> areas;
     for (std::int32_t p : changed) {
         const Rect area =
@@ -76,22 +77,45 @@ void TableWindow::redrawLooks(const std::vector<std::int32_t>& changed) {
         fillRect(canvas, area);
     AreaGrid grid(areas, m.sizeUnit6, client);
     rebuildPieceOrder();
+    std::vector<Rect> parts;
     for (std::int32_t q : pieceOrder) {
         PieceRecord& piece = m.pieces[q];
-        bool built = false;
+        parts.clear();
         grid.forEachArea(m.pieceBox.translated(piece.x, piece.y), q, [&](const Rect& common) {
-            if (!built) {
-                buildPieceMask(m, q);
-                piece.selected ? buildSelectedPieceImage(m, q) : buildPieceImage(m, q);
-                built = true;
-            }
-            const Rect part = common.translated(-piece.x, -piece.y);
-            // What lies under q here is on the canvas now: the table and
-            // the pieces below, already in their new looks.
-            if (piece.backgroundCache)
-                captureMasked(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y, part);
-            drawMasked(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, part);
+            parts.push_back(common.translated(-piece.x, -piece.y));
         });
+        if (parts.empty()) continue;
+        buildPieceMask(m, q);
+        piece.selected ? buildSelectedPieceImage(m, q) : buildPieceImage(m, q);
+        // What lies under q in the boxes is on the canvas now: the table and
+        // the pieces below, already in their new looks. Boxes may overlap,
+        // so every capture comes before q is drawn in any of them.
+        if (piece.backgroundCache)
+            for (const Rect& part : parts)
+                captureMasked(*piece.backgroundCache, m.pieceMask, canvas, piece.x, piece.y, part);
+        for (const Rect& part : parts)
+            drawMasked(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, part);
+    }
+}
+
+// Beyond the client area the saves still hold the old looks: the pieces
+// reaching there over a changed piece take that part at the next paint.
+void TableWindow::forgetLooksOutOfView(const std::vector<std::int32_t>& changed) {
+    PuzzleModel& m = model();
+    const Rect client = clientRect();
+    auto boxOf = [&](std::int32_t p) { return m.pieceBox.translated(m.pieces[p].x, m.pieces[p].y); };
+    std::vector<Rect> straddling;
+    for (std::int32_t p : changed)
+        if (intersectRect(boxOf(p), client) != boxOf(p)) straddling.push_back(boxOf(p));
+    if (straddling.empty()) return;
+    for (PieceIndex q : tablePieces.values) {
+        if (!m.pieces[q].backgroundCache) continue;
+        const Rect box = boxOf(q);
+        for (const Rect& r : straddling)
+            if (!intersectRect(box, r).isEmpty()) {
+                limitSaveToView(q);
+                break;
+            }
     }
 }
 

@@ -33,6 +33,15 @@ void TableWindow::drawPieceLook(std::int32_t p, bool selectedLook) {
     drawMasked(canvas, m.pieces[p].x, m.pieces[p].y, m.pieceMask, *m.pieceImage, m.pieceBox);
 }
 
+void TableWindow::limitSaveToView(std::int32_t p) {
+    PuzzleModel& m = model();
+    PieceRecord& piece = m.pieces[p];
+    const Rect box = boxOf(m, piece);
+    if (intersectRect(box, clientRect()) == box) return;
+    piece.cachedRect = intersectRect(box, clientRect()).translated(-piece.x, -piece.y);
+    piece.cacheComplete = 0;
+}
+
 void TableWindow::DrawPieceFresh(std::int32_t p, bool forceRebuild) {
     PuzzleModel& m = model();
     PieceRecord& piece = m.pieces[p];
@@ -145,9 +154,11 @@ void TableWindow::RaiseOnScreen(std::int32_t p, bool showSelected) {
     auto lay = [&](std::int32_t c) {
         PieceRecord& r = m.pieces[c];
         buildPieceMask(m, c);
-        if (r.backgroundCache)
+        if (r.backgroundCache) {
             captureMasked(*r.backgroundCache, m.pieceMask, work, r.x - u.left, r.y - u.top,
                           m.pieceBox);
+            limitSaveToView(c);
+        }
         draw(c);
     };
     for (auto c = above.rbegin(); c != above.rend(); ++c)

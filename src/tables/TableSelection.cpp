@@ -22,17 +22,17 @@ void TableWindow::SelectAll() {
     WaitCursor hourglass;
     rebuildPieceOrder();
     Rect caught;
-    std::vector<std::int32_t> shown;
+    std::vector<std::int32_t> changed;
     for (std::int32_t p : pieceOrder) {
         PieceRecord& piece = m.pieces[p];
         if (hasLinks(m.pieces, p) || piece.selected) continue;
         listAppend(selectionList, PieceIndex(p));
         ++selectedCount;
         piece.selected = 1;
-        if (piece.backgroundCache) shown.push_back(p);
+        changed.push_back(p);
         caught = unionRect(caught, m.pieceBox.translated(piece.x, piece.y));
     }
-    redrawLooks(shown);
+    redrawLooks(changed);
     if (selectedCount > 0) {
         const PieceRecord& first = m.pieces[listFirst(selectionList)];
         grabOffsetX = selectedCount == 1 ? -m.sizeUnit3 : first.x - caught.left;
@@ -46,12 +46,11 @@ void TableWindow::SelectAll() {
 void TableWindow::DeselectAll() {
     if (selectedCount == 0) return;
     PuzzleModel& m = model();
-    std::vector<std::int32_t> shown;
-    for (PieceIndex p : selectionList.values) {
+    const std::vector<std::int32_t> changed(selectionList.values.begin(),
+                                            selectionList.values.end());
+    for (std::int32_t p : changed)
         m.pieces[p].selected = 0;
-        if (m.pieces[p].backgroundCache) shown.push_back(p);
-    }
-    redrawLooks(shown);
+    redrawLooks(changed);
     selectedCount = 0;
     listClear(selectionList);
     singleDragActive = 0;
@@ -157,10 +156,7 @@ void TableWindow::setBackgroundColour(Colour colour) {
 }
 
 void TableWindow::repaintIfSelection() {
-    std::vector<std::int32_t> shown;
-    for (PieceIndex p : selectionList.values)
-        if (model().pieces[p].backgroundCache) shown.push_back(p);
-    redrawLooks(shown);
+    redrawLooks(std::vector<std::int32_t>(selectionList.values.begin(), selectionList.values.end()));
     showChanges();
 }
 

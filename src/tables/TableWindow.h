@@ -200,8 +200,14 @@ class TableWindow : public QAbstractScrollArea {
     // Draws p in place with its mask and the chosen look, over what lies there.
     void drawPieceLook(std::int32_t p, bool selectedLook);
     // The boxes of pieces whose look changed, drawn again with every piece
-    // that reaches into them, in stacking order and each in its own look.
+    // that reaches into them, in stacking order and each in its own look;
+    // the saves of the pieces over them follow.
     void redrawLooks(const std::vector<std::int32_t>& changed);
+    void forgetLooksOutOfView(const std::vector<std::int32_t>& changed);
+    // A save just retaken from the canvas holds only what is in view: when
+    // the box reaches beyond, it counts as partial, so that the paint that
+    // shows the rest takes that part.
+    void limitSaveToView(std::int32_t p);
     void placeWhenMinimised();
     // Re-enables the commands that group-selection mode disables (they stay
     // off while there is no puzzle).

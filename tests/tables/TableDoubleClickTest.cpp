@@ -3,6 +3,7 @@
 // piece shown selected in the container manager dealt onto the table; and
 // the search tool's pick, which opens the search window.
 #include "TableFixture.h"
+#include "TableState.h"
 
 #include "app/ModalDriver.h"
 #include "containers/TForm12.h"
@@ -121,6 +122,55 @@ TEST_F(TableDoubleClickTest, ALoosePieceIsClampedAndAGroupShiftsAsAWhole) {
     EXPECT_EQ(model().groupSelectionActive, 0);
     EXPECT_TRUE(app().form1->ToolButton13->isEnabled());
     EXPECT_TRUE(sameBitmap(supportTable().canvas, expectedCanvas(supportTable())));
+}
+
+// The snap moves the whole set after the loose pieces were clamped: those
+// it would push past the edge stay at the edge.
+TEST_F(TableDoubleClickTest, ASnapNeverPushesALoosePiecePastTheTableEdge) {
+    struct Case {
+        std::int32_t landX, landY;        // where 0 lands before it snaps to (60, 100)
+        std::int32_t offsetX, offsetY;    // 2's place relative to 0
+        std::int32_t expectX, expectY;    // where 2 ends
+    } cases[] = {{45, 100, 315, 50, 360, 150}, {60, 85, 50, 175, 110, 260}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.landX << ", " << c.landY);
+        supportTable().setExtent(420, 320);
+        place(supportTable(), 1, 100, 100); // 0 fits on its left
+        shiftClick(mainTable(), centreOf(0));
+        shiftClick(mainTable(), centreOf(2));
+        piece(2).x = piece(0).x + c.offsetX;
+        piece(2).y = piece(0).y + c.offsetY;
+        const std::int32_t gx = mainTable().grabOffsetX, gy = mainTable().grabOffsetY;
+        doubleClick(supportTable(), {c.landX - gx, c.landY - gy});
+        EXPECT_EQ(piece(0).x, 60);
+        EXPECT_EQ(piece(0).y, 100);
+        EXPECT_EQ(piece(2).x, c.expectX);
+        EXPECT_EQ(piece(2).y, c.expectY);
+        EXPECT_TRUE(showsItsState(model(), supportTable()));
+        TearDown();
+        SetUp();
+    }
+}
+
+// Pieces whose flat border sides face each other exactly after a snap stay
+// apart: a border side has no neighbour.
+TEST_F(TableDoubleClickTest, FlatSidesFacingEachOtherAfterASnapNeverLink) {
+    place(supportTable(), 1, 100, 100);
+    piece(0).edges[sideBottom] = 0;
+    piece(5).edges[sideTop] = 0;
+    place(mainTable(), 5, 300, 200);
+    shiftClick(mainTable(), centreOf(0));
+    shiftClick(mainTable(), centreOf(5));
+    piece(5).x = piece(0).x; // right under 0
+    piece(5).y = piece(0).y + 4 * u();
+    const std::int32_t gx = mainTable().grabOffsetX, gy = mainTable().grabOffsetY;
+    // The action alone: the press ending a real double-click would pull 0
+    // out of its new link again.
+    supportTable().FormDblClick(50 - gx, 105 - gy);
+    ASSERT_EQ(piece(0).links[sideRight], 1); // it snapped
+    EXPECT_EQ(piece(5).y - piece(0).y, 4 * u());
+    EXPECT_EQ(piece(0).links[sideBottom], -1);
+    EXPECT_EQ(piece(5).links[sideTop], -1);
 }
 
 TEST_F(TableDoubleClickTest, TheOwnSelectionMovesWithinTheTable) {

@@ -2,6 +2,7 @@
 // leaves, Shift-clicks that add and remove loose pieces, and a Shift-click
 // on a joined piece that selects its group and locks the selection tools.
 #include "TableFixture.h"
+#include "TableState.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -37,8 +38,14 @@ TEST_F(TableLassoTest, TheNetCatchesTheLoosePiecesReachingMoreThanOneUnitIntoIt)
         std::vector<PieceIndex> caught;
     } cases[] = {
         {{40, 40}, {150, 150}, {0}},  {{40, 40}, {400, 300}, {0, 1, 2}}, // never the joined pair
-        {{150, 150}, {40, 40}, {}},                                      // drawn upwards
-        {{100, 100}, {115, 300}, {}},                                    // narrower than two units
+        // Drawn up, left or both, it catches what the same frame drawn
+        // down and right catches.
+        {{150, 150}, {40, 40}, {0}},
+        {{150, 40}, {40, 150}, {0}},
+        {{40, 150}, {150, 40}, {0}},
+        {{400, 300}, {40, 40}, {0, 1, 2}},
+        {{100, 100}, {115, 300}, {}}, // narrower than two units
+        {{115, 300}, {100, 100}, {}},
         {{99, 40}, {121, 150}, {0}}, // its shrunk frame reaches a pixel into 0
         {{100, 40}, {130, 150}, {}}, // its shrunk frame starts where 0 ends
     };
@@ -64,6 +71,10 @@ TEST_F(TableLassoTest, TheGrabOffsetCentresOnePieceAndKeepsTheNetCornerForMore) 
     // From the first piece to the net shrunk by a unit: (40, 30).
     EXPECT_EQ(mainTable().grabOffsetX, 10);
     EXPECT_EQ(mainTable().grabOffsetY, 20);
+    mainTable().DeselectAll();
+    net({400, 300}, {30, 20}); // the same frame drawn the other way
+    EXPECT_EQ(mainTable().grabOffsetX, 10);
+    EXPECT_EQ(mainTable().grabOffsetY, 20);
 }
 
 TEST_F(TableLassoTest, ShiftClickTogglesALoosePieceAndBringsItToTheTop) {
@@ -82,13 +93,19 @@ TEST_F(TableLassoTest, ShiftClickTogglesALoosePieceAndBringsItToTheTop) {
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
 }
 
-TEST_F(TableLassoTest, ShiftClickOnOneTableEmptiesTheOtherTablesList) {
+// The other table's selection ends as a deselection does: no piece there
+// stays flagged or drawn selected.
+TEST_F(TableLassoTest, ShiftClickOnOneTableDeselectsTheOtherTable) {
     showTable(supportTable(), 300, 200);
     place(supportTable(), 5, 50, 50);
+    place(supportTable(), 6, 70, 60); // lies on 5
     supportTable().SelectAll();
     shiftClick(mainTable(), centreOf(0));
     EXPECT_EQ(supportTable().selectedCount, 0);
     EXPECT_TRUE(supportTable().selectionList.values.empty());
+    EXPECT_EQ(piece(5).selected, 0);
+    EXPECT_EQ(piece(6).selected, 0);
+    EXPECT_TRUE(showsItsState(model(), supportTable()));
     EXPECT_EQ(mainTable().selectedCount, 1);
 }
 

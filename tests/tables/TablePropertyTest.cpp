@@ -2,7 +2,7 @@
 // state shows, and every background save holds what lies under its piece:
 // seeded random sequences of user actions on crowded tables, checked after
 // every action. TASSELIO_PROPERTY_SEEDS and TASSELIO_PROPERTY_ACTIONS make the
-// run longer on demand.
+// run longer on demand; TASSELIO_PROPERTY_FIRST_SEED replays a failing seed.
 #include "TableFixture.h"
 #include "TableState.h"
 #include "UserActions.h"
@@ -47,11 +47,12 @@ class TablePropertyTest : public TableFixture {
 };
 
 TEST_F(TablePropertyTest, EveryActionLeavesTheTablesAsAFullRepaintShowsThem) {
+    const std::int32_t firstSeed = fromEnvironment("TASSELIO_PROPERTY_FIRST_SEED", 1);
     const std::int32_t seeds = fromEnvironment("TASSELIO_PROPERTY_SEEDS", 3);
     const std::int32_t actions = fromEnvironment("TASSELIO_PROPERTY_ACTIONS", 250);
     std::int64_t clean = 0;
-    for (std::int32_t seed = 1; seed <= seeds; ++seed) {
-        if (seed > 1) {
+    for (std::int32_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+        if (seed > firstSeed) {
             TearDown();
             SetUp();
         }

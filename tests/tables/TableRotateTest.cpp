@@ -2,6 +2,7 @@
 // about the pressed piece with its links, and a group turn the table edge
 // refuses.
 #include "TableFixture.h"
+#include "TableState.h"
 
 #include <QScrollBar>
 
@@ -117,6 +118,27 @@ TEST_F(TableRotateTest, AGroupTurnPastTheTableEdgeIsRefused) {
     EXPECT_EQ(piece(1).selected, 0);
     EXPECT_TRUE(sound.played.empty());
     EXPECT_TRUE(sameBitmap(mainTable().canvas, before));
+}
+
+// The group borrows the selection list: what was selected before ends as a
+// deselection does, flags and look included.
+TEST_F(TableRotateTest, AGroupTurnDeselectsWhatWasSelected) {
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        if (refused) mainTable().setExtent(420, 190);
+        joinPair();
+        place(mainTable(), 2, 250, 60);
+        shiftClick(mainTable(), centreOf(2));
+        ASSERT_EQ(piece(2).selected, 1);
+        rightClick({130, 130}); // on 0
+        EXPECT_EQ(piece(1).y, refused ? 100 : 140);
+        EXPECT_EQ(piece(2).selected, 0);
+        EXPECT_EQ(mainTable().selectedCount, 0);
+        EXPECT_TRUE(mainTable().selectionList.values.empty());
+        EXPECT_TRUE(showsItsState(model(), mainTable()));
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(TableRotateTest, NoTurnWhileAGroupIsSelected) {
