@@ -76,8 +76,8 @@ TEST_F(TableCompletionTest, TheWindowShowsWhenAndOnlyWhenTheWholePictureIsJoined
            },
            false},
           {"the bridge", [&] { join({1}); }, true}}},
-        // Pulled out of the top row, 1 takes two links along; the bottom row
-        // then makes up the join count without it.
+        // Pulled out of the top row, 1 takes two links along but the join
+        // count loses one: the rest then makes the count without it.
         {"a chain's middle piece pulled out",
          {{"top row",
            [&] {
@@ -85,8 +85,13 @@ TEST_F(TableCompletionTest, TheWindowShowsWhenAndOnlyWhenTheWholePictureIsJoined
                join({0, 1, 2});
            },
            false},
-          {"1 pulled out", [&] { dropAt(mainTable(), 1, aside(1)); }, false},
-          {"the rest", [&] { join({3, 4, 5}); }, false},
+          {"1 pulled out, 2 set aside",
+           [&] {
+               dropAt(mainTable(), 1, aside(1));
+               dropAt(mainTable(), 2, aside(2));
+           },
+           false},
+          {"the rest", [&] { join({3, 4, 5, 2}); }, false},
           {"1 back", [&] { join({1}); }, true}}},
         // In a row of four, 1 and 2 have the same codes: 2 joins in 1's
         // place, 1 in 2's, and one group holds every piece.
