@@ -103,7 +103,9 @@ void TableWindow::redrawLooks(const std::vector<std::int32_t>& changed) {
 void TableWindow::forgetLooksOutOfView(const std::vector<std::int32_t>& changed) {
     PuzzleModel& m = model();
     const Rect client = clientRect();
-    auto boxOf = [&](std::int32_t p) { return m.pieceBox.translated(m.pieces[p].x, m.pieces[p].y); };
+    auto boxOf = [&](std::int32_t p) {
+        return m.pieceBox.translated(m.pieces[p].x, m.pieces[p].y);
+    };
     std::vector<Rect> straddling;
     for (std::int32_t p : changed)
         if (intersectRect(boxOf(p), client) != boxOf(p)) straddling.push_back(boxOf(p));

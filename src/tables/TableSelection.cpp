@@ -156,7 +156,8 @@ void TableWindow::setBackgroundColour(Colour colour) {
 }
 
 void TableWindow::repaintIfSelection() {
-    redrawLooks(std::vector<std::int32_t>(selectionList.values.begin(), selectionList.values.end()));
+    redrawLooks(
+        std::vector<std::int32_t>(selectionList.values.begin(), selectionList.values.end()));
     showChanges();
 }
 

@@ -65,7 +65,11 @@ TEST_F(TableCompletionTest, TheWindowShowsWhenAndOnlyWhenTheWholePictureIsJoined
     const Case cases[] = {
         {"grown piece by piece",
          {{"scattered", [&] { scatter(mainTable()); }, false},
-          {"0 to 4", [&] { join({0, 1, 2, 3, 4}); }, false},
+          {"0 to 4",
+           [&] {
+               join({0, 1, 2, 3, 4});
+           },
+           false},
           {"5", [&] { join({5}); }, true}}},
         // 1 joins the group {0, 3, 4} and the group {2, 5} with one drop.
         {"one piece bridging two groups",
@@ -91,7 +95,11 @@ TEST_F(TableCompletionTest, TheWindowShowsWhenAndOnlyWhenTheWholePictureIsJoined
                dropAt(mainTable(), 2, aside(2));
            },
            false},
-          {"the rest", [&] { join({3, 4, 5, 2}); }, false},
+          {"the rest",
+           [&] {
+               join({3, 4, 5, 2});
+           },
+           false},
           {"1 back", [&] { join({1}); }, true}}},
         // In a row of four, 1 and 2 have the same codes: 2 joins in 1's
         // place, 1 in 2's, and one group holds every piece.
@@ -116,7 +124,7 @@ TEST_F(TableCompletionTest, TheWindowShowsWhenAndOnlyWhenTheWholePictureIsJoined
            [&] {
                scatter(mainTable());
                join({0, 1, 3, 4});
-               join({2, 5}, &mainTable(), elsewhere - QPoint(0, 0));
+               join({2, 5}, &mainTable(), elsewhere);
            },
            false},
           {"the group to its place",

@@ -128,9 +128,9 @@ TEST_F(TableDoubleClickTest, ALoosePieceIsClampedAndAGroupShiftsAsAWhole) {
 // it would push past the edge stay at the edge.
 TEST_F(TableDoubleClickTest, ASnapNeverPushesALoosePiecePastTheTableEdge) {
     struct Case {
-        std::int32_t landX, landY;        // where 0 lands before it snaps to (60, 100)
-        std::int32_t offsetX, offsetY;    // 2's place relative to 0
-        std::int32_t expectX, expectY;    // where 2 ends
+        std::int32_t landX, landY;     // where 0 lands before it snaps to (60, 100)
+        std::int32_t offsetX, offsetY; // 2's place relative to 0
+        std::int32_t expectX, expectY; // where 2 ends
     } cases[] = {{45, 100, 315, 50, 360, 150}, {60, 85, 50, 175, 110, 260}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.landX << ", " << c.landY);

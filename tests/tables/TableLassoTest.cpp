@@ -37,7 +37,8 @@ TEST_F(TableLassoTest, TheNetCatchesTheLoosePiecesReachingMoreThanOneUnitIntoIt)
         QPoint from, to;
         std::vector<PieceIndex> caught;
     } cases[] = {
-        {{40, 40}, {150, 150}, {0}},  {{40, 40}, {400, 300}, {0, 1, 2}}, // never the joined pair
+        {{40, 40}, {150, 150}, {0}},
+        {{40, 40}, {400, 300}, {0, 1, 2}}, // never the joined pair
         // Drawn up, left or both, it catches what the same frame drawn
         // down and right catches.
         {{150, 150}, {40, 40}, {0}},

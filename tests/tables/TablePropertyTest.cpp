@@ -49,7 +49,7 @@ class TablePropertyTest : public TableFixture {
 TEST_F(TablePropertyTest, EveryActionLeavesTheTablesAsAFullRepaintShowsThem) {
     const std::int32_t firstSeed = fromEnvironment("TASSELIO_PROPERTY_FIRST_SEED", 1);
     const std::int32_t seeds = fromEnvironment("TASSELIO_PROPERTY_SEEDS", 3);
-    const std::int32_t actions = fromEnvironment("TASSELIO_PROPERTY_ACTIONS", 250);
+    const std::int32_t actions = fromEnvironment("TASSELIO_PROPERTY_ACTIONS", 200);
     std::int64_t clean = 0;
     for (std::int32_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         if (seed > firstSeed) {

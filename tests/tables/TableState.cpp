@@ -34,9 +34,10 @@ Bitmap fullRepaintOf(PuzzleModel& m, const TableWindow& table) {
         const PieceRecord& piece = m.pieces[p];
         const Rect box = m.pieceBox.translated(piece.x, piece.y);
         // A complete save holds the whole box, the others what is in view.
-        const Rect inView = piece.cacheComplete
-                                ? m.pieceBox
-                                : intersectRect(box, table.clientRect()).translated(-piece.x, -piece.y);
+        const Rect inView =
+            piece.cacheComplete
+                ? m.pieceBox
+                : intersectRect(box, table.clientRect()).translated(-piece.x, -piece.y);
         if (!piece.backgroundCache || inView.isEmpty()) continue;
         fillBitmap(under, m.tableColour);
         for (std::size_t j = 0; j < k; ++j) {

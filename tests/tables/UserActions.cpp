@@ -3,8 +3,8 @@
 #include "UserActions.h"
 
 #include "app/TForm1.h"
-#include "model/PuzzleModel.h"
 #include "containers/TForm5.h"
+#include "model/PuzzleModel.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 
