@@ -118,7 +118,12 @@ void TableWindow::RaiseOnScreen(std::int32_t p, bool showSelected) {
         covers.push_back(c);
         u = unionRect(u, boxOf(m, m.pieces[c]));
     }
-    if (covers.empty()) return;
+    if (covers.empty()) {
+        // The covers lie wholly out of view; there they come to lie under p,
+        // which its save does not hold.
+        if (!m.pieces[p].coverList.values.empty()) limitSaveToView(p);
+        return;
+    }
     std::sort(covers.begin(), covers.end());
     const auto covering = [&](std::int32_t c) {
         return std::binary_search(covers.begin(), covers.end(), c);

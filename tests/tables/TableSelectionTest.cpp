@@ -1,5 +1,6 @@
 // Selecting every loose piece of a table and deselecting them all.
 #include "TableFixture.h"
+#include "TableState.h"
 
 #include "app/TForm1.h"
 
@@ -68,7 +69,8 @@ TEST_F(TableSelectionTest, DeselectAllShowsEveryPieceInItsNormalLookAgain) {
 }
 
 // A loose piece lying under the joined pair: its new look must stay under
-// the pair whatever selects or deselects it.
+// the pair whatever selects or deselects it, and the pair's saves must hold
+// it, or the next move of the pair puts the old look back.
 TEST_F(TableSelectionTest, NewLooksNeverShowOverThePiecesCoveringThem) {
     place(mainTable(), 5, 130, 140);
     for (std::int32_t p : {2, 3}) {
@@ -89,9 +91,11 @@ TEST_F(TableSelectionTest, NewLooksNeverShowOverThePiecesCoveringThem) {
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         steps[i]();
-        EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable()))) << "step " << i;
+        EXPECT_TRUE(showsItsState(model(), mainTable())) << "step " << i;
     }
     EXPECT_EQ(piece(5).selected, 0);
+    drag(mainTable(), centreOf(3), {{350, 260}});
+    EXPECT_TRUE(showsItsState(model(), mainTable())) << "the cover moved away";
 }
 
 // Selecting a group raises its covered members and shows them in stacking
