@@ -71,6 +71,8 @@ TForm7::TForm7(AppContext& app, const QString& soundFolder)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(splashMilliseconds);
+    // A coarse timer may fire up to 5 % early or late; the splash lasts five seconds.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TForm7::Timer1Timer);
 
     FormCreate(app, soundFolder);

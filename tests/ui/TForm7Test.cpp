@@ -70,6 +70,7 @@ TEST_F(TForm7Test, ClosesWithResultOneOnlyWhenItsTimerFires) {
     TForm7 splash(app, QString());
     EXPECT_TRUE(splash.Timer1->isActive());
     EXPECT_EQ(splash.Timer1->interval(), 5000);
+    EXPECT_EQ(splash.Timer1->timerType(), Qt::PreciseTimer); // a coarse one strays by 5 %
     bool openAfterClickAndEscape = false;
     QTimer::singleShot(0, &splash, [&] {
         QTest::mouseClick(splash.Image1, Qt::LeftButton);
