@@ -225,16 +225,9 @@ void TAutocomposizione::OkClick() {
             message(WizardMessage::tooManyPieces);
             return;
         }
-        auto picture = std::make_unique<Bitmap>(0, 0, sourcePicture.pixelFormat());
-        if (sourcePicture.pixelFormat() == PixelFormat::Bits4 ||
-            sourcePicture.pixelFormat() == PixelFormat::Bits8)
-            picture->palette = sourcePicture.palette;
         m.selectionWidth = m.pieceSize * m.nx;
         m.selectionHeight = m.pieceSize * m.ny;
-        picture->setSize(m.selectionWidth, m.selectionHeight);
-        picture->canvas.copyMode = CopyMode::SourceCopy;
-        drawBitmap(*picture, m.pictureOffsetX, m.pictureOffsetY, sourcePicture);
-        m.puzzlePicture = std::move(picture);
+        m.cutPuzzlePicture(std::move(sourcePicture));
     }
     accept();
 }

@@ -143,17 +143,6 @@ void failLoad(AppContext& app, const QString& detail) {
     say(app, text, MessageIcon::Information);
 }
 
-// The part of the picture the puzzle shows, as the wizard cuts it.
-std::unique_ptr<Bitmap> cutPicture(const Bitmap& source, const PuzzleModel& m) {
-    auto picture = std::make_unique<Bitmap>(0, 0, source.pixelFormat());
-    if (source.pixelFormat() == PixelFormat::Bits4 || source.pixelFormat() == PixelFormat::Bits8)
-        picture->palette = source.palette;
-    picture->setSize(m.selectionWidth, m.selectionHeight);
-    picture->canvas.copyMode = CopyMode::SourceCopy;
-    drawBitmap(*picture, m.pictureOffsetX, m.pictureOffsetY, source);
-    return picture;
-}
-
 void restorePiece(PieceRecord& record, const SavedPiece& saved) {
     for (std::size_t s = 0; s < 4; ++s) {
         record.edges[s] = std::int8_t(saved.edges[s]);
@@ -219,7 +208,7 @@ void restoreContainers(AppContext& app, const PuzzleFileContents& c) {
     manager.showNote();
 }
 
-void restorePuzzle(AppContext& app, const PuzzleFileContents& c, const Bitmap& source,
+void restorePuzzle(AppContext& app, const PuzzleFileContents& c, Bitmap&& source,
                    Reader reader) {
     TForm1& form1 = *app.form1;
     PuzzleModel& m = form1.model;
@@ -240,7 +229,7 @@ void restorePuzzle(AppContext& app, const PuzzleFileContents& c, const Bitmap& s
     m.pictureOffsetY = c.pictureOffsetY;
     m.selectionWidth = c.selectionWidth;
     m.selectionHeight = c.selectionHeight;
-    m.puzzlePicture = cutPicture(source, m);
+    m.cutPuzzlePicture(std::move(source)); // the part of the picture the puzzle shows
     m.pictureLoaded = 1;
 
     restoreTables(app, c);
@@ -284,10 +273,10 @@ void loadPuzzleFile(AppContext& app, Reader reader) {
     }
     try {
         QString pictureWhy;
-        const std::optional<Picture> source = readPicture(picturePath, &pictureWhy);
+        std::optional<Picture> source = readPicture(picturePath, &pictureWhy);
         if (!source || source->bitmap.isEmpty())
             return failLoad(app, QString::fromUtf8(unreadablePicture).arg(picturePath, pictureWhy));
-        restorePuzzle(app, *contents, source->bitmap, reader);
+        restorePuzzle(app, *contents, std::move(source->bitmap), reader);
     } catch (const std::bad_alloc&) {
         return failLoad(app, QString());
     }

@@ -1,5 +1,8 @@
-// Creation and release of the per-puzzle drawing bitmaps.
+// Creation and release of the per-puzzle drawing bitmaps; the cut of the
+// puzzle's picture.
 #include "PuzzleModel.h"
+
+#include "platform/raster/Canvas.h"
 
 namespace tasselio {
 
@@ -19,6 +22,29 @@ void PuzzleModel::releasePuzzleBitmaps() {
     rotationWork.reset();
     tableWork1.reset();
     tableWork2.reset();
+}
+
+void PuzzleModel::cutPuzzlePicture(Bitmap&& source) {
+    const Rect selection =
+        Rect{0, 0, selectionWidth, selectionHeight}.translated(-pictureOffsetX, -pictureOffsetY);
+    const bool indexed =
+        source.pixelFormat() == PixelFormat::Bits4 || source.pixelFormat() == PixelFormat::Bits8;
+    if (!selection.isEmpty() && intersectRect(selection, source.bounds()) == selection) {
+        source.crop(selection);
+        if (!indexed) source.palette.clear();
+        source.canvas = CanvasState{};
+        source.changed = {};
+        puzzlePicture = std::make_unique<Bitmap>(std::move(source));
+    } else {
+        auto picture = std::make_unique<Bitmap>(0, 0, source.pixelFormat());
+        if (indexed) picture->palette = source.palette;
+        picture->setSize(selectionWidth, selectionHeight);
+        picture->canvas.copyMode = CopyMode::SourceCopy;
+        drawBitmap(*picture, pictureOffsetX, pictureOffsetY, source);
+        puzzlePicture = std::move(picture);
+        source = Bitmap();
+    }
+    puzzlePicture->canvas.copyMode = CopyMode::SourceCopy;
 }
 
 } // namespace tasselio

@@ -70,6 +70,11 @@ struct PuzzleModel : PuzzleGeometry {
     // and the two table work areas, as a new or loaded puzzle needs them.
     void createPuzzleBitmaps(PixelFormat pieceImageFormat);
     void releasePuzzleBitmaps();
+    // puzzlePicture becomes the selection (selectionWidth x selectionHeight)
+    // of source drawn at the picture offset, white where source does not
+    // reach. A selection inside source is cut from source's own pixels, so
+    // the picture is never held twice; source is used up either way.
+    void cutPuzzlePicture(Bitmap&& source);
 };
 
 } // namespace tasselio

@@ -381,8 +381,9 @@ TEST_F(WizardTest, ASixteenColourPictureKeepsItsPaletteInThePuzzlePicture) {
     ASSERT_TRUE(model().puzzlePicture);
     EXPECT_EQ(model().puzzlePicture->pixelFormat(), PixelFormat::Bits4);
     ASSERT_EQ(model().puzzlePicture->palette.size(), 16u);
-    EXPECT_EQ(model().puzzlePicture->palette, w.sourcePicture.palette);
+    EXPECT_EQ(model().puzzlePicture->palette[0], rgb(0, 0, 255));
     EXPECT_EQ(model().puzzlePicture->palette[15], rgb(240, 240, 255));
+    EXPECT_TRUE(w.sourcePicture.isEmpty()); // the cut took its pixels: never held twice
     EXPECT_EQ(model().puzzlePicture->pixel(10, 10), rgb(48, 48, 255));
 }
 

@@ -219,19 +219,39 @@ const DecodeCase decodeCases[] = {
      {{red, peach}}},
 };
 
+// The file reader takes its bytes a row at a time; it must give what the
+// reader of a whole file in memory gives.
+std::optional<Bitmap> readThroughFile(const Bytes& bytes, std::string* error) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("picture.bmp").toStdString();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return readBmpFile(path, error);
+}
+
+using Reader = std::optional<Bitmap> (*)(const Bytes&, std::string*);
+std::optional<Bitmap> readInMemory(const Bytes& bytes, std::string* error) {
+    return readBmp(bytes, error);
+}
+constexpr std::pair<const char*, Reader> readers[] = {{"memory", readInMemory},
+                                                      {"file", readThroughFile}};
+
 class BmpDecode : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(BmpDecode, GivesThePixelsFormatAndPalette) {
     const DecodeCase& c = GetParam();
-    std::string error;
-    const auto bitmap = readBmp(c.file.bytes(), &error);
-    ASSERT_TRUE(bitmap) << error;
-    EXPECT_EQ(bitmap->pixelFormat(), c.format);
-    EXPECT_EQ(coloursOf(*bitmap), c.expected);
-    EXPECT_EQ(bitmap->palette, c.palette);
-    for (std::int32_t y = 0; y < bitmap->height(); ++y)
-        for (std::int32_t x = 0; x < bitmap->width(); ++x)
-            EXPECT_EQ(bitmap->row(y)[x] >> 24, 0xFFu) << "pixel " << x << "," << y;
+    for (const auto& [readerName, read] : readers) {
+        SCOPED_TRACE(readerName);
+        std::string error;
+        const auto bitmap = read(c.file.bytes(), &error);
+        ASSERT_TRUE(bitmap) << error;
+        EXPECT_EQ(bitmap->pixelFormat(), c.format);
+        EXPECT_EQ(coloursOf(*bitmap), c.expected);
+        EXPECT_EQ(bitmap->palette, c.palette);
+        for (std::int32_t y = 0; y < bitmap->height(); ++y)
+            for (std::int32_t x = 0; x < bitmap->width(); ++x)
+                EXPECT_EQ(bitmap->row(y)[x] >> 24, 0xFFu) << "pixel " << x << "," << y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, BmpDecode, testing::ValuesIn(decodeCases),
@@ -260,9 +280,26 @@ TEST(BmpReader, AcceptsALastRowWithoutItsPadding) {
                            .pixels = packRows24({{red, red, red}, {blue, blue, blue}})}
                       .bytes();
     bytes.resize(bytes.size() - 3);
-    const auto bitmap = readBmp(bytes);
-    ASSERT_TRUE(bitmap);
-    EXPECT_EQ(bitmap->pixel(2, 0), blue);
+    for (const auto& [readerName, read] : readers) {
+        const auto bitmap = read(bytes, nullptr);
+        ASSERT_TRUE(bitmap) << readerName;
+        EXPECT_EQ(bitmap->pixel(2, 0), blue) << readerName;
+    }
+}
+
+// Beyond the part of the file read with the headers.
+TEST(BmpReader, FindsPixelsFarAfterTheHeaders) {
+    const Bytes bytes = BmpCraft{.width = 2,
+                                 .height = 2,
+                                 .pixels = packRows24({{red, green}, {blue, peach}}),
+                                 .pixelOffset = 6000}
+                            .bytes();
+    for (const auto& [readerName, read] : readers) {
+        std::string error;
+        const auto bitmap = read(bytes, &error);
+        ASSERT_TRUE(bitmap) << readerName << ": " << error;
+        EXPECT_EQ(coloursOf(*bitmap), (Rows{{blue, peach}, {red, green}})) << readerName;
+    }
 }
 
 // ---- Damaged files ----
@@ -411,10 +448,13 @@ class BmpDamaged : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(BmpDamaged, IsRefusedWithItsReason) {
     const DamagedCase& c = GetParam();
-    std::string error;
-    const auto bitmap = readExactCopy(c.bytes, &error);
-    EXPECT_FALSE(bitmap);
-    EXPECT_EQ(error, c.reason);
+    for (const auto& [readerName, read] :
+         {std::pair<const char*, Reader>{"memory", readExactCopy}, readers[1]}) {
+        std::string error;
+        const auto bitmap = read(c.bytes, &error);
+        EXPECT_FALSE(bitmap) << readerName;
+        EXPECT_EQ(error, c.reason) << readerName;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BmpDamaged, testing::ValuesIn(damagedCases()),

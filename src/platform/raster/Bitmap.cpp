@@ -2,6 +2,7 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tasselio {
 
@@ -9,15 +10,32 @@ Bitmap::Bitmap(std::int32_t width, std::int32_t height, PixelFormat format) : fo
     setSize(width, height);
 }
 
+Bitmap::Bitmap(std::int32_t width, std::int32_t height, PixelFormat format, Uninitialised)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
+    pixels_.resize(std::size_t(width_) * std::size_t(height_));
+}
+
 void Bitmap::setSize(std::int32_t width, std::int32_t height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) return;
-    std::vector<Pixel> resized(std::size_t(width) * std::size_t(height), whitePixel);
+    std::vector<Pixel, PixelAllocator> resized(std::size_t(width) * std::size_t(height), whitePixel);
     const std::int32_t keepW = std::min(width, width_), keepH = std::min(height, height_);
     for (std::int32_t y = 0; y < keepH; ++y)
         std::copy_n(row(y), keepW, resized.data() + std::size_t(y) * std::size_t(width));
     pixels_ = std::move(resized);
+    width_ = width;
+    height_ = height;
+}
+
+// Each kept row moves to an address no later than its own, so the rows are
+// moved in order, each with a copy that allows overlap.
+void Bitmap::crop(const Rect& r) {
+    const std::int32_t width = r.width(), height = r.height();
+    for (std::int32_t y = 0; y < height; ++y)
+        std::memmove(pixels_.data() + std::size_t(y) * std::size_t(width),
+                     row(r.top + y) + r.left, std::size_t(width) * sizeof(Pixel));
+    pixels_.resize(std::size_t(width) * std::size_t(height));
     width_ = width;
     height_ = height;
 }

@@ -8,9 +8,16 @@
 #include "Rect.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace tasselio {
+
+// Asks a new bitmap to leave its pixels as they come, for a maker that
+// writes every one of them anyway (a decoder, a crop).
+struct Uninitialised {};
+constexpr Uninitialised uninitialised{};
 
 enum class PixelFormat : std::uint8_t {
     Bits1 = 1,
@@ -58,6 +65,21 @@ class Bitmap {
   public:
     Bitmap() = default;
     Bitmap(std::int32_t width, std::int32_t height, PixelFormat format = displayPixelFormat);
+    Bitmap(std::int32_t width, std::int32_t height, PixelFormat format, Uninitialised);
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    // What a bitmap is moved from is left empty, not a size without pixels.
+    Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
+    Bitmap& operator=(Bitmap&& other) noexcept {
+        palette = std::move(other.palette);
+        canvas = other.canvas;
+        changed = other.changed;
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        format_ = other.format_;
+        pixels_ = std::exchange(other.pixels_, {});
+        return *this;
+    }
 
     std::int32_t width() const { return width_; }
     std::int32_t height() const { return height_; }
@@ -70,6 +92,9 @@ class Bitmap {
 
     // New size; the part both sizes share keeps its pixels, new area is white.
     void setSize(std::int32_t width, std::int32_t height);
+    // Keeps only the part r, which must lie inside the bitmap, as the whole
+    // bitmap. Done in place, so a big picture is never held twice.
+    void crop(const Rect& r);
 
     Pixel* row(std::int32_t y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
     const Pixel* row(std::int32_t y) const {
@@ -93,7 +118,17 @@ class Bitmap {
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     PixelFormat format_ = displayPixelFormat;
-    std::vector<Pixel> pixels_;
+    // Growing the vector without a value leaves the new pixels unset.
+    struct PixelAllocator : std::allocator<Pixel> {
+        template <class U> struct rebind {
+            using other = PixelAllocator;
+        };
+        template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
+        template <class U, class... Args> void construct(U* at, Args&&... args) {
+            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+        }
+    };
+    std::vector<Pixel, PixelAllocator> pixels_;
 };
 
 } // namespace tasselio

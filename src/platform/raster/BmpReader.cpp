@@ -158,8 +158,11 @@ std::optional<Refusal> checkSize(const Layout& layout) {
     return std::nullopt;
 }
 
-// Places the palette after the headers and checks that it ends before the pixels.
-std::optional<Refusal> locatePalette(Bytes data, Layout& layout, std::uint64_t headersEnd) {
+// Places the palette after the headers and checks that it ends before the
+// pixels. data holds at least the headers and the palette; fileSize is the
+// size of the whole file.
+std::optional<Refusal> locatePalette(Bytes data, std::uint64_t fileSize, Layout& layout,
+                                     std::uint64_t headersEnd) {
     if (layout.bits > 8) {
         layout.paletteCount = 0; // a palette next to true-colour pixels is only a hint
     } else {
@@ -170,8 +173,7 @@ std::optional<Refusal> locatePalette(Bytes data, Layout& layout, std::uint64_t h
     const std::uint64_t paletteEnd = headersEnd + layout.paletteCount * layout.paletteEntryBytes;
     if (paletteEnd > data.size()) return Refusal{"tavolozza incompleta"};
     if (layout.pixelsAt < paletteEnd) return Refusal{"posizione dei pixel non valida"};
-    if (layout.pixelsAt >= data.size())
-        return Refusal{"posizione dei pixel oltre la fine del file"};
+    if (layout.pixelsAt >= fileSize) return Refusal{"posizione dei pixel oltre la fine del file"};
     return std::nullopt;
 }
 
@@ -239,20 +241,27 @@ std::uint64_t strideOf(const Layout& layout) {
     return (std::uint64_t(layout.width) * layout.bits + 31) / 32 * 4;
 }
 
+std::uint64_t rowBytesOf(const Layout& layout) {
+    return (std::uint64_t(layout.width) * layout.bits + 7) / 8;
+}
+
 // Checked before the picture is allocated, so a small file cannot make a huge
 // one. The last row may lack its padding; every pixel must be there.
-std::optional<Refusal> checkUncompressedFits(Bytes data, const Layout& layout) {
-    const std::uint64_t rowBytes = (std::uint64_t(layout.width) * layout.bits + 7) / 8;
-    const std::uint64_t needed = strideOf(layout) * std::uint64_t(layout.height - 1) + rowBytes;
-    if (needed > data.size() - layout.pixelsAt) return Refusal{"dati dei pixel incompleti"};
+std::optional<Refusal> checkUncompressedFits(std::uint64_t fileSize, const Layout& layout) {
+    const std::uint64_t needed =
+        strideOf(layout) * std::uint64_t(layout.height - 1) + rowBytesOf(layout);
+    if (needed > fileSize - layout.pixelsAt) return Refusal{"dati dei pixel incompleti"};
     return std::nullopt;
 }
 
-void decodeUncompressed(Bytes data, const Layout& layout, const PaletteTable& table,
-                        Bitmap& bitmap) {
-    const std::uint64_t stride = strideOf(layout);
+// rowAt(r) gives the bytes of the r-th row as stored, or null when they
+// cannot be read.
+template <class RowAt>
+std::optional<Refusal> decodeUncompressed(const Layout& layout, const PaletteTable& table,
+                                          Bitmap& bitmap, RowAt&& rowAt) {
     for (std::int64_t r = 0; r < layout.height; ++r) {
-        const std::uint8_t* src = data.data() + layout.pixelsAt + std::uint64_t(r) * stride;
+        const std::uint8_t* src = rowAt(r);
+        if (!src) return Refusal{"errore di lettura del file"};
         Pixel* out = bitmap.row(std::int32_t(layout.topDown ? r : layout.height - 1 - r));
         if (layout.bits <= 8)
             decodeIndexedRow(src, layout.width, layout.bits, table, out);
@@ -261,6 +270,7 @@ void decodeUncompressed(Bytes data, const Layout& layout, const PaletteTable& ta
         else
             decodeTrueColourRow(src, layout.width, layout.bits, out);
     }
+    return std::nullopt;
 }
 
 // Run-length data (8 or 4 bits per index). Pixels the runs skip keep palette
@@ -356,31 +366,65 @@ std::optional<Bitmap> refuse(std::string* error, Refusal refusal) {
     return std::nullopt;
 }
 
+// What the headers and the palette say, checked against the size of the
+// file; head holds at least its first headLimit bytes (all of a shorter file).
+struct Picture {
+    Layout layout;
+    std::vector<Colour> palette;
+    PaletteTable table;
+    bool rle = false;
+};
+constexpr std::uint64_t headLimit = fileHeaderSize + 124 + 12 + 256 * 4;
+
+std::optional<Refusal> readPicture(Bytes head, std::uint64_t fileSize, Picture& picture) {
+    Layout& layout = picture.layout;
+    std::uint64_t headersEnd = 0;
+    if (auto refusal = readHeaders(head, layout, headersEnd)) return refusal;
+    if (auto refusal = checkSize(layout)) return refusal;
+    if (auto refusal = locatePalette(head, fileSize, layout, headersEnd)) return refusal;
+    if (auto refusal = makeChannels(layout)) return refusal;
+    picture.rle = layout.compression == biRle8 || layout.compression == biRle4;
+    if (!picture.rle)
+        if (auto refusal = checkUncompressedFits(fileSize, layout)) return refusal;
+    picture.palette = readPalette(head, layout);
+    picture.table = paletteTable(picture.palette);
+    return std::nullopt;
+}
+
+// Every pixel is written by the decoder, the run-length one included.
+Bitmap emptyPictureFor(const Layout& layout) {
+    return Bitmap(std::int32_t(layout.width), std::int32_t(layout.height),
+                  PixelFormat(layout.bits), uninitialised);
+}
+
+std::optional<Bitmap> finish(Picture& picture, Bitmap& bitmap) {
+    if (picture.layout.bits == 4 || picture.layout.bits == 8)
+        bitmap.palette = std::move(picture.palette);
+    return std::move(bitmap);
+}
+
 } // namespace
 
 std::optional<Bitmap> readBmp(Bytes data, std::string* error) {
-    Layout layout;
-    std::uint64_t headersEnd = 0;
-    if (auto refusal = readHeaders(data, layout, headersEnd)) return refuse(error, *refusal);
-    if (auto refusal = checkSize(layout)) return refuse(error, *refusal);
-    if (auto refusal = locatePalette(data, layout, headersEnd)) return refuse(error, *refusal);
-    if (auto refusal = makeChannels(layout)) return refuse(error, *refusal);
-    const bool rle = layout.compression == biRle8 || layout.compression == biRle4;
-    if (!rle)
-        if (auto refusal = checkUncompressedFits(data, layout)) return refuse(error, *refusal);
-
-    std::vector<Colour> palette = readPalette(data, layout);
-    const PaletteTable table = paletteTable(palette);
-    Bitmap bitmap(std::int32_t(layout.width), std::int32_t(layout.height),
-                  PixelFormat(layout.bits));
-    if (!rle)
-        decodeUncompressed(data, layout, table, bitmap);
-    else if (auto refusal = RleDecoder(data.subspan(layout.pixelsAt), layout, table, bitmap).run())
-        return refuse(error, *refusal);
-    if (layout.bits == 4 || layout.bits == 8) bitmap.palette = std::move(palette);
-    return bitmap;
+    Picture picture;
+    if (auto refusal = readPicture(data, data.size(), picture)) return refuse(error, *refusal);
+    const Layout& layout = picture.layout;
+    Bitmap bitmap = emptyPictureFor(layout);
+    std::optional<Refusal> refusal;
+    if (picture.rle) {
+        refusal = RleDecoder(data.subspan(layout.pixelsAt), layout, picture.table, bitmap).run();
+    } else {
+        const std::uint64_t stride = strideOf(layout);
+        refusal = decodeUncompressed(layout, picture.table, bitmap, [&](std::int64_t r) {
+            return data.data() + layout.pixelsAt + std::uint64_t(r) * stride;
+        });
+    }
+    if (refusal) return refuse(error, *refusal);
+    return finish(picture, bitmap);
 }
 
+// The file is read a row at a time, so only the decoded picture is held;
+// run-length data, being compressed, is read whole.
 std::optional<Bitmap> readBmpFile(const std::string& path, std::string* error) {
     std::error_code failed;
     const std::uintmax_t size = std::filesystem::file_size(path, failed);
@@ -388,10 +432,35 @@ std::optional<Bitmap> readBmpFile(const std::string& path, std::string* error) {
     if (size > maxFileBytes) return refuse(error, {"file troppo grande"});
     std::ifstream in(path, std::ios::binary);
     if (!in) return refuse(error, {"impossibile aprire il file"});
-    std::vector<std::uint8_t> bytes(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
+    std::vector<std::uint8_t> bytes(std::min<std::uint64_t>(size, headLimit));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
         return refuse(error, {"errore di lettura del file"});
-    return readBmp(bytes, error);
+
+    Picture picture;
+    if (auto refusal = readPicture(bytes, size, picture)) return refuse(error, *refusal);
+    const Layout& layout = picture.layout;
+    if (!in.seekg(std::streamoff(layout.pixelsAt)))
+        return refuse(error, {"errore di lettura del file"});
+    Bitmap bitmap = emptyPictureFor(layout);
+    std::optional<Refusal> refusal;
+    if (picture.rle) {
+        bytes.resize(size - layout.pixelsAt);
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+            return refuse(error, {"errore di lettura del file"});
+        refusal = RleDecoder(bytes, layout, picture.table, bitmap).run();
+    } else {
+        // The last row may end the file without its padding.
+        const std::uint64_t stride = strideOf(layout), last = rowBytesOf(layout);
+        bytes.resize(stride);
+        refusal = decodeUncompressed(layout, picture.table, bitmap, [&](std::int64_t r) {
+            const std::uint64_t wanted = r + 1 < layout.height ? stride : last;
+            const bool read = bool(in.read(reinterpret_cast<char*>(bytes.data()),
+                                           std::streamsize(wanted)));
+            return read ? bytes.data() : nullptr;
+        });
+    }
+    if (refusal) return refuse(error, *refusal);
+    return finish(picture, bitmap);
 }
 
 } // namespace tasselio
