@@ -25,7 +25,7 @@ bool isBorderPiece(const PieceRecord& piece) {
 } // namespace
 
 // Anywhere over the whole scrollable area (its top-left part when d is 4),
-// not only over the part in view.
+// not only over the part in view. The caller finishes the table's placing.
 void TForm5::placeAtRandom(TableWindow& table, std::int32_t p, std::int32_t d) {
     PuzzleModel& model = app.form1->model;
     PieceRecord& piece = model.pieces[p];
@@ -33,7 +33,7 @@ void TForm5::placeAtRandom(TableWindow& table, std::int32_t p, std::int32_t d) {
     const std::int32_t spanY = std::max(0, table.extentHeight / d - model.sizeUnit6);
     piece.x = randomBelow(model.random, spanX) - table.horizontalPosition();
     piece.y = randomBelow(model.random, spanY) - table.verticalPosition();
-    table.PlacePieceOnTable(p, false, false);
+    table.layPieceOnTable(p, false, false);
 }
 
 void TForm5::dropDepartedMembers(std::int32_t k) {
@@ -68,6 +68,7 @@ std::int32_t TForm5::exportWhere(TableWindow& table, std::int32_t d, Passes pass
         placeAtRandom(table, p, d);
         ++moved;
     }
+    table.finishPlacing();
     dropDepartedMembers(currentContainer);
     return moved;
 }
@@ -78,6 +79,7 @@ void TForm5::exportAll(TableWindow& table) {
     const std::vector<std::int32_t> order = container.browseOrder;
     for (std::int32_t p : order)
         placeAtRandom(table, p, 1);
+    table.finishPlacing();
     container.browseOrder.clear();
     container.browseOrder.shrink_to_fit();
     listClear(container.members);

@@ -172,15 +172,17 @@ void restoreTables(AppContext& app, const PuzzleFileContents& c) {
     // The support table is hidden, so its saves are built rather than taken.
     for (const SavedPiece& saved : c.supportPieces) {
         restorePiece(m.pieces[saved.index], saved);
-        support.PlacePieceOnTable(saved.index, true, true);
+        support.layPieceOnTable(saved.index, true, true);
     }
+    support.finishPlacing();
     if (c.mainPieces.empty()) return;
     main.show();
     main.repaintTable(); // the pieces are drawn over the fresh background
     for (const SavedPiece& saved : c.mainPieces) {
         restorePiece(m.pieces[saved.index], saved);
-        main.PlacePieceOnTable(saved.index, true, false);
+        main.layPieceOnTable(saved.index, true, false);
     }
+    main.finishPlacing();
 }
 
 void restoreContainers(AppContext& app, const PuzzleFileContents& c) {

@@ -25,6 +25,11 @@ constexpr const char* captionFormats[] = {
 } // namespace
 
 void TableWindow::PlacePieceOnTable(std::int32_t p, bool keepLinks, bool forceRebuild) {
+    layPieceOnTable(p, keepLinks, forceRebuild);
+    finishPlacing();
+}
+
+void TableWindow::layPieceOnTable(std::int32_t p, bool keepLinks, bool forceRebuild) {
     PieceRecord& piece = model().pieces[p];
     ClampIntoTable(p);
     DrawPieceFresh(p, forceRebuild);
@@ -36,6 +41,9 @@ void TableWindow::PlacePieceOnTable(std::int32_t p, bool keepLinks, bool forceRe
     if (!keepLinks) piece.links = {-1, -1, -1, -1};
     ++tablePieceCount;
     listAppend(tablePieces, PieceIndex(p));
+}
+
+void TableWindow::finishPlacing() {
     rebuildPieceOrder();
     TableCaption();
 }

@@ -97,6 +97,11 @@ class TableWindow : public QAbstractScrollArea {
 
     // Filling and emptying the table.
     void PlacePieceOnTable(std::int32_t p, bool keepLinks, bool forceRebuild);
+    // PlacePieceOnTable for many pieces at once: each laid with
+    // layPieceOnTable, then finishPlacing once rebuilds the order and sets the
+    // caption. Nothing is shown in between, so the player sees the same.
+    void layPieceOnTable(std::int32_t p, bool keepLinks, bool forceRebuild);
+    void finishPlacing();
     void MoveSelectionToContainer(std::int32_t k);
     void ResetTable();
     void TableCaption();

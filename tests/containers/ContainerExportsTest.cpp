@@ -61,6 +61,10 @@ TEST_P(AllPiecesExport, EveryPieceLandsInsideTheTableAndTheContainerEmpties) {
     EXPECT_TRUE(form5().Image1->pixmap().isNull());
     EXPECT_EQ(form5().Edit1->text(), "Contenitore vuoto");
     EXPECT_EQ(table.tablePieceCount, 500);
+    // Caption and drawing order are set once, after the last piece.
+    EXPECT_TRUE(table.windowTitle().endsWith(": contiene 500 pezzi")) << table.windowTitle().toStdString();
+    EXPECT_EQ(table.pieceOrder, std::vector<std::int32_t>(table.tablePieces.values.begin(),
+                                                          table.tablePieces.values.end()));
     for (std::int32_t p = 0; p < 500; ++p) {
         EXPECT_EQ(piece(p).place, GetParam().place);
         expectInside(p, table, extentWidth, extentHeight);
@@ -97,6 +101,8 @@ TEST_F(ContainerExportsTest, BorderExportMovesThePiecesWithAFlatSide) {
     EXPECT_EQ(container(0).cursor, 0);
     EXPECT_EQ(form5().Edit1->text(), "Contiene 6 pezzi");
     EXPECT_EQ(supportTable().tablePieceCount, 14);
+    EXPECT_TRUE(supportTable().windowTitle().endsWith(": contiene 14 pezzi"));
+    EXPECT_EQ(supportTable().pieceOrder.size(), 14u);
     for (std::int32_t p = 0; p < 20; ++p)
         EXPECT_EQ(piece(p).place, std::count(inner.begin(), inner.end(), p) ? 0 : 2) << p;
     EXPECT_TRUE(sound.played.empty());

@@ -141,6 +141,7 @@ TEST_F(PuzzleFileTest, AHandWrittenFileLoadsIntoEveryField) {
     EXPECT_EQ(piece(3).x, 200);
     EXPECT_EQ(piece(3).y, 150);
     EXPECT_EQ(mainTable().tablePieces.values, (std::vector<PieceIndex>{0, 1}));
+    EXPECT_EQ(mainTable().pieceOrder, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(piece(0).links, (std::array<std::int16_t, 4>{-1, -1, 1, -1}));
     EXPECT_EQ(piece(1).links, (std::array<std::int16_t, 4>{0, -1, -1, -1}));
     EXPECT_EQ(piece(1).x, 132);
