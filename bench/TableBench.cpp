@@ -1,7 +1,7 @@
 // Cost of the table window's work at full size: a full paint of a
 // 1920 x 1080 table under 5000 small pieces, one drag step of a large piece
-// among 5000, selecting all of them, and laying 5000 pieces on a table one
-// by one.
+// among 5000, selecting all of them, laying 5000 pieces on a table one by
+// one, and a mouse move through the real window, hovering and dragging.
 #include "BenchSupport.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
@@ -10,6 +10,8 @@
 #include "tables/TForm2.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -172,6 +174,56 @@ BENCHMARK(BM_PlaceAllPieces)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// A mouse event as the window system's events reach the window.
+void sendToWindow(QWindow* window, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                  Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, window->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
+}
+
+// A mouse move given to the table's window as the window system gives it,
+// then the paint it asks for, copied to the screen: with the left button held
+// on the top piece (a drag step) or without a button (hovering). The drag's
+// own cost is the difference of the two.
+void BM_MouseMoveThroughWindow(benchmark::State& state) {
+    const auto pieceSize = std::int16_t(state.range(0));
+    const bool dragging = state.range(1) != 0;
+    BenchProgram bench(std::int16_t(pieceSize / 4));
+    if (!bench.ok) return state.SkipWithError("no program");
+    bench.placeAll();
+    TForm2& table = bench.table();
+    table.repaintTable();
+    QApplication::processEvents();
+    QWindow* window = table.windowHandle();
+    const QPoint viewportAt = table.viewport()->mapTo(&table, QPoint(0, 0));
+    const PuzzleModel& m = bench.model();
+    const PieceRecord& top = m.pieces[table.tablePieces.values.back()];
+    const QPoint grip = viewportAt + QPoint(top.x + 3 * m.sizeUnit, top.y + 3 * m.sizeUnit);
+    table.readyForPress = 1;
+    const Qt::MouseButtons held = dragging ? Qt::LeftButton : Qt::NoButton;
+    if (dragging) sendToWindow(window, QEvent::MouseButtonPress, grip, Qt::LeftButton, held);
+    if (dragging && !table.singleDragActive) return state.SkipWithError("no drag");
+    const std::int32_t startX = top.x;
+    std::int32_t step = 1;
+    for (auto _ : state) {
+        sendToWindow(window, QEvent::MouseMove, grip + QPoint(step, step), Qt::NoButton, held);
+        QApplication::processEvents();
+        step = step == 1 ? 2 : 1;
+    }
+    if (dragging && top.x == startX) state.SkipWithError("the piece did not move");
+    if (dragging)
+        sendToWindow(window, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+}
+BENCHMARK(BM_MouseMoveThroughWindow)
+    ->ArgNames({"piece", "drag"})
+    ->Args({32, 0})
+    ->Args({32, 1})
+    ->Args({80, 0})
+    ->Args({80, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 } // namespace tasselio

@@ -272,6 +272,7 @@ void TForm1::buildToolBars() {
         button->setObjectName(design.name);
         button->setText(QString::fromUtf8(design.caption));
         button->setStyleSheet("QToolButton::menu-indicator { image: none; }");
+        relayHints(button); // the hints of its menu's items
         ToolBar1->addWidget(button);
     }
     qobject_cast<QHBoxLayout*>(ControlBar1->layout())->addStretch();

@@ -1,5 +1,6 @@
 // The quick-start window and the program-wide hint display. Hints travel as
-// Qt status tips: the window watches them for the whole application.
+// Qt status tips; a filter on the widgets that carry them, and on nothing
+// else, brings them to the window, so no other event passes through it.
 #include "ui/TForm13.h"
 
 #include "app/AppContext.h"
@@ -8,7 +9,6 @@
 #include "platform/HelpContext.h"
 #include "platform/HelpViewer.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -57,7 +57,29 @@ QToolButton* bigButton(const char* name, const QString& icon, const QString& hin
     return button;
 }
 
+// Hands the status tips of the widgets it watches to the quick-start window.
+class HintRelay : public QObject {
+  public:
+    TForm13* display = nullptr;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::StatusTip && display)
+            display->DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return false;
+    }
+};
+
+HintRelay& hintRelay() {
+    static HintRelay relay;
+    return relay;
+}
+
 } // namespace
+
+void relayHints(QWidget* widget) {
+    widget->installEventFilter(&hintRelay());
+}
 
 QString hintShortPart(const QString& hint) {
     return hint.section('|', 0, 0);
@@ -71,6 +93,7 @@ QString hintLongPart(const QString& hint) {
 void setHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hintShortPart(hint));
     widget->setStatusTip(hint);
+    relayHints(widget);
 }
 
 void setIconButtonHint(QAbstractButton* button, const QString& hint) {
@@ -159,13 +182,11 @@ void TForm13::buildLayout() {
 }
 
 void TForm13::FormCreate() {
-    qApp->installEventFilter(this);
+    hintRelay().display = this;
 }
 
-bool TForm13::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::StatusTip)
-        DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
-    return QDialog::eventFilter(watched, event);
+TForm13::~TForm13() {
+    if (hintRelay().display == this) hintRelay().display = nullptr;
 }
 
 void TForm13::keyPressEvent(QKeyEvent* event) {

@@ -29,6 +29,10 @@ QString hintShortPart(const QString& hint);
 QString hintLongPart(const QString& hint);
 // The tool tip gets the short part, the status tip the whole hint.
 void setHint(QWidget* widget, const QString& hint);
+// The status tips that reach widget go on to the quick-start window: set by
+// setHint, and for a widget that receives the hints of others (the button a
+// menu drops from receives those of the menu's items).
+void relayHints(QWidget* widget);
 // A button showing only an icon: the short part of its hint is also the name
 // a screen reader announces.
 void setIconButtonHint(QAbstractButton* button, const QString& hint);
@@ -39,6 +43,7 @@ class TForm13 : public QDialog {
     // From here on, the status tips of every widget of the program reach
     // DisplayHint. Not shown until the main window shows it.
     TForm13(AppContext& app, PuzzleModel& model);
+    ~TForm13() override;
 
     void DisplayHint(const QString& hint);
     void ToolButton1Click();
@@ -68,7 +73,6 @@ class TForm13 : public QDialog {
     void dismiss();
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Return presses the focused button rather than the default one (help).
     void keyPressEvent(QKeyEvent* event) override;
     // The close box and Escape both end here: the window stays away for the

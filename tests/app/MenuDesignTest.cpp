@@ -1,6 +1,8 @@
 // The main window's menus, caption buttons and icon tool bars as the program
 // presents them at start-up, and the puzzle-command group.
 #include "ProgramFixture.h"
+#include "ModalDriver.h"
+#include "ui/TForm13.h"
 
 #include <QAction>
 #include <QFrame>
@@ -9,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -181,6 +185,29 @@ TEST_F(MenuDesignTest, EveryCaptionHasAMnemonicOfItsOwnInItsMenu) {
 
 TEST_F(MenuDesignTest, SelMenuCarriesItsHint) {
     EXPECT_EQ(form1().Sel1->menuAction()->toolTip(), "Seleziona/Deseleziona pezzi");
+}
+
+// The hints of the main window travel to the quick-start window's bar: a
+// tool button's long part, and the empty tip of a dropped menu's item,
+// which clears the bar.
+TEST_F(MenuDesignTest, HintsReachTheQuickStartBar) {
+    form1().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1()));
+    QStatusBar& bar = *app().form13->StatusBar1;
+    QTest::mouseMove(form1().ToolButton3);
+    EXPECT_EQ(bar.currentMessage(), hintLongPart(form1().ToolButton3->statusTip()));
+    ASSERT_FALSE(bar.currentMessage().isEmpty());
+
+    auto* fileButton =
+        qobject_cast<QToolButton*>(form1().ToolBar1->widgetForAction(form1().ToolBar1->actions()[0]));
+    ASSERT_NE(fileButton, nullptr);
+    QString shownOverItem = "unchanged";
+    whenMenuDrops([&](QMenu& menu) {
+        QTest::mouseMove(&menu, menu.actionGeometry(menu.actions().constFirst()).center());
+        shownOverItem = bar.currentMessage();
+    });
+    fileButton->showMenu();
+    EXPECT_EQ(shownOverItem, "");
 }
 
 TEST_F(MenuDesignTest, CaptionButtonsDropDownTheMenus) {
