@@ -86,13 +86,16 @@ void copySampled(Bitmap& dst, const Bitmap& src, const AxisMap& cols, const Axis
     }
 }
 
-// Rows of two different bitmaps never overlap, which lets these loops vectorise;
-// kept out of line because the vectoriser gives up on them once inlined.
-template <class Op>
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
-applyRow(Pixel* __restrict d, const Pixel* __restrict s, std::int32_t n) {
+// The pixel loops that run for every piece drawn are built twice, for AVX2
+// and for the baseline, and the processor picks one when the program loads.
+// Compilers build so only plain functions, never templates, so these take
+// the copy mode as a value and choose their loop once, outside it. Rows of
+// two different bitmaps never overlap, which lets the loops vectorise; they
+// stay out of line because the vectoriser gives up on them once inlined.
+[[gnu::target_clones("avx2", "default")]] void andRow(Pixel* __restrict d,
+                                                      const Pixel* __restrict s, std::int32_t n) {
     for (std::int32_t i = 0; i < n; ++i)
-        d[i] = Op::apply(s[i], d[i]);
+        d[i] &= s[i];
 }
 // Shrinking with black winning: the source rows of each destination row are
 // ANDed into one scratch row first (a vectorisable pass), then each
@@ -109,7 +112,7 @@ void copyCombined(Bitmap& dst, const Bitmap& src, const AxisMap& cols, const Axi
         const std::int32_t r0 = rows.first[y - rows.destBegin], r1 = rows.last[y - rows.destBegin];
         std::copy(src.row(r0) + spanBegin, src.row(r0) + spanEnd, scratch.data());
         for (std::int32_t sy = r0 + 1; sy < r1; ++sy)
-            applyRow<OpAnd>(scratch.data(), src.row(sy) + spanBegin, spanEnd - spanBegin);
+            andRow(scratch.data(), src.row(sy) + spanBegin, spanEnd - spanBegin);
         Pixel* d = dst.row(y) + cols.destBegin;
         for (std::int32_t i = 0; i < n; ++i) {
             Pixel block = acc[cols.first[i]];
@@ -125,9 +128,9 @@ void copyCombined(Bitmap& dst, const Bitmap& src, const AxisMap& cols, const Axi
 // s points at the source pixel that lands on d; strides are in pixels and a
 // mirrored axis walks the source backwards.
 template <class Op, bool MirrorX>
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
-copyBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
-          std::ptrdiff_t sStride, std::int32_t width, std::int32_t height) {
+[[gnu::always_inline]] inline void copyRows(Pixel* __restrict d, std::ptrdiff_t dStride,
+                                            const Pixel* __restrict s, std::ptrdiff_t sStride,
+                                            std::int32_t width, std::int32_t height) {
     for (std::int32_t y = 0; y < height; ++y, d += dStride, s += sStride) {
         if constexpr (MirrorX)
             for (std::int32_t i = 0; i < width; ++i)
@@ -136,6 +139,34 @@ copyBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s
             for (std::int32_t i = 0; i < width; ++i)
                 d[i] = Op::apply(s[i], d[i]);
     }
+}
+
+// Everything a clone calls is inlined into it, so that all of it gets the
+// clone's instructions.
+template <bool MirrorX>
+[[gnu::always_inline]] inline void
+copyRowsIn(CopyMode mode, Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
+           std::ptrdiff_t sStride, std::int32_t width, std::int32_t height) {
+    switch (mode) {
+    case CopyMode::SourceCopy:
+        return copyRows<OpCopy, MirrorX>(d, dStride, s, sStride, width, height);
+    case CopyMode::SourceAnd:
+        return copyRows<OpAnd, MirrorX>(d, dStride, s, sStride, width, height);
+    case CopyMode::SourcePaint:
+        return copyRows<OpPaint, MirrorX>(d, dStride, s, sStride, width, height);
+    case CopyMode::MergePaint:
+        return copyRows<OpMerge, MirrorX>(d, dStride, s, sStride, width, height);
+    }
+}
+
+[[gnu::target_clones("avx2", "default")]] void
+copyBlock(CopyMode mode, bool mirrorX, Pixel* __restrict d, std::ptrdiff_t dStride,
+          const Pixel* __restrict s, std::ptrdiff_t sStride, std::int32_t width,
+          std::int32_t height) {
+    if (mirrorX)
+        copyRowsIn<true>(mode, d, dStride, s, sStride, width, height);
+    else
+        copyRowsIn<false>(mode, d, dStride, s, sStride, width, height);
 }
 
 // Clips a one-to-one copy by both bitmaps and runs it.
@@ -164,12 +195,7 @@ void copyOneToOne(Bitmap& dst, const Rect& d, const Bitmap& src, const Rect& s, 
         dst.changed = unionRect(dst.changed, c);
         return;
     }
-    withOp(dst.canvas.copyMode, [&](auto op) {
-        if (mirrorX)
-            copyBlock<decltype(op), true>(to, dst.width(), from, sStride, c.width(), c.height());
-        else
-            copyBlock<decltype(op), false>(to, dst.width(), from, sStride, c.width(), c.height());
-    });
+    copyBlock(dst.canvas.copyMode, mirrorX, to, dst.width(), from, sStride, c.width(), c.height());
     dst.changed = unionRect(dst.changed, c);
 }
 
@@ -207,7 +233,7 @@ void copyRect(Bitmap& dst, const Rect& dstRect, const Bitmap& src, const Rect& s
 
 namespace {
 
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
+[[gnu::target_clones("avx2", "default")]] void
 maskedDrawBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict mask,
                 const Pixel* __restrict image, std::ptrdiff_t stride, std::int32_t width,
                 std::int32_t height) {
@@ -216,16 +242,26 @@ maskedDrawBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __rest
             d[i] = (d[i] & mask[i]) | ~image[i];
 }
 
-// A half turn walks the source backwards along both axes.
 template <bool HalfTurn>
-[[gnu::noinline, gnu::target_clones("avx2", "default")]] void
-maskedCaptureBlock(Pixel* __restrict save, const Pixel* __restrict mask, std::ptrdiff_t stride,
-                   const Pixel* __restrict source, std::ptrdiff_t sourceStride, std::int32_t width,
-                   std::int32_t height) {
+[[gnu::always_inline]] inline void
+captureRows(Pixel* __restrict save, const Pixel* __restrict mask, std::ptrdiff_t stride,
+            const Pixel* __restrict source, std::ptrdiff_t sourceStride, std::int32_t width,
+            std::int32_t height) {
     for (std::int32_t y = 0; y < height;
          ++y, save += stride, mask += stride, source += sourceStride)
         for (std::int32_t i = 0; i < width; ++i)
             save[i] = mask[i] | ~source[HalfTurn ? -i : i];
+}
+
+// A half turn walks the source backwards along both axes.
+[[gnu::target_clones("avx2", "default")]] void
+maskedCaptureBlock(bool halfTurn, Pixel* __restrict save, const Pixel* __restrict mask,
+                   std::ptrdiff_t stride, const Pixel* __restrict source,
+                   std::ptrdiff_t sourceStride, std::int32_t width, std::int32_t height) {
+    if (halfTurn)
+        captureRows<true>(save, mask, stride, source, sourceStride, width, height);
+    else
+        captureRows<false>(save, mask, stride, source, sourceStride, width, height);
 }
 
 // The part of a piece box that exists in every bitmap involved, with the box
@@ -272,9 +308,8 @@ void captureMasked(Bitmap& save, const Bitmap& mask, const Bitmap& source, std::
     }
     if (c.isEmpty()) return;
     const std::ptrdiff_t offset = std::ptrdiff_t(c.top) * mask.width() + c.left;
-    maskedCaptureBlock<false>(save.data() + offset, mask.data() + offset, mask.width(),
-                              source.row(c.top + y) + c.left + x, source.width(), c.width(),
-                              c.height());
+    maskedCaptureBlock(false, save.data() + offset, mask.data() + offset, mask.width(),
+                       source.row(c.top + y) + c.left + x, source.width(), c.width(), c.height());
     save.changed = unionRect(save.changed, c);
 }
 
@@ -284,9 +319,9 @@ bool captureMaskedHalfTurn(Bitmap& save, const Bitmap& mask, const Bitmap& sourc
     if (save.bounds() != box || from.width() != box.width() || from.height() != box.height() ||
         intersectRect(from, source.bounds()) != from)
         return false;
-    maskedCaptureBlock<true>(save.data(), mask.data(), mask.width(),
-                             source.row(from.bottom - 1) + from.right - 1, -source.width(),
-                             box.width(), box.height());
+    maskedCaptureBlock(true, save.data(), mask.data(), mask.width(),
+                       source.row(from.bottom - 1) + from.right - 1, -source.width(), box.width(),
+                       box.height());
     save.canvas.copyMode = CopyMode::SourceCopy;
     save.changed = unionRect(save.changed, box);
     return true;

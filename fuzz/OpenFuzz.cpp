@@ -1,0 +1,109 @@
+// The whole open command on the offscreen platform. The input is the puzzle
+// file; it lies in a folder with a small real picture that the seeds name,
+// so a file that parses goes on to cut the picture, fill the tables and the
+// containers and start the clock. Every message is answered with OK, every
+// question with No. A puzzle that loads must save to a file that reads again.
+#include "app/Startup.h"
+#include "app/TForm1.h"
+#include "io/PuzzleFile.h"
+#include "io/PuzzleFileFormat.h"
+#include "platform/Dialogs.h"
+#include "platform/raster/BmpWriter.h"
+#include "support/FakeInstallationKey.h"
+#include "support/ManualTickSource.h"
+#include "support/RecordingHelpViewer.h"
+#include "support/RecordingPrintTarget.h"
+#include "support/RecordingSoundPlayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace tasselio {
+namespace {
+
+class AnsweringDialogs : public Dialogs {
+  public:
+    Answer message(const QString&, const QString&, MessageIcon, MessageButtons buttons) override {
+        return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? Answer::Ok
+                                                                                    : Answer::No;
+    }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return puzzlePath; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
+    void printerSetup() override {}
+    bool confirmPrint() override { return false; }
+
+    QString puzzlePath;
+};
+
+// One started program for the whole run, as a user would open file after file.
+struct OpenHarness {
+    OpenHarness() {
+        if (!folder.isValid() || !QDir::setCurrent(folder.path())) std::abort();
+        if (!writeBmpFile("quadro.bmp", Bitmap(80, 72, PixelFormat::Bits24))) std::abort();
+        dialogs.puzzlePath = folder.filePath("puzzle.pzl");
+        program.state.showSplash = false;
+        if (!program.createWindows()) std::abort();
+        program.app.form1->show();
+        QApplication::processEvents();
+    }
+
+    void open(const std::uint8_t* data, std::size_t size) {
+        QFile file(dialogs.puzzlePath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+        file.close();
+        program.app.form1->openPuzzle();
+        QApplication::processEvents();
+        if (program.app.form1->model.pictureLoaded) saveAndCheck();
+    }
+
+    void saveAndCheck() {
+        PuzzleModel& model = program.app.form1->model;
+        model.puzzleFilePath = folder.filePath("salvato.pzl").toStdString();
+        if (!writePuzzleFile(program.app)) std::abort();
+        QFile saved(QString::fromStdString(model.puzzleFilePath));
+        if (!saved.open(QIODevice::ReadOnly)) std::abort();
+        const QByteArray text = saved.readAll();
+        std::string why;
+        if (!parsePuzzleFile(std::string_view(text.constData(), std::size_t(text.size())), &why)) {
+            std::fprintf(stderr, "a loaded puzzle saves to a file that is refused: %s\n",
+                         why.c_str());
+            std::abort();
+        }
+    }
+
+    QTemporaryDir folder;
+    AnsweringDialogs dialogs;
+    FakeInstallationKey key{"/opt/tasselio", "Tasselio"};
+    RecordingSoundPlayer sound;
+    ManualTickSource ticks;
+    RecordingHelpViewer help;
+    RecordingPrintTarget printer{4000, 6000};
+    Program program{Services{dialogs, key, sound, ticks, help, printer}, {}};
+};
+
+} // namespace
+} // namespace tasselio
+
+// The fuzzer's own options stay out of Qt's sight.
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char* name = (*argv)[0];
+    static QApplication application(argc, &name);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static tasselio::OpenHarness harness;
+    harness.open(data, size);
+    return 0;
+}
