@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace tasselio {
 namespace {
@@ -43,10 +45,27 @@ class AnsweringDialogs : public Dialogs {
     QString puzzlePath;
 };
 
+// The program works in its own folder, where it keeps its setting and finds
+// a picture named without a folder; the fuzzer names its files from where it
+// started, so it gets that back between inputs.
+class InFolder {
+  public:
+    explicit InFolder(const QString& path) : started_(QDir::currentPath()) {
+        if (!QDir::setCurrent(path)) std::abort();
+    }
+    ~InFolder() { QDir::setCurrent(started_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+  private:
+    QString started_;
+};
+
 // One started program for the whole run, as a user would open file after file.
 struct OpenHarness {
     OpenHarness() {
-        if (!folder.isValid() || !QDir::setCurrent(folder.path())) std::abort();
+        if (!folder.isValid()) std::abort();
+        InFolder in(folder.path());
         if (!writeBmpFile("quadro.bmp", Bitmap(80, 72, PixelFormat::Bits24))) std::abort();
         dialogs.puzzlePath = folder.filePath("puzzle.pzl");
         program.state.showSplash = false;
@@ -56,6 +75,7 @@ struct OpenHarness {
     }
 
     void open(const std::uint8_t* data, std::size_t size) {
+        InFolder in(folder.path());
         QFile file(dialogs.puzzlePath);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
         file.write(reinterpret_cast<const char*>(data), qint64(size));
@@ -93,17 +113,20 @@ struct OpenHarness {
 } // namespace
 } // namespace tasselio
 
-// The fuzzer's own options stay out of Qt's sight.
+// The fuzzer's own options stay out of Qt's sight. The application and the
+// program live until the process ends: the fuzzer leaves through exit(),
+// when Qt's own globals may already be gone.
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char* name = (*argv)[0];
-    static QApplication application(argc, &name);
+    static QApplication* application = new QApplication(argc, &name);
+    (void)application;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static tasselio::OpenHarness harness;
-    harness.open(data, size);
+    static tasselio::OpenHarness* harness = new tasselio::OpenHarness;
+    harness->open(data, size);
     return 0;
 }
