@@ -4,7 +4,8 @@
 // A run-length file of a few bytes may declare a picture of millions of
 // pixels that its end-of-bitmap code leaves blank: a valid file, which the
 // reader rightly fills. Such inputs would spend the fuzzer's time clearing
-// memory, so pictures declared beyond a small size are left out here.
+// memory, so pictures are left out here when they declare more pixels than
+// an uncompressed input of the fuzzer's usual 4 kB could hold.
 #include "platform/raster/BmpReader.h"
 #include "platform/raster/BmpWriter.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr std::int64_t maxDeclaredPixels = 1 << 18;
+constexpr std::int64_t maxDeclaredPixels = 4096 * 8; // at 1 bit per pixel
 
 std::int64_t le(const std::uint8_t* at, int bytes) {
     std::uint32_t value = 0;
