@@ -5,6 +5,7 @@
 // question with No. A puzzle that loads must save to a file that reads again.
 #include "app/Startup.h"
 #include "app/TForm1.h"
+#include "io/Configuration.h"
 #include "io/PuzzleFile.h"
 #include "io/PuzzleFileFormat.h"
 #include "platform/Dialogs.h"
@@ -66,6 +67,11 @@ struct OpenHarness {
     OpenHarness() {
         if (!folder.isValid()) std::abort();
         InFolder in(folder.path());
+        // The setting of this folder (no quick start), so none is written
+        // into the user's own configuration folder.
+        QFile setting(configurationFileName);
+        if (!setting.open(QIODevice::WriteOnly) || setting.write("0\r\n") != 3) std::abort();
+        setting.close();
         if (!writeBmpFile("quadro.bmp", Bitmap(80, 72, PixelFormat::Bits24))) std::abort();
         dialogs.puzzlePath = folder.filePath("puzzle.pzl");
         program.state.showSplash = false;
