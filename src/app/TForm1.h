@@ -23,6 +23,7 @@ class QToolButton;
 namespace tasselio {
 
 struct ProgramState;
+class Recovery;
 class TableWindow;
 
 // The images of ImageList1, in list order.
@@ -79,6 +80,7 @@ class TForm1 : public QWidget {
     AppContext& app;
     ProgramState& program; // values kept for the whole run
     PuzzleModel model;
+    Recovery* recovery = nullptr; // autosave and recovery, made with the window
 
     // Source of the drop-down menus; never shown itself.
     QMenuBar* MainMenu1 = nullptr;

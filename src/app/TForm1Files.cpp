@@ -6,7 +6,8 @@
 #include "containers/TForm5.h"
 #include "create/Generation.h"
 #include "create/TAutocomposizione.h"
-#include "io/PuzzleFile.h"
+#include "app/PuzzleFileCommands.h"
+#include "app/Recovery.h"
 #include "platform/Dialogs.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
@@ -116,6 +117,7 @@ void TForm1::releasePuzzleState() {
 }
 
 void TForm1::discardPuzzle() {
+    if (model.pictureLoaded) recovery->forget();
     app.form8->stopClock();
     model.lassoToolState = 0;
     model.joinedCount = 1;
@@ -190,6 +192,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         }
         releaseTableLists();
     }
+    recovery->forget(); // a normal end leaves nothing to recover
     QWidget::closeEvent(event);
 }
 

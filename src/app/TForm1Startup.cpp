@@ -3,9 +3,10 @@
 // tables and opens the puzzle named on the command line or the quick start.
 #include "app/TForm1.h"
 
+#include "app/PuzzleFileCommands.h"
+#include "app/Recovery.h"
 #include "app/Startup.h"
 #include "io/Configuration.h"
-#include "io/PuzzleFile.h"
 #include "platform/Dialogs.h"
 #include "platform/InstallationKey.h"
 #include "render/EdgeTemplates.h"
@@ -39,6 +40,7 @@ void refuse(Dialogs& dialogs, const QString& text) {
 } // namespace
 
 bool TForm1::FormCreate() {
+    recovery = new Recovery(app, this);
     const InstallationKey& key = *app.installationKey;
     if (!key.exists() || !key.value("Gruppo")) {
         refuse(*app.dialogs, QString::fromUtf8(setupMissing));
@@ -73,6 +75,11 @@ void TForm1::FormActivate() {
     model.soundsOn = 1;
     Suoni1->setChecked(true);
     placeTablesBelow();
+    // A puzzle restored after a crash is the player's; no other comes over it.
+    if (recovery->offerOnce()) {
+        program.commandLineHandled = 1;
+        return;
+    }
     const QString parameter = program.parameters.value(0);
     if (!parameter.isEmpty()) program.commandLineHandled = 1;
     if (isPuzzleFileName(parameter) && QFileInfo(parameter).isFile())

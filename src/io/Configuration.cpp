@@ -22,7 +22,8 @@ constexpr const char* writeFailedCaption = "Tasselio";
 constexpr const char* writeFailedText = "Non è possibile aprire il file di configuazione!";
 
 // The first integer of text after any white space, as a formatted read takes
-// it; nullopt when the text does not start with one.
+// it: one optional sign, then digits; nullopt when the text does not start
+// with one that fits.
 std::optional<std::int32_t> leadingInteger(const QByteArray& text) {
     const char* p = text.constData();
     const char* end = p + text.size();
@@ -30,10 +31,12 @@ std::optional<std::int32_t> leadingInteger(const QByteArray& text) {
         ++p;
     const bool negative = p != end && *p == '-';
     if (p != end && (*p == '-' || *p == '+')) ++p;
-    std::int64_t value = 0;
-    const auto [rest, error] = std::from_chars(p, end, value);
-    if (error != std::errc() || value > INT32_MAX + std::int64_t(negative)) return std::nullopt;
-    return static_cast<std::int32_t>(negative ? -value : value);
+    // The digits are read without their sign, so a second sign is no number.
+    std::uint32_t magnitude = 0;
+    const auto [rest, error] = std::from_chars(p, end, magnitude);
+    if (error != std::errc() || magnitude > std::uint32_t(INT32_MAX) + (negative ? 1u : 0u))
+        return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -std::int64_t(magnitude) : std::int64_t(magnitude));
 }
 
 bool writeValue(const QString& path, std::int32_t value) {

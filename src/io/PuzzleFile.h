@@ -1,24 +1,67 @@
-// The puzzle file: the one writer used by every save, and the two readers,
-// from the open dialog and from the command line, which replace the puzzle
-// with the one in the file or leave the program without a puzzle.
+// The puzzle file on disk: reading a whole file into a checked puzzle with
+// its picture, and writing one so that it always reads back. Nothing here
+// touches the model or a window; the main window applies what is read.
 #pragma once
+
+#include "io/PuzzleFileFormat.h"
+#include "platform/raster/Bitmap.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace tasselio {
 
-struct AppContext;
+// A puzzle file read and checked, texts decoded, with the whole picture
+// file it names.
+struct LoadedPuzzle {
+    PuzzleFileContents contents;
+    QString picturePath;
+    std::array<QString, savedNoteCount> notes;
+    Bitmap picture;
+};
 
-// Writes the model to puzzleFilePath through a temporary file that replaces
-// the old one only when complete, so a failed save never damages it. On
-// success modified is 0 and the save commands are disabled; on failure the
-// user is told and nothing changes. False when nothing was written.
-bool writePuzzleFile(AppContext& app);
+enum class ReadFailure {
+    None,
+    CannotOpen,     // the puzzle file itself
+    PictureMissing, // no file at the picture's path
+    Unloadable,     // damaged file, unreadable picture, exhausted memory
+};
 
-// Reads puzzleFilePath, which the open command has set after discarding the
-// previous puzzle; the loaded puzzle counts as modified.
-void readPuzzleFileFromDialog(AppContext& app);
+struct PuzzleFileRead {
+    ReadFailure failure = ReadFailure::None;
+    // Unloadable: why, in Italian ("Il file è danneggiato: ..."); empty when
+    // memory ran out.
+    QString reason;
+    // Whole when failure is None; for PictureMissing the picture's path.
+    LoadedPuzzle puzzle;
+};
 
-// Reads the file named by the first command-line parameter at start-up,
-// under the hourglass the main window has shown.
-void readPuzzleFileFromCommandLine(AppContext& app);
+PuzzleFileRead readPuzzleFile(const QString& path);
+// The same from the bytes of a file.
+PuzzleFileRead readPuzzleBytes(std::string_view bytes);
+
+// The text of a note or path as a file holds it: UTF-8, or else single-byte
+// text of the Windows code page that older files come from.
+QString textFromFile(std::string_view bytes);
+
+// The text of contents if it will read back as they are; nullopt and the
+// reason in Italian for a picture path the line-based format cannot carry
+// or contents the reader would refuse.
+std::optional<std::string> checkedPuzzleFileText(const PuzzleFileContents& contents,
+                                                 QString* reason);
+
+// Writes that text to path; nothing is written, and the old file stays
+// whole, when there is no such text or the write fails (reason then empty).
+bool writePuzzleFile(const QString& path, const PuzzleFileContents& contents, QString* reason);
+
+// Replaces the file at path with bytes as a whole: the bytes go to a
+// temporary file beside it, which is renamed over it only when complete. A
+// temporary file left by a killed write is reused and so goes.
+bool replaceFile(const QString& path, const QByteArray& bytes);
 
 } // namespace tasselio

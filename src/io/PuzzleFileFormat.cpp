@@ -18,6 +18,7 @@ constexpr std::int32_t tableLineValues = 12, containerLineValues = 11;
 constexpr std::int32_t minEdgeCode = -edgeShapeCount, maxEdgeCode = edgeShapeCount;
 constexpr std::int32_t firstAuxiliaryPlace = placeOfContainer(1);
 constexpr std::int32_t lastAuxiliaryPlace = placeOfContainer(9);
+constexpr const char* sideNames[4] = {"sinistro", "superiore", "destro", "inferiore"};
 
 void appendValues(std::string& out, std::initializer_list<std::int64_t> values) {
     bool first = true;
@@ -32,6 +33,13 @@ void appendValues(std::string& out, std::initializer_list<std::int64_t> values) 
 void appendText(std::string& out, const std::string& text) {
     out += text;
     out += lineEnd;
+}
+
+// A note is one line of the file: a line break inside it would shift the
+// notes after it, so it becomes a blank.
+void appendNote(std::string& out, std::string note) {
+    std::replace_if(note.begin(), note.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    appendText(out, note);
 }
 
 void appendTablePiece(std::string& out, const SavedPiece& p) {
@@ -63,8 +71,12 @@ class Parser {
         PuzzleFileContents c;
         readHeader(c);
         readPieces(c);
+        checkCut(c);
+        checkLinks(c);
+        // An editor that trims trailing blank lines takes the empty notes
+        // with them; nothing else is lost.
         for (std::string& note : c.notes)
-            note = std::string(nextLine("nota di un contenitore"));
+            if (position_ < text_.size()) note = std::string(nextLine("nota di un contenitore"));
         return c;
     }
 
@@ -148,7 +160,7 @@ class Parser {
         c.screening = within(options[1], 0, 1, "l'opzione della retinatura");
         c.screeningColour = Colour(within(options[2], 0, clWhite, "il colore della retinatura"));
         c.tableColour = Colour(within(options[3], 0, clWhite, "il colore dei tavoli"));
-        c.elapsedSeconds = within(options[4], 0, INT32_MAX, "il tempo trascorso");
+        c.elapsedSeconds = within(options[4], 0, maxElapsedSeconds, "il tempo trascorso");
         c.joinedCount = within(options[5], 1, pieces, "il numero dei pezzi uniti");
 
         const auto picture = numberLine(4, "posizione dell'immagine");
@@ -172,29 +184,32 @@ class Parser {
 
     void readPieces(PuzzleFileContents& c) {
         const std::int32_t pieces = c.nx * c.ny;
-        std::vector<bool> seen(std::size_t(pieces), false);
-        auto common = [&](SavedPiece& p, const std::vector<std::int64_t>& v, std::size_t first) {
+        byIndex_.assign(std::size_t(pieces), Entry{});
+        auto common = [&](SavedPiece& p, const std::vector<std::int64_t>& v, std::size_t first,
+                          std::int32_t place) {
             p.index = within(v[0], 0, pieces - 1, "il numero del pezzo");
-            if (seen[std::size_t(p.index)])
+            Entry& entry = byIndex_[std::size_t(p.index)];
+            if (entry.piece)
                 refuse("alla riga %d, il pezzo %d compare per la seconda volta", lineNumber_,
                        p.index);
-            seen[std::size_t(p.index)] = true;
+            entry = {&p, lineNumber_, place};
             for (std::size_t s = 0; s < 4; ++s)
                 p.edges[s] = within(v[first + s], minEdgeCode, maxEdgeCode, "il taglio di un lato");
             p.rotation = within(v[first + 4], 0, 3, "la rotazione");
             for (std::size_t s = 0; s < 4; ++s)
                 p.links[s] = within(v[first + 5 + s], -1, pieces - 1, "un collegamento");
         };
-        for (auto* list : {&c.supportPieces, &c.mainPieces})
+        for (auto [list, place] : {std::pair{&c.supportPieces, placeSupportTable},
+                                   std::pair{&c.mainPieces, placeMainTable}})
             for (SavedPiece& p : *list) {
                 const auto v = numberLine(tableLineValues, "pezzo su un tavolo");
-                common(p, v, 1);
+                common(p, v, 1, place);
                 p.x = within(v[10], -maxSavedCoordinate, maxSavedCoordinate, "la posizione x");
                 p.y = within(v[11], -maxSavedCoordinate, maxSavedCoordinate, "la posizione y");
             }
         for (SavedPiece& p : c.containerPieces) {
             const auto v = numberLine(containerLineValues, "pezzo in un contenitore");
-            common(p, v, 2);
+            common(p, v, 2, placeMainContainer);
             p.place = within(v[1], 0, lastAuxiliaryPlace, "il contenitore del pezzo");
             if (p.place != placeMainContainer && p.place < firstAuxiliaryPlace)
                 refuse("alla riga %d, il pezzo %d è in un contenitore che non esiste (%d)",
@@ -202,9 +217,92 @@ class Parser {
         }
     }
 
+    // The cut never changes after the puzzle is made: facing sides of
+    // picture neighbours fit, and exactly the sides on the picture's border
+    // are straight. (Every piece has its line: the counts leave no room.)
+    void checkCut(const PuzzleFileContents& c) {
+        for (std::int32_t i = 0; i < c.nx * c.ny; ++i) {
+            const Entry& entry = byIndex_[std::size_t(i)];
+            const std::int32_t column = i % c.nx, row = i / c.nx;
+            const bool border[4] = {column == 0, row == 0, column == c.nx - 1, row == c.ny - 1};
+            for (std::size_t s = 0; s < 4; ++s) {
+                const std::int32_t code = entry.piece->edges[s];
+                if (border[s] && code != 0)
+                    refuse("alla riga %d, il lato %s del pezzo %d è sul bordo del puzzle ma non "
+                           "è diritto (%d)",
+                           entry.line, sideNames[s], i, code);
+                if (!border[s] && code == 0)
+                    refuse("alla riga %d, il lato %s del pezzo %d è diritto ma non è sul bordo "
+                           "del puzzle",
+                           entry.line, sideNames[s], i);
+            }
+            if (column > 0) checkFacing(i - 1, sideRight, i);
+            if (row > 0) checkFacing(i - c.nx, sideBottom, i);
+        }
+    }
+
+    // a lies left of or above b in the picture; side is a's side facing b.
+    void checkFacing(std::int32_t a, Side side, std::int32_t b) const {
+        const Entry& ea = byIndex_[std::size_t(a)];
+        const Entry& eb = byIndex_[std::size_t(b)];
+        const Side facing = oppositeSide(side);
+        const std::int32_t codeA = ea.piece->edges[side], codeB = eb.piece->edges[facing];
+        if (codeA + codeB != 0)
+            refuse("alle righe %d e %d, il lato %s del pezzo %d (%d) non combacia con il lato %s "
+                   "del pezzo %d (%d)",
+                   ea.line, eb.line, sideNames[side], a, codeA, sideNames[facing], b, codeB);
+    }
+
+    // A link that no join could have left is damage. Links that play leaves
+    // behind when it moves part of a group away (held on one side only, to
+    // a piece elsewhere, or between pieces no longer side by side) join
+    // nothing any more: they are dropped, so the pieces are simply loose.
+    void checkLinks(const PuzzleFileContents& c) {
+        for (std::int32_t i = 0; i < c.nx * c.ny; ++i) {
+            const Entry& entry = byIndex_[std::size_t(i)];
+            for (std::size_t s = 0; s < 4; ++s) {
+                const std::int32_t other = entry.piece->links[s];
+                if (other == i)
+                    refuse("alla riga %d, il pezzo %d è collegato a se stesso", entry.line, i);
+                if (other >= 0 && !linkHolds(i, Side(s), 4 * c.sizeUnit))
+                    entry.piece->links[s] = -1;
+            }
+        }
+    }
+
+    // The other piece lies on the same table right beside a on that side,
+    // is linked back, and the two sides shown there fit as a join needs
+    // (a straight side joins nothing).
+    bool linkHolds(std::int32_t a, Side side, std::int32_t step) const {
+        const Entry& ea = byIndex_[std::size_t(a)];
+        const Entry& eb = byIndex_[std::size_t(ea.piece->links[side])];
+        const Side facing = oppositeSide(side);
+        const std::int32_t dx = side == sideLeft ? -step : side == sideRight ? step : 0;
+        const std::int32_t dy = side == sideTop ? -step : side == sideBottom ? step : 0;
+        return ea.place != placeMainContainer && eb.place == ea.place &&
+               eb.piece->links[facing] == a && eb.piece->x == ea.piece->x + dx &&
+               eb.piece->y == ea.piece->y + dy &&
+               shownCode(*ea.piece, side) != 0 &&
+               shownCode(*ea.piece, side) + shownCode(*eb.piece, facing) == 0;
+    }
+
+    // The code a piece shows on a screen side, after its turns.
+    static std::int32_t shownCode(const SavedPiece& p, Side side) {
+        return p.edges[std::size_t((side - p.rotation + 4) % 4)];
+    }
+
+    // Each piece's line, by piece index; place is the table it lies on, or
+    // the main container's code for any container.
+    struct Entry {
+        SavedPiece* piece = nullptr;
+        std::int32_t line = 0;
+        std::int32_t place = placeMainContainer;
+    };
+
     std::string_view text_;
     std::size_t position_ = 0;
     std::int32_t lineNumber_ = 0;
+    std::vector<Entry> byIndex_;
 };
 
 } // namespace
@@ -227,7 +325,7 @@ std::string formatPuzzleFile(const PuzzleFileContents& c) {
     for (const SavedPiece& p : c.containerPieces)
         appendContainerPiece(out, p);
     for (const std::string& note : c.notes)
-        appendText(out, note);
+        appendNote(out, note);
     return out;
 }
 

@@ -1,11 +1,13 @@
 // The text of a puzzle file (.pzl): header lines, one line per piece, ten
 // note lines. Formatting and parsing only; the parser refuses anything a
-// loaded puzzle could not hold and says why, in Italian.
+// loaded puzzle could not hold or play could not have made, and says why,
+// in Italian.
 #pragma once
 
 #include "platform/raster/Colour.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ constexpr std::int32_t maxTableExtent = 1 << 20;
 constexpr std::int32_t maxSavedCoordinate = 1 << 24;
 // A file of 5000 pieces takes about 300 kB; anything far larger is no puzzle.
 constexpr std::int64_t maxPuzzleFileSize = 16 << 20;
+// The longest playing time a file holds; the clock stops counting there.
+constexpr std::int32_t maxElapsedSeconds = INT32_MAX;
 
 struct SavedPiece {
     std::int32_t index = 0;
@@ -50,11 +54,14 @@ struct PuzzleFileContents {
 };
 
 // Every line ends with a carriage return and a line feed; texts are written
-// as they are held.
+// as they are held, except that a line break in a note becomes a blank.
 std::string formatPuzzleFile(const PuzzleFileContents& contents);
 
-// Lines may end with a line feed alone. On refusal nullopt and, when error is
-// given, the line and the reason.
+// Lines may end with a line feed alone, and note lines missing at the end
+// are empty notes. The cut must interlock and no piece may be linked to
+// itself; links that no longer join two pieces lying side by side on one
+// table are dropped. On refusal nullopt and, when error is given, the line
+// and the reason.
 std::optional<PuzzleFileContents> parsePuzzleFile(std::string_view text,
                                                   std::string* error = nullptr);
 

@@ -5,7 +5,6 @@
 #include "app/AppContext.h"
 #include "app/PlaySound.h"
 #include "model/PuzzleModel.h"
-#include "platform/TickSource.h"
 #include "ui/CompletionText.h"
 #include "ui/TForm13.h"
 #include "ui/TForm8.h"
@@ -91,9 +90,7 @@ TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(a
 
 void TForm14::FormActivate() {
     if (app_.form8->running) {
-        const std::uint32_t elapsedMs = app_.ticks->tickCount() - app_.form8->startTick;
-        const CompletionText text =
-            completionText(std::int64_t(elapsedMs / 1000) + model_.elapsedBase);
+        const CompletionText text = completionText(app_.form8->elapsedSeconds());
         Label1->setText(text.line);
         Label2->setText(text.time);
     }

@@ -2,6 +2,7 @@
 #include "ui/TForm8.h"
 
 #include "app/AppContext.h"
+#include "io/PuzzleFileFormat.h"
 #include "model/PuzzleModel.h"
 #include "platform/TickSource.h"
 
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tasselio {
 namespace {
@@ -97,11 +100,15 @@ void TForm8::Timer1Timer() {
         setPanelText(1, QString());
         return;
     }
+    model_.elapsedTotal = elapsedSeconds();
+    setPanelText(1, elapsedTimeText(model_.elapsedTotal));
+}
+
+std::int32_t TForm8::elapsedSeconds() const {
     // Unsigned subtraction keeps the difference right across a wrap of the count.
     const std::uint32_t elapsedMs = app_.ticks->tickCount() - startTick;
     const std::int64_t seconds = std::int64_t(elapsedMs / 1000) + model_.elapsedBase;
-    model_.elapsedTotal = static_cast<std::int32_t>(seconds);
-    setPanelText(1, elapsedTimeText(seconds));
+    return std::int32_t(std::min<std::int64_t>(seconds, maxElapsedSeconds));
 }
 
 void TForm8::resizeEvent(QResizeEvent* event) {

@@ -36,6 +36,10 @@ class TForm8 : public QWidget {
     // The one-second tick of Timer1.
     void Timer1Timer();
 
+    // Seconds of play while the clock runs: the saved time plus the time
+    // since the start, held at the longest time a puzzle file can hold.
+    std::int32_t elapsedSeconds() const;
+
     std::uint32_t startTick = 0; // tick count when the clock was last started
     std::int32_t running = 0;
 

@@ -31,6 +31,8 @@ class ProgramFixture : public ::testing::Test {
         ASSERT_TRUE(workDir.isValid());
         previousDir = QDir::currentPath();
         QDir::setCurrent(workDir.path());
+        // The program's data folder, where recovery files go, is the test's too.
+        qputenv("XDG_DATA_HOME", workDir.path().toLocal8Bit());
     }
     void TearDown() override {
         program.reset();

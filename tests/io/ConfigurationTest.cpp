@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -59,6 +60,18 @@ TEST_F(ConfigurationTest, ReadsTheFirstIntegerOrKeepsTheValue) {
         {"0\n", 1, 0},       {"1\n", 0, 1},       {"0", 1, 0},   {"  0 1 1\n", 1, 0},
         {"7abc\n2\n", 0, 7}, {"\n\t-3\n", 1, -3}, {"", 0, 0},    {"", 1, 1},
         {"uno\n", 0, 0},     {"uno 1\n", 1, 1},   {"-\n", 0, 0},
+        // One sign at most, and only what an integer of the setting holds.
+        {"--5\n", 0, 0},
+        {"--9223372036854775808\n", 1, 1},
+        {"+-1\n", 0, 0},
+        {"-+1\n", 0, 0},
+        {"- 1\n", 0, 0},
+        {"+1\n", 0, 1},
+        {"2147483647\n", 0, 2147483647},
+        {"-2147483648\n", 0, INT32_MIN},
+        {"2147483648\n", 1, 1},
+        {"-2147483649\n", 1, 1},
+        {"99999999999999999999999\n", 0, 0},
     };
     for (const Case& c : cases) {
         writeFile(c.content);

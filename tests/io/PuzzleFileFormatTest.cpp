@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -85,7 +86,6 @@ const DamageCase damageCases[] = {
     {"empty", 0, "", 0, "finisce prima della riga 1 (dimensioni del puzzle)"},
     {"cut in the header", 0, "", 3, "finisce prima della riga 4 (posizione dell'immagine)"},
     {"cut in the pieces", 0, "", 7, "finisce prima della riga 8 (pezzo su un tavolo)"},
-    {"cut in the notes", 0, "", 16, "finisce prima della riga 17 (nota di un contenitore)"},
     {"not a number", 3, "0 1 255 verde 125 2", -1,
      "la riga 3 non è una riga di numeri interi (opzioni e tempo)"},
     {"number too long", 2, "1024 768 1024 99999999999999999999 8", -1,
@@ -120,6 +120,18 @@ const DamageCase damageCases[] = {
      "alla riga 9, il contenitore del pezzo vale 12, fuori dai limiti da 0 a 11"},
     {"place of a table in a container line", 9, "2 1 0 5 -2 0 3 -1 -1 -1 -1", -1,
      "alla riga 9, il pezzo 2 è in un contenitore che non esiste (1)"},
+    {"piece linked to itself", 7, "0 0 0 3 -5 0 -1 -1 0 -1 100 60", -1,
+     "alla riga 7, il pezzo 0 è collegato a se stesso"},
+    {"border side cut", 7, "0 1 0 3 -5 0 -1 -1 1 -1 100 60", -1,
+     "alla riga 7, il lato sinistro del pezzo 0 è sul bordo del puzzle ma non è diritto (1)"},
+    {"inner side straight", 7, "0 0 0 0 -5 0 -1 -1 1 -1 100 60", -1,
+     "alla riga 7, il lato destro del pezzo 0 è diritto ma non è sul bordo del puzzle"},
+    {"sides across that do not fit", 7, "0 0 0 4 -5 0 -1 -1 1 -1 100 60", -1,
+     "alle righe 7 e 8, il lato destro del pezzo 0 (4) non combacia con il lato sinistro del "
+     "pezzo 1 (-3)"},
+    {"sides down that do not fit", 9, "2 4 0 6 -2 0 3 -1 -1 -1 -1", -1,
+     "alle righe 7 e 9, il lato inferiore del pezzo 0 (-5) non combacia con il lato superiore "
+     "del pezzo 2 (6)"},
 };
 
 TEST(PuzzleFileFormatTest, DamagedFilesAreRefusedWithTheirLineAndReason) {
@@ -133,6 +145,102 @@ TEST(PuzzleFileFormatTest, DamagedFilesAreRefusedWithTheirLineAndReason) {
         EXPECT_FALSE(parsePuzzleFile(joined(damaged), &reason));
         EXPECT_EQ(reason, c.reason);
     }
+}
+
+std::array<std::array<std::int32_t, 4>, 4> linksByPiece(const PuzzleFileContents& c) {
+    std::array<std::array<std::int32_t, 4>, 4> links{};
+    for (const auto* list : {&c.supportPieces, &c.mainPieces, &c.containerPieces})
+        for (const SavedPiece& p : *list)
+            links[std::size_t(p.index)] = p.links;
+    return links;
+}
+
+// Links that play leaves behind when part of a group goes elsewhere join
+// nothing: the file loads with the pieces loose, and only those links go.
+TEST(PuzzleFileFormatTest, LinksThatJoinNothingAreDropped) {
+    struct Case {
+        const char* what;
+        int line;
+        const char* replacement;
+        bool joinOfPieces0And1Kept;
+    };
+    const Case cases[] = {
+        {"held on one side only", 8, "1 -3 0 0 7 0 -1 -1 -1 -1 132 60", false},
+        {"between the two tables", 1, "4 2 2 1 2", false},
+        {"from a piece in a container", 9, "2 4 0 5 -2 0 3 -1 0 -1 -1", true},
+        {"no longer side by side", 8, "1 -3 0 0 7 0 0 -1 -1 -1 133 60", false},
+        {"facing sides that no longer fit", 8, "1 -3 0 0 7 2 0 -1 -1 -1 132 60", false},
+    };
+    const std::array<std::int32_t, 4> none{-1, -1, -1, -1};
+    const std::vector<std::string> lines = linesOf(fixtureText());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> changed = lines;
+        changed[std::size_t(c.line - 1)] = c.replacement;
+        const std::optional<PuzzleFileContents> contents = parsePuzzleFile(joined(changed));
+        ASSERT_TRUE(contents);
+        const auto links = linksByPiece(*contents);
+        const bool kept = c.joinOfPieces0And1Kept;
+        EXPECT_EQ(links[0], (kept ? std::array<std::int32_t, 4>{-1, -1, 1, -1} : none));
+        EXPECT_EQ(links[1], (kept ? std::array<std::int32_t, 4>{0, -1, -1, -1} : none));
+        EXPECT_EQ(links[2], none);
+        EXPECT_EQ(links[3], none);
+    }
+}
+
+// A join needs fitting codes, not neighbours in the picture nor the same
+// turn: here the cut between pieces 1 and 3 uses the shape of the one
+// between 0 and 1, and piece 3, turned three times, shows it beside piece 0.
+TEST(PuzzleFileFormatTest, PiecesJoinedByFittingSidesStayJoined) {
+    std::vector<std::string> lines = linesOf(fixtureText());
+    lines[0] = "4 2 2 3 0"; // piece 3 goes to the main table
+    lines[5] = "3 2 -3 0 0 3 0 -1 -1 -1 132 60";
+    lines[6] = "0 0 0 3 -5 0 -1 -1 3 -1 100 60";
+    lines[7] = "1 -3 0 0 3 0 -1 -1 -1 -1 200 60";
+    const std::optional<PuzzleFileContents> c = parsePuzzleFile(joined(lines));
+    ASSERT_TRUE(c);
+    const auto links = linksByPiece(*c);
+    EXPECT_EQ(links[0], (std::array<std::int32_t, 4>{-1, -1, 3, -1}));
+    EXPECT_EQ(links[3], (std::array<std::int32_t, 4>{0, -1, -1, -1}));
+    EXPECT_EQ(formatPuzzleFile(*c), joined(lines));
+}
+
+// Straight sides join nothing, even side by side.
+TEST(PuzzleFileFormatTest, ALinkBetweenStraightSidesIsDropped) {
+    std::vector<std::string> lines = linesOf(fixtureText());
+    lines[0] = "4 2 2 3 0";
+    lines[5] = "3 2 -7 0 0 1 1 -1 -1 -1 164 60"; // its straight bottom shown on the left
+    lines[7] = "1 -3 0 0 7 0 0 -1 3 -1 132 60";  // beside piece 1's straight right side
+    const std::optional<PuzzleFileContents> c = parsePuzzleFile(joined(lines));
+    ASSERT_TRUE(c);
+    const auto links = linksByPiece(*c);
+    EXPECT_EQ(links[1], (std::array<std::int32_t, 4>{0, -1, -1, -1}));
+    EXPECT_EQ(links[3], (std::array<std::int32_t, 4>{-1, -1, -1, -1}));
+}
+
+// An editor that trims trailing blank lines takes the last, empty notes.
+TEST(PuzzleFileFormatTest, MissingNoteLinesAtTheEndAreEmptyNotes) {
+    std::vector<std::string> lines = linesOf(fixtureText());
+    lines.resize(12);
+    std::string text = joined(lines);
+    text.resize(text.size() - 2); // and the last line end
+    const std::optional<PuzzleFileContents> c = parsePuzzleFile(text);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->notes[0], "Bordo al 100%");
+    EXPECT_EQ(c->notes[2], "Angoli è qui");
+    for (std::size_t k = 3; k < c->notes.size(); ++k)
+        EXPECT_EQ(c->notes[k], "");
+    EXPECT_EQ(formatPuzzleFile(*c), fixtureText());
+}
+
+TEST(PuzzleFileFormatTest, ALineBreakInANoteIsWrittenAsABlank) {
+    std::optional<PuzzleFileContents> c = parsePuzzleFile(fixtureText());
+    ASSERT_TRUE(c);
+    c->notes[1] = "due\r\nrighe\nqui";
+    const std::optional<PuzzleFileContents> back = parsePuzzleFile(formatPuzzleFile(*c));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->notes[1], "due  righe qui");
+    EXPECT_EQ(back->notes[2], "Angoli è qui");
 }
 
 } // namespace

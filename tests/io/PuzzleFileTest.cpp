@@ -4,9 +4,9 @@
 // nothing on disk and says why.
 #include "app/ProgramFixture.h"
 
+#include "app/PuzzleFileCommands.h"
 #include "containers/TForm5.h"
 #include "create/Generation.h"
-#include "io/PuzzleFile.h"
 #include "platform/BitmapView.h"
 #include "platform/PictureReader.h"
 #include "platform/raster/BmpReader.h"
@@ -262,6 +262,16 @@ TEST_F(PuzzleFileTest, APlayedPuzzleSurvivesSavingAndOpening) {
         form5().ToolButton13Click();
     form5().currentContainer = 0; // deal from the main container
     form5().selectCurrentContainerEntry();
+    // Pieces 0 and 1 lie side by side on the main table, joined as a drop joins them.
+    for (std::int32_t p : {0, 1}) {
+        std::vector<std::int32_t>& order = form5().containers[0].browseOrder;
+        form5().containers[0].cursor =
+            std::int32_t(std::find(order.begin(), order.end(), p) - order.begin());
+        form5().DealShownPiece(mainTable(), 40 + p * m.pieceSize, 30);
+        piece(p).rotation = 0;
+    }
+    piece(0).links[sideRight] = 1;
+    piece(1).links[sideLeft] = 0;
     for (std::int32_t k : {1, 3}) {
         form5().DealShownPiece(supportTable(), 10, 10);
         form5().DealShownPiece(supportTable(), 100, 10);
@@ -269,15 +279,11 @@ TEST_F(PuzzleFileTest, APlayedPuzzleSurvivesSavingAndOpening) {
         supportTable().MoveSelectionToContainer(k);
     }
     form5().DealShownPiece(supportTable(), 300, 20);
-    for (std::int32_t i = 0; i < 4; ++i)
-        form5().DealShownPiece(mainTable(), 40 + 20 * i, 30 + 10 * i); // overlapping
+    for (std::int32_t i = 0; i < 2; ++i)
+        form5().DealShownPiece(mainTable(), 50 + 20 * i, 40 + 10 * i); // over the joined two
     ASSERT_EQ(mainTable().tablePieceCount, 4);
     ASSERT_EQ(supportTable().tablePieceCount, 1);
-    const std::int32_t a = mainTable().tablePieces.values[0];
-    const std::int32_t b = mainTable().tablePieces.values[1];
-    piece(a).links[sideRight] = std::int16_t(b);
-    piece(b).links[sideLeft] = std::int16_t(a);
-    piece(b).rotation = 2;
+    piece(mainTable().tablePieces.values[3]).rotation = 2;
     form5().containers[0].note = "";
     form5().containers[1].note = "100% cielo";
     form5().containers[2].note = "vuoto, ma annotato";

@@ -1,0 +1,161 @@
+// The recovery file: three header lines (a mark, whether the puzzle was
+// modified, the puzzle's own file path percent-encoded so that any path
+// fits on its line) and then the puzzle file's text. Each running program
+// holds one slot, guarded by a lock file that dies with it.
+#include "app/Recovery.h"
+
+#include "app/PuzzleFileCommands.h"
+#include "app/TForm1.h"
+#include "containers/Container.h"
+#include "containers/TForm5.h"
+#include "platform/Dialogs.h"
+#include "ui/TForm13.h"
+#include "ui/TForm8.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace tasselio {
+namespace {
+
+constexpr int recoverySlots = 8;
+constexpr const char* mark = "Tasselio recupero";
+constexpr const char* lineEnd = "\r\n";
+constexpr const char* restoreQuestion =
+    "L'ultima volta Tasselio non è stato chiuso normalmente e un puzzle non salvato è stato "
+    "conservato.\nRipristinarlo?";
+constexpr const char* damagedRecovery = "Il file di recupero è danneggiato.";
+constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezionato!";
+
+int autosaveIntervalMs() {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("TASSELIO_AUTOSAVE_SECONDS", &ok);
+    return (ok && seconds > 0 ? seconds : autosaveMinutes * 60) * 1000;
+}
+
+QByteArray header(const PuzzleModel& m) {
+    return QByteArray(mark) + lineEnd + QByteArray::number(m.modified) + lineEnd +
+           QUrl::toPercentEncoding(QString::fromStdString(m.puzzleFilePath)) + lineEnd;
+}
+
+struct Recovered {
+    bool modified = false;
+    QString puzzleFilePath;
+    QByteArray puzzleText;
+};
+
+std::optional<Recovered> parseRecovery(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (int k = 0; k < 3; ++k) {
+        const qsizetype end = bytes.indexOf(lineEnd, start);
+        if (end < 0) return std::nullopt;
+        lines.push_back(bytes.mid(start, end - start));
+        start = end + 2;
+    }
+    if (lines[0] != mark || (lines[1] != "0" && lines[1] != "1")) return std::nullopt;
+    return Recovered{lines[1] == "1", QUrl::fromPercentEncoding(lines[2]), bytes.mid(start)};
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo first(a), second(b);
+    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+} // namespace
+
+Recovery::Recovery(AppContext& app, QObject* parent) : QObject(parent), app_(app) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        for (int slot = 0; slot < recoverySlots; ++slot) {
+            auto lock =
+                std::make_unique<QLockFile>(QDir(folder).filePath(QString("recupero-%1.lock").arg(slot)));
+            // Held for the whole run: only a dead holder frees the slot.
+            lock->setStaleLockTime(0);
+            if (!lock->tryLock(0)) continue;
+            lock_ = std::move(lock);
+            filePath_ = QDir(folder).filePath(QString("recupero-%1.pzl").arg(slot));
+            break;
+        }
+    }
+    timer.setInterval(autosaveIntervalMs());
+    connect(&timer, &QTimer::timeout, this, &Recovery::autosave);
+    timer.start();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive) autosave();
+            });
+}
+
+Recovery::~Recovery() = default;
+
+bool Recovery::offerOnce() {
+    if (offered_ || filePath_.isEmpty()) return false;
+    offered_ = true;
+    if (!QFileInfo::exists(filePath_)) return false;
+    const Answer answer = app_.dialogs->message("Tasselio", QString::fromUtf8(restoreQuestion),
+                                                MessageIcon::Question, MessageButtons::YesNo);
+    if (answer != Answer::Yes) {
+        forget();
+        return false;
+    }
+    return restore();
+}
+
+// A restore that fails keeps the file, so the question comes again once
+// the picture is back.
+bool Recovery::restore() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    app_.form8->setPanelText(0, QString::fromUtf8(loadingPuzzle));
+    app_.form8->repaintNow();
+    QFile file(filePath_);
+    std::optional<Recovered> recovered;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= maxPuzzleFileSize)
+        recovered = parseRecovery(file.readAll());
+    PuzzleFileRead read;
+    if (recovered)
+        read = readPuzzleBytes(std::string_view(recovered->puzzleText.constData(),
+                                                std::size_t(recovered->puzzleText.size())));
+    else
+        read = {ReadFailure::Unloadable, QString::fromUtf8(damagedRecovery), {}};
+    if (!applyPuzzleFileRead(app_, read, filePath_)) return false;
+
+    TForm1& form1 = *app_.form1;
+    form1.model.puzzleFilePath = recovered->puzzleFilePath.toStdString();
+    if (recovered->modified)
+        form1.markModified();
+    else
+        form1.clearModified();
+    app_.form13->dismiss();
+    return true;
+}
+
+void Recovery::autosave() {
+    const PuzzleModel& m = app_.form1->model;
+    if (filePath_.isEmpty() || !m.pictureLoaded || !m.modified) return;
+    if (sameFile(QString::fromStdString(m.puzzleFilePath), filePath_)) return;
+    PuzzleFileContents contents = contentsOfModel(app_);
+    // A note still being typed, as a save would store it.
+    TForm5& manager = *app_.form5;
+    contents.notes[std::size_t(manager.currentContainer)] =
+        noteFromText(manager.Memo1->toPlainText());
+    QString reason;
+    const std::optional<std::string> text = checkedPuzzleFileText(contents, &reason);
+    if (!text) return; // the next save says why
+    const QByteArray bytes = header(m) + QByteArray(text->data(), qsizetype(text->size()));
+    if (bytes == lastWritten_) return;
+    if (replaceFile(filePath_, bytes)) lastWritten_ = bytes;
+}
+
+void Recovery::forget() {
+    lastWritten_.clear();
+    if (!filePath_.isEmpty()) QFile::remove(filePath_);
+}
+
+} // namespace tasselio
