@@ -16,11 +16,14 @@
 #include "support/PictureFiles.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
+#include "ui/TForm13.h"
+#include "ui/TForm14.h"
 #include "ui/TForm8.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -218,13 +221,14 @@ TEST_F(PuzzleFileTest, AFileWhoseTotalDiffersFromItsGridLoadsWithTheGrid) {
 }
 
 // A note longer than a container keeps is cut without touching the next
-// ones; a note in single-byte text, as older files hold, reads as written.
+// ones; a note in single-byte text, as older files from Windows hold, reads
+// as written there, the euro sign and typographic quotes included.
 TEST_F(PuzzleFileTest, LongAndSingleByteNotesLoadIntoTheirOwnContainers) {
     writePicture(workDir.filePath("quadro.bmp"));
     const QString path = copyFixture();
     QByteArray text = contentsOf(path);
     text.replace("Bordo al 100%", QByteArray(100, 'x'));
-    text.replace("Angoli \xC3\xA8 qui", "Angoli \xE8 qui");
+    text.replace("Angoli \xC3\xA8 qui", "Angoli \xE8 qui \x80 \x92ok\x92 \x81");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
@@ -232,7 +236,7 @@ TEST_F(PuzzleFileTest, LongAndSingleByteNotesLoadIntoTheirOwnContainers) {
     open(path);
     EXPECT_EQ(form5().containers[0].note, std::string(noteCapacity, 'x'));
     EXPECT_EQ(form5().containers[1].note, "");
-    EXPECT_EQ(form5().containers[2].note, "Angoli è qui");
+    EXPECT_EQ(form5().containers[2].note, "Angoli è qui € ’ok’ \u0081");
 }
 
 // A puzzle played for a while: pieces dealt onto both tables, stacked,
@@ -352,6 +356,144 @@ TEST_F(PuzzleFileTest, APlayedPuzzleSurvivesSavingAndOpening) {
     EXPECT_EQ(m.joinedCount, 2);
     EXPECT_EQ(m.selectionWidth, 128);
     EXPECT_EQ(m.puzzlePicture->pixel(0, 0), pictureColour(5, 7));
+}
+
+// Whatever a line of the file can carry comes back as it was; a picture
+// path it cannot carry is refused when saving, and the old file stays.
+TEST_F(PuzzleFileTest, AwkwardPicturePathsAndNotesReadBackOrAreRefused) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    const QString path = copyFixture();
+    open(path);
+    const QString longFolder = QString(200, 'c') + '/' + QString(200, 'd') + '/' + QString(200, 'e');
+    struct Case {
+        const char* what;
+        QString folder, name;
+        bool carried;
+    };
+    const Case cases[] = {
+        {"tabs", "", "con\ttab.bmp", true},
+        {"leading and trailing blanks", " spazi ", "  quadro  .bmp  ", true},
+        {"non-ASCII", QString::fromUtf8("àèìòù"), QString::fromUtf8("€ “quadro” ß.bmp"), true},
+        {"very long", longFolder, QString(240, 'x') + ".bmp", true},
+        {"carriage return", "", "a\rcapo.bmp", false},
+        {"line feed", "", "a\ncapo.bmp", false},
+    };
+    const std::string notes[] = {"\t tab e spazi  ", QString::fromUtf8("€ “virgolette” è").toStdString(),
+                                 QString(noteCapacity, QChar(0x00E8)).toStdString(),
+                                 "due\r\nrighe\nqui"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = workDir.filePath(c.folder);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString picture = QDir(folder).filePath(c.name);
+        writePicture(picture);
+        model().picturePath = picture.toStdString();
+        for (std::size_t k = 0; k < std::size(notes); ++k)
+            form5().containers[k].note = notes[k];
+        form5().showNote();
+        model().modified = 1;
+        if (!c.carried) {
+            const QByteArray before = contentsOf(path);
+            dialogs.expectMessage("",
+                                  QString::fromUtf8("Non è possibile salvare!\nIl percorso "
+                                                    "dell'immagine %1 non può stare su una riga "
+                                                    "del file.")
+                                      .arg(picture.simplified()),
+                                  MessageIcon::None, MessageButtons::Ok);
+            EXPECT_FALSE(writePuzzleFile(app()));
+            dialogs.verifyDone();
+            EXPECT_EQ(model().modified, 1);
+            EXPECT_EQ(contentsOf(path), before);
+            continue;
+        }
+        ASSERT_TRUE(writePuzzleFile(app()));
+        open(path);
+        ASSERT_EQ(model().pictureLoaded, 1);
+        EXPECT_EQ(QString::fromStdString(model().picturePath), picture);
+        EXPECT_EQ(form5().containers[0].note, notes[0]);
+        EXPECT_EQ(form5().containers[1].note, notes[1]);
+        EXPECT_EQ(form5().containers[2].note, notes[2]);
+        // The editor never keeps a line break; one set by other means is a blank.
+        EXPECT_EQ(form5().containers[3].note, "due  righe qui");
+    }
+}
+
+// A save killed half-way leaves its temporary file; the next save of that
+// file takes it over. Other files beside the puzzle stay, whatever their names.
+TEST_F(PuzzleFileTest, TheNextSaveClearsWhatAKilledSaveLeftAndNothingElse) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    const QString path = copyFixture();
+    open(path);
+    const QString leftover = workDir.filePath(".piccolo.pzl.salvataggio-in-corso");
+    const QStringList others = {workDir.filePath("piccolo.pzl.backup"),
+                                workDir.filePath("piccolo.pzl.AbCdEf"),
+                                workDir.filePath(".piccolo.pzl.salvataggio")};
+    for (const QString& file : QStringList(others) << leftover) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("4 2 2 2 1\r\n1024 768");
+    }
+    ASSERT_TRUE(writePuzzleFile(app()));
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    for (const QString& file : others)
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    open(path);
+    EXPECT_EQ(model().pictureLoaded, 1);
+}
+
+// A file no play could have made is refused on every road into the
+// program: the open command, the quick start and the command line.
+TEST_F(PuzzleFileTest, APieceLinkedToItselfIsRefusedByEveryReader) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    const QString path = copyFixture();
+    QByteArray text = contentsOf(path);
+    text.replace("0 0 0 3 -5 0 -1 -1 1 -1 100 60", "0 0 0 3 -5 0 -1 -1 0 -1 100 60");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    const QString refusal =
+        loadFailed +
+        QString::fromUtf8("\nIl file è danneggiato: alla riga 7, il pezzo 0 è collegato a se stesso.");
+    openRefused(path, refusal, MessageIcon::Information);
+    expectNoPuzzleAndNoWait();
+
+    dialogs.expectOpenFile(path, openDialog);
+    dialogs.expectMessage("Tasselio", refusal, MessageIcon::Information, MessageButtons::Ok);
+    app().form13->show();
+    app().form13->ToolButton2->click();
+    dialogs.verifyDone();
+    expectNoPuzzleAndNoWait();
+
+    program.reset();
+    startShown({path});
+    dialogs.expectMessage("Tasselio", refusal, MessageIcon::Information, MessageButtons::Ok);
+    form1().Timer2Timer();
+    dialogs.verifyDone();
+    expectNoPuzzleAndNoWait();
+}
+
+// However long the saved time, the clock stops at what a file holds, and
+// the strip, the completion window and the file agree on it.
+TEST_F(PuzzleFileTest, TheClockStopsAtTheLongestTimeAFileHolds) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    const QString path = copyFixture();
+    QByteArray text = contentsOf(path);
+    text.replace("0 1 255 65280 125 2", "0 1 255 65280 2147483640 2");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    open(path);
+    ticks.advance(3600 * 1000);
+    app().form8->Timer1Timer();
+    EXPECT_EQ(model().elapsedTotal, maxElapsedSeconds);
+    EXPECT_EQ(app().form8->panelText(1), "Tempo trascorso: 596523.14.07");
+    app().form14->FormActivate();
+    EXPECT_EQ(app().form14->Label2->text(), "596523.14.07  ore");
+    ASSERT_TRUE(writePuzzleFile(app()));
+    open(path);
+    EXPECT_EQ(model().elapsedBase, maxElapsedSeconds);
 }
 
 TEST_F(PuzzleFileTest, AMissingPictureLeavesNoPuzzleAndTheFileAsItWas) {
