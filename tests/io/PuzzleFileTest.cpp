@@ -496,6 +496,28 @@ TEST_F(PuzzleFileTest, TheClockStopsAtTheLongestTimeAFileHolds) {
     EXPECT_EQ(model().elapsedBase, maxElapsedSeconds);
 }
 
+// Part of a group sent to a container keeps its links in play, although
+// they join nothing any more; the saved file opens, with those pieces loose.
+TEST_F(PuzzleFileTest, PartOfAGroupSentAwaySavesAFileThatOpens) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    const QString path = copyFixture();
+    open(path);
+    ASSERT_EQ(piece(0).links[sideRight], 1);
+    listAppend(mainTable().selectionList, PieceIndex(1));
+    mainTable().selectedCount = 1;
+    piece(1).selected = 1;
+    form5().ToolButton13Click();
+    mainTable().MoveSelectionToContainer(1);
+    ASSERT_EQ(piece(1).place, placeOfContainer(1));
+    ASSERT_EQ(piece(0).links[sideRight], 1);
+    ASSERT_TRUE(writePuzzleFile(app()));
+    open(path);
+    ASSERT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(piece(0).links, (std::array<std::int16_t, 4>{-1, -1, -1, -1}));
+    EXPECT_EQ(piece(1).links, (std::array<std::int16_t, 4>{-1, -1, -1, -1}));
+    EXPECT_EQ(form5().containers[1].members.values, std::vector<PieceIndex>{1});
+}
+
 TEST_F(PuzzleFileTest, AMissingPictureLeavesNoPuzzleAndTheFileAsItWas) {
     const QString path = copyFixture();
     const QByteArray before = contentsOf(path);
