@@ -225,7 +225,8 @@ bool writePuzzleFile(AppContext& app) {
     if (!writePuzzleFile(QString::fromStdString(form1.model.puzzleFilePath), contentsOfModel(app),
                          &reason)) {
         QString text = QString::fromUtf8(cannotSave);
-        if (!reason.isEmpty()) text += QChar('\n') + reason.left(1).toUpper() + reason.mid(1) + QChar('.');
+        if (!reason.isEmpty())
+            text += QChar('\n') + reason.left(1).toUpper() + reason.mid(1) + QChar('.');
         app.dialogs->message(QString(), text, MessageIcon::None, MessageButtons::Ok);
         return false;
     }

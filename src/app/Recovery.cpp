@@ -65,7 +65,8 @@ std::optional<Recovered> parseRecovery(const QByteArray& bytes) {
 
 bool sameFile(const QString& a, const QString& b) {
     const QFileInfo first(a), second(b);
-    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+    return first.exists() && second.exists() &&
+           first.canonicalFilePath() == second.canonicalFilePath();
 }
 
 } // namespace
@@ -74,8 +75,8 @@ Recovery::Recovery(AppContext& app, QObject* parent) : QObject(parent), app_(app
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!folder.isEmpty() && QDir().mkpath(folder)) {
         for (int slot = 0; slot < recoverySlots; ++slot) {
-            auto lock =
-                std::make_unique<QLockFile>(QDir(folder).filePath(QString("recupero-%1.lock").arg(slot)));
+            auto lock = std::make_unique<QLockFile>(
+                QDir(folder).filePath(QString("recupero-%1.lock").arg(slot)));
             // Held for the whole run: only a dead holder frees the slot.
             lock->setStaleLockTime(0);
             if (!lock->tryLock(0)) continue;

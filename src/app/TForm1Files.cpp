@@ -3,11 +3,11 @@
 // the program without a puzzle.
 #include "app/TForm1.h"
 
+#include "app/PuzzleFileCommands.h"
+#include "app/Recovery.h"
 #include "containers/TForm5.h"
 #include "create/Generation.h"
 #include "create/TAutocomposizione.h"
-#include "app/PuzzleFileCommands.h"
-#include "app/Recovery.h"
 #include "platform/Dialogs.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"

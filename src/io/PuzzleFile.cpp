@@ -5,8 +5,8 @@
 
 #include "platform/PictureReader.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 

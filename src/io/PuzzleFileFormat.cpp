@@ -38,7 +38,8 @@ void appendText(std::string& out, const std::string& text) {
 // A note is one line of the file: a line break inside it would shift the
 // notes after it, so it becomes a blank.
 void appendNote(std::string& out, std::string note) {
-    std::replace_if(note.begin(), note.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        note.begin(), note.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     appendText(out, note);
 }
 

@@ -83,8 +83,8 @@ TEST_F(RecoveryTest, AnUnsavedPuzzleComesBackAfterACrashAsItWas) {
     const QByteArray before = state();
 
     program.reset(); // the program dies: no close, no question
-    dialogs.expectMessage("Tasselio", restoreQuestion, MessageIcon::Question,
-                          MessageButtons::YesNo, Answer::Yes);
+    dialogs.expectMessage("Tasselio", restoreQuestion, MessageIcon::Question, MessageButtons::YesNo,
+                          Answer::Yes);
     startShown();
     dialogs.verifyDone();
     EXPECT_EQ(state().toStdString(), before.toStdString());
@@ -103,8 +103,8 @@ TEST_F(RecoveryTest, AnsweringNoLetsTheRecoveredPuzzleGoAndTheQuickStartCome) {
     openAndPlay(writePuzzle());
     recovery().autosave();
     program.reset();
-    dialogs.expectMessage("Tasselio", restoreQuestion, MessageIcon::Question,
-                          MessageButtons::YesNo, Answer::No);
+    dialogs.expectMessage("Tasselio", restoreQuestion, MessageIcon::Question, MessageButtons::YesNo,
+                          Answer::No);
     startShown();
     dialogs.verifyDone();
     EXPECT_EQ(model().pictureLoaded, 0);
@@ -213,8 +213,8 @@ TEST_F(RecoveryTest, AProgramKilledDuringPlayIsRecoveredByTheNextStart) {
 
     QFile expected(workDir.filePath("atteso.txt"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
-    dialogs.expectMessage("Tasselio", restoreQuestion, MessageIcon::Question,
-                          MessageButtons::YesNo, Answer::Yes);
+    dialogs.expectMessage("Tasselio", restoreQuestion, MessageIcon::Question, MessageButtons::YesNo,
+                          Answer::Yes);
     startShown();
     dialogs.verifyDone();
     EXPECT_EQ(state().toStdString(), expected.readAll().toStdString());

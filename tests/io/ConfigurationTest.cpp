@@ -57,9 +57,17 @@ TEST_F(ConfigurationTest, ReadsTheFirstIntegerOrKeepsTheValue) {
         std::int32_t before, after;
     };
     constexpr Case cases[] = {
-        {"0\n", 1, 0},       {"1\n", 0, 1},       {"0", 1, 0},   {"  0 1 1\n", 1, 0},
-        {"7abc\n2\n", 0, 7}, {"\n\t-3\n", 1, -3}, {"", 0, 0},    {"", 1, 1},
-        {"uno\n", 0, 0},     {"uno 1\n", 1, 1},   {"-\n", 0, 0},
+        {"0\n", 1, 0},
+        {"1\n", 0, 1},
+        {"0", 1, 0},
+        {"  0 1 1\n", 1, 0},
+        {"7abc\n2\n", 0, 7},
+        {"\n\t-3\n", 1, -3},
+        {"", 0, 0},
+        {"", 1, 1},
+        {"uno\n", 0, 0},
+        {"uno 1\n", 1, 1},
+        {"-\n", 0, 0},
         // One sign at most, and only what an integer of the setting holds.
         {"--5\n", 0, 0},
         {"--9223372036854775808\n", 1, 1},

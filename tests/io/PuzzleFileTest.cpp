@@ -364,7 +364,8 @@ TEST_F(PuzzleFileTest, AwkwardPicturePathsAndNotesReadBackOrAreRefused) {
     writePicture(workDir.filePath("quadro.bmp"));
     const QString path = copyFixture();
     open(path);
-    const QString longFolder = QString(200, 'c') + '/' + QString(200, 'd') + '/' + QString(200, 'e');
+    const QString longFolder =
+        QString(200, 'c') + '/' + QString(200, 'd') + '/' + QString(200, 'e');
     struct Case {
         const char* what;
         QString folder, name;
@@ -378,9 +379,9 @@ TEST_F(PuzzleFileTest, AwkwardPicturePathsAndNotesReadBackOrAreRefused) {
         {"carriage return", "", "a\rcapo.bmp", false},
         {"line feed", "", "a\ncapo.bmp", false},
     };
-    const std::string notes[] = {"\t tab e spazi  ", QString::fromUtf8("€ “virgolette” è").toStdString(),
-                                 QString(noteCapacity, QChar(0x00E8)).toStdString(),
-                                 "due\r\nrighe\nqui"};
+    const std::string notes[] = {
+        "\t tab e spazi  ", QString::fromUtf8("€ “virgolette” è").toStdString(),
+        QString(noteCapacity, QChar(0x00E8)).toStdString(), "due\r\nrighe\nqui"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folder = workDir.filePath(c.folder);
@@ -454,7 +455,8 @@ TEST_F(PuzzleFileTest, APieceLinkedToItselfIsRefusedByEveryReader) {
     file.close();
     const QString refusal =
         loadFailed +
-        QString::fromUtf8("\nIl file è danneggiato: alla riga 7, il pezzo 0 è collegato a se stesso.");
+        QString::fromUtf8(
+            "\nIl file è danneggiato: alla riga 7, il pezzo 0 è collegato a se stesso.");
     openRefused(path, refusal, MessageIcon::Information);
     expectNoPuzzleAndNoWait();
 
