@@ -110,7 +110,7 @@ bool Recovery::offerOnce() {
 }
 
 // A restore that fails keeps the file, so the question comes again once
-// the picture is back.
+// the picture is back; a damaged file has nothing to give and goes.
 bool Recovery::restore() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     app_.form8->setPanelText(0, QString::fromUtf8(loadingPuzzle));
@@ -125,7 +125,10 @@ bool Recovery::restore() {
                                                 std::size_t(recovered->puzzleText.size())));
     else
         read = {ReadFailure::Unloadable, QString::fromUtf8(damagedRecovery), {}};
-    if (!applyPuzzleFileRead(app_, read, filePath_)) return false;
+    if (!applyPuzzleFileRead(app_, read, filePath_)) {
+        if (!recovered) forget();
+        return false;
+    }
 
     TForm1& form1 = *app_.form1;
     form1.model.puzzleFilePath = recovered->puzzleFilePath.toStdString();

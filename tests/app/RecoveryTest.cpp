@@ -114,6 +114,27 @@ TEST_F(RecoveryTest, AnsweringNoLetsTheRecoveredPuzzleGoAndTheQuickStartCome) {
     startShown(); // no second question
 }
 
+TEST_F(RecoveryTest, ADamagedRecoveryFileIsSaidAndGoes) {
+    start();
+    const QString path = recovery().filePath();
+    program.reset();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Tasselio recupero\r\n1\r\n");
+    file.close();
+    dialogs.expectMessage("Tasselio", restoreQuestion, MessageIcon::Question,
+                          MessageButtons::YesNo, Answer::Yes);
+    dialogs.expectMessage("Tasselio",
+                          QString::fromUtf8("Non è stato possibile portare a termine il "
+                                            "caricamento del puzzle!\nIl file di recupero è "
+                                            "danneggiato."),
+                          MessageIcon::Information, MessageButtons::Ok);
+    startShown();
+    dialogs.verifyDone();
+    EXPECT_EQ(model().pictureLoaded, 0);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
 // Only unsaved changes are written, never over the puzzle's own file; a
 // save, a discard and a normal end each leave nothing to recover.
 TEST_F(RecoveryTest, TheRecoveryFileLivesOnlyWhileChangesAreUnsaved) {

@@ -429,7 +429,8 @@ TEST_F(PuzzleFileTest, TheNextSaveClearsWhatAKilledSaveLeftAndNothingElse) {
     const QStringList others = {workDir.filePath("piccolo.pzl.backup"),
                                 workDir.filePath("piccolo.pzl.AbCdEf"),
                                 workDir.filePath(".piccolo.pzl.salvataggio")};
-    for (const QString& file : QStringList(others) << leftover) {
+    const QStringList written = QStringList(others) << leftover;
+    for (const QString& file : written) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("4 2 2 2 1\r\n1024 768");
