@@ -40,6 +40,8 @@ class ContainerFixture : public ProgramFixture {
         m.nx = nx;
         m.ny = ny;
         m.total = std::int16_t(nx * ny);
+        m.selectionWidth = m.pieceSize * nx; // as the wizard leaves them, so it saves
+        m.selectionHeight = m.pieceSize * ny;
         m.puzzlePicture = std::make_unique<Bitmap>(m.pieceSize * nx, m.pieceSize * ny);
         for (std::int32_t y = 0; y < m.puzzlePicture->height(); ++y)
             for (std::int32_t x = 0; x < m.puzzlePicture->width(); ++x)
