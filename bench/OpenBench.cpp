@@ -3,11 +3,11 @@
 // tables and containers rebuilt, until the main table is painted and ready
 // for the player.
 #include "BenchSupport.h"
+#include "app/PuzzleFileCommands.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
 #include "create/Generation.h"
-#include "io/PuzzleFile.h"
 #include "platform/raster/BmpWriter.h"
 #include "tables/TForm2.h"
 

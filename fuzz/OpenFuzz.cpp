@@ -3,10 +3,10 @@
 // so a file that parses goes on to cut the picture, fill the tables and the
 // containers and start the clock. Every message is answered with OK, every
 // question with No. A puzzle that loads must save to a file that reads again.
+#include "app/PuzzleFileCommands.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "io/Configuration.h"
-#include "io/PuzzleFile.h"
 #include "io/PuzzleFileFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/raster/BmpWriter.h"
