@@ -3,6 +3,7 @@
 #include "containers/TForm5.h"
 
 #include "app/TForm1.h"
+#include "model/PieceLinks.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,8 +32,11 @@ QString TForm5::CountText(std::int32_t k) const {
 }
 
 void TForm5::AddToContainer(std::int32_t k, std::int32_t p) {
-    app.form1->model.pieces[p].place =
-        k == 0 ? std::uint8_t(placeMainContainer) : placeOfContainer(k);
+    PuzzleModel& m = app.form1->model;
+    m.pieces[p].place = k == 0 ? std::uint8_t(placeMainContainer) : placeOfContainer(k);
+    // Pieces in a container lie loose; a link left behind would let the group
+    // on the table reach into the container.
+    unlinkAll(m.pieces, p);
     Container& container = containers[k];
     listAppend(container.members, PieceIndex(p));
     ++container.count;

@@ -1,6 +1,8 @@
 // Link helpers over the piece table.
 #include "PieceLinks.h"
 
+#include <vector>
+
 namespace tasselio {
 
 void unlinkPieces(std::span<PieceRecord> pieces, std::int32_t a, std::int32_t b) {
@@ -9,6 +11,22 @@ void unlinkPieces(std::span<PieceRecord> pieces, std::int32_t a, std::int32_t b)
         if (pieces[a].links[side] != b) continue;
         pieces[a].links[side] = -1;
         pieces[b].links[oppositeSide(side)] = -1;
+    }
+}
+
+void unlinkAll(std::span<PieceRecord> pieces, std::int32_t a) {
+    const auto links = pieces[a].links;
+    for (auto b : links)
+        if (b >= 0) unlinkPieces(pieces, a, b);
+}
+
+void unlinkFromOutside(std::span<PieceRecord> pieces, std::span<const PieceIndex> moving) {
+    std::vector<bool> inside(pieces.size());
+    for (PieceIndex p : moving) inside[std::size_t(p)] = true;
+    for (PieceIndex p : moving) {
+        const auto links = pieces[std::size_t(p)].links;
+        for (auto b : links)
+            if (b >= 0 && !inside[std::size_t(b)]) unlinkPieces(pieces, p, b);
     }
 }
 

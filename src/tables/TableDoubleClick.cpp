@@ -83,6 +83,9 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
         const PieceRecord& first = m.pieces[reference];
         const std::int32_t ox = x + source->grabOffsetX - first.x;
         const std::int32_t oy = y + source->grabOffsetY - first.y;
+        // Pieces left behind by a partly selected group no longer lie where
+        // their links say, so those joins end before the move.
+        unlinkFromOutside(m.pieces, moving);
         GroupBounds bounds;
         for (auto s = moving.rbegin(); s != moving.rend(); ++s) {
             liftForTransfer(*source, *s, sourcePieces);

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
+
 namespace tasselio::test {
 namespace {
 
@@ -171,6 +173,38 @@ TEST_F(TableDoubleClickTest, FlatSidesFacingEachOtherAfterASnapNeverLink) {
     EXPECT_EQ(piece(5).y - piece(0).y, 4 * u());
     EXPECT_EQ(piece(0).links[sideBottom], -1);
     EXPECT_EQ(piece(5).links[sideTop], -1);
+}
+
+// Half of a joined pair taken away: the pair's links end on both sides, so
+// the piece left behind never reaches the one lying elsewhere.
+TEST_F(TableDoubleClickTest, APieceTakenFromItsGroupLeavesNoLinkBehind) {
+    struct Case {
+        const char* name;
+        bool intoContainer;
+    };
+    for (const Case& c : {Case{"onto the other table", false}, Case{"into a container", true}}) {
+        SCOPED_TRACE(c.name);
+        place(supportTable(), 5, 50, 50);
+        place(supportTable(), 6, 90, 50); // 4u right of 5, where it fits
+        piece(5).links[sideRight] = 6;
+        piece(6).links[sideLeft] = 5;
+        TForm3& support = supportTable();
+        listAppend(support.selectionList, 6);
+        support.selectedCount = 1;
+        piece(6).selected = 1;
+        support.grabOffsetX = 0;
+        support.grabOffsetY = 0;
+        if (c.intoContainer)
+            support.MoveSelectionToContainer(0);
+        else
+            doubleClick(mainTable(), {300, 250});
+        for (std::int32_t p : {5, 6})
+            EXPECT_EQ(piece(p).links, (std::array<std::int16_t, 4>{-1, -1, -1, -1})) << p;
+        EXPECT_EQ(piece(5).place, placeSupportTable);
+        EXPECT_NE(piece(6).place, placeSupportTable);
+        support.ResetTable();
+        if (!c.intoContainer) mainTable().ResetTable();
+    }
 }
 
 TEST_F(TableDoubleClickTest, TheOwnSelectionMovesWithinTheTable) {
