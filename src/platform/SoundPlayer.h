@@ -1,4 +1,4 @@
-// The one media player of the program: a new sound replaces the one playing;
+// The one sound player of the program: a new sound replaces the one playing;
 // a missing or unplayable file plays nothing and reports nothing.
 #pragma once
 
