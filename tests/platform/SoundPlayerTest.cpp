@@ -16,8 +16,9 @@
 namespace tasselio {
 namespace {
 
-constexpr const char* programSounds[] = {"presentazione.wav", "gira.wav",       "attacca.wav",
-                                         "sposta.wav",        "contenitore.wav", "puzzlefinito.wav"};
+constexpr const char* programSounds[] = {"presentazione.wav", "gira.wav",
+                                         "attacca.wav",       "sposta.wav",
+                                         "contenitore.wav",   "puzzlefinito.wav"};
 
 QString soundPath(const char* name) {
     return QDir::cleanPath(QString(TASSELIO_TEST_DATA "/../../resources/sounds/") + name);
