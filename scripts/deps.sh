@@ -1,15 +1,24 @@
-# Installs the Debian packages the build needs when any is missing.
-# Sourced by the run and test scripts: tasselio_install_missing [more packages]
+# The Debian packages of the project, in one place. Sourced by the run and
+# test scripts: tasselio_install_missing [more packages] installs whatever of
+# the build and run-time packages, and of the ones named, is missing.
+
+# To build the program, its tests and benchmarks.
 tasselio_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev)
-# Qt's readers of WebP and TIFF pictures, which the program opens at run time.
-tasselio_packages+=(qt6-image-formats-plugins)
 # The staged-install test's validators: desktop entry, AppStream, MIME, manual page.
 tasselio_packages+=(desktop-file-utils appstream shared-mime-info man-db groff-base)
+# What the program needs to run; the README lists them for a user's machine.
+# Its sounds play through the PulseAudio client library, without any media
+# framework plug-in; the Qt translations give Qt's own dialogs their Italian;
+# the image-format plug-ins read WebP and TIFF pictures.
+tasselio_runtime_packages=(libqt6widgets6 libqt6printsupport6 libqt6multimedia6 libpulse0
+  qt6-translations-l10n qt6-image-formats-plugins)
+# What the tests need besides: a sound server of their own and its recorder.
+tasselio_test_packages=(pulseaudio pulseaudio-utils)
 
 tasselio_install_missing() {
   local missing=()
-  for p in "${tasselio_packages[@]}" "$@"; do
+  for p in "${tasselio_packages[@]}" "${tasselio_runtime_packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
