@@ -11,9 +11,9 @@
 namespace tasselio {
 namespace {
 
-// The audio stack drops what its server still holds when an effect ends
-// (about a quarter of a second): the silence added after each sound is
-// lost instead of the sound's end.
+// A sound effect closes its stream as soon as it has handed over its last
+// samples, and the sound server drops what it still holds, about a quarter
+// of a second: silence after each sound is lost instead of the sound's end.
 constexpr int trailingSilenceMilliseconds = 400;
 // Sound effects are short; a bigger file is not read into memory.
 constexpr qint64 maxSoundFileBytes = 16 * 1024 * 1024;

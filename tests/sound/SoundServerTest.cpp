@@ -73,6 +73,12 @@ TEST_F(OnASoundServer, EverySoundIsHeardToItsEnd) {
 
 TEST_F(OnASoundServer, ANewSoundCutsTheOnePlayingAndASoundHeardBeforePlaysAgain) {
     QtSoundPlayer player;
+    // Asked for while the first is still being read.
+    player.play(programSoundPath("puzzlefinito.wav"));
+    const int atOnce = heardOf(player, "gira.wav");
+    EXPECT_GT(atOnce, 0);
+    EXPECT_LT(atOnce, audibleOf("puzzlefinito.wav") / 2);
+
     player.play(programSoundPath("presentazione.wav"));
     QTest::qWait(300);
     const int cut = heardOf(player, "gira.wav");
