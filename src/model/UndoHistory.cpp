@@ -1,0 +1,127 @@
+#include "UndoHistory.h"
+
+#include <algorithm>
+
+namespace tasselio {
+namespace {
+
+// The stretch where two lists differ, between their longest common start
+// and end; empty when they are equal.
+bool differingStretch(const std::vector<PieceIndex>& before, const std::vector<PieceIndex>& after,
+                      std::int32_t list, UndoStep::ListChange& change) {
+    if (before == after) return false;
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t start = 0;
+    while (start < shorter && before[start] == after[start])
+        ++start;
+    std::size_t end = 0;
+    while (end < shorter - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    change.list = list;
+    change.at = std::int32_t(start);
+    change.before.assign(before.begin() + std::ptrdiff_t(start),
+                         before.end() - std::ptrdiff_t(end));
+    change.after.assign(after.begin() + std::ptrdiff_t(start), after.end() - std::ptrdiff_t(end));
+    return true;
+}
+
+UndoStep stepBetween(const PlayState& before, const PlayState& after) {
+    UndoStep step;
+    const std::size_t n = std::min(before.pieces.size(), after.pieces.size());
+    for (std::size_t p = 0; p < n; ++p)
+        if (!(before.pieces[p] == after.pieces[p]))
+            step.pieces.push_back({PieceIndex(p), before.pieces[p], after.pieces[p]});
+    const std::size_t c = std::min(before.covers.size(), after.covers.size());
+    for (std::size_t p = 0; p < c; ++p)
+        if (before.covers[p] != after.covers[p])
+            step.covers.push_back({PieceIndex(p), before.covers[p], after.covers[p]});
+    const std::size_t l = std::min(before.lists.size(), after.lists.size());
+    for (std::size_t k = 0; k < l; ++k) {
+        UndoStep::ListChange change;
+        if (differingStretch(before.lists[k], after.lists[k], std::int32_t(k), change))
+            step.lists.push_back(std::move(change));
+    }
+    if (before.values != after.values) {
+        step.valuesBefore = before.values;
+        step.valuesAfter = after.values;
+    }
+    return step;
+}
+
+bool changesNothing(const UndoStep& step) {
+    return step.pieces.empty() && step.covers.empty() && step.lists.empty() &&
+           step.valuesBefore.empty();
+}
+
+// Applies one side of the step: toBefore takes the state after the move back
+// to the state before it.
+void apply(const UndoStep& step, PlayState& state, bool toBefore) {
+    for (const UndoStep::PieceChange& change : step.pieces)
+        state.pieces[std::size_t(change.piece)] = toBefore ? change.before : change.after;
+    for (const UndoStep::CoverChange& change : step.covers)
+        state.covers[std::size_t(change.piece)] = toBefore ? change.before : change.after;
+    for (const UndoStep::ListChange& change : step.lists) {
+        std::vector<PieceIndex>& list = state.lists[std::size_t(change.list)];
+        const std::vector<PieceIndex>& out = toBefore ? change.after : change.before;
+        const std::vector<PieceIndex>& in = toBefore ? change.before : change.after;
+        const auto at = list.begin() + change.at;
+        list.insert(list.erase(at, at + std::ptrdiff_t(out.size())), in.begin(), in.end());
+    }
+    if (!step.valuesBefore.empty()) state.values = toBefore ? step.valuesBefore : step.valuesAfter;
+}
+
+template <class T> std::size_t bytesOf(const std::vector<T>& v) {
+    return v.capacity() * sizeof(T);
+}
+
+} // namespace
+
+void UndoHistory::record(const PlayState& before, const PlayState& after) {
+    UndoStep step = stepBetween(before, after);
+    if (changesNothing(step)) return;
+    undone_.clear();
+    done_.push_back(std::move(step));
+    while (done_.size() > limit_)
+        done_.pop_front();
+}
+
+bool UndoHistory::undo(PlayState& state) {
+    if (done_.empty()) return false;
+    apply(done_.back(), state, true);
+    undone_.push_back(std::move(done_.back()));
+    done_.pop_back();
+    return true;
+}
+
+bool UndoHistory::redo(PlayState& state) {
+    if (undone_.empty()) return false;
+    apply(undone_.back(), state, false);
+    done_.push_back(std::move(undone_.back()));
+    undone_.pop_back();
+    return true;
+}
+
+void UndoHistory::clear() {
+    done_.clear();
+    undone_.clear();
+}
+
+std::size_t UndoHistory::bytesHeld() const {
+    std::size_t bytes = 0;
+    auto add = [&bytes](const UndoStep& step) {
+        bytes += sizeof(UndoStep) + bytesOf(step.pieces) + bytesOf(step.covers) +
+                 bytesOf(step.lists) + bytesOf(step.valuesBefore) + bytesOf(step.valuesAfter);
+        for (const UndoStep::CoverChange& c : step.covers)
+            bytes += bytesOf(c.before) + bytesOf(c.after);
+        for (const UndoStep::ListChange& c : step.lists)
+            bytes += bytesOf(c.before) + bytesOf(c.after);
+    };
+    for (const UndoStep& step : done_)
+        add(step);
+    for (const UndoStep& step : undone_)
+        add(step);
+    return bytes;
+}
+
+} // namespace tasselio

@@ -1,0 +1,86 @@
+// The player's moves taken back and made again. A PlayState is everything a
+// move can change, in plain values; the history keeps, for each move, only
+// what differs between the state before and after it, so that a hundred moves
+// on a crowded table cost little memory.
+#pragma once
+
+#include "IndexList.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace tasselio {
+
+struct PieceState {
+    // On a table: the box's position on the whole table, not on the view, so
+    // that scrolling between a move and its undo changes nothing.
+    std::int32_t x = 0, y = 0;
+    std::array<std::int16_t, 4> links{-1, -1, -1, -1};
+    std::uint8_t rotation = 0;
+    std::uint8_t place = 0;
+    std::uint8_t selected = 0;
+    bool operator==(const PieceState&) const = default;
+};
+
+struct PlayState {
+    std::vector<PieceState> pieces;
+    std::vector<std::vector<PieceIndex>> covers; // each piece's cover list
+    // The ordered lists (table orders, selections, container members and
+    // browse orders) and the single values, in slots the caller fixes.
+    std::vector<std::vector<PieceIndex>> lists;
+    std::vector<std::int32_t> values;
+    bool operator==(const PlayState&) const = default;
+};
+
+// One move: the pieces, covers and lists it changed, each before and after.
+// A list keeps only the stretch between the common start and end.
+struct UndoStep {
+    struct PieceChange {
+        PieceIndex piece;
+        PieceState before, after;
+    };
+    struct CoverChange {
+        PieceIndex piece;
+        std::vector<PieceIndex> before, after;
+    };
+    struct ListChange {
+        std::int32_t list;
+        std::int32_t at;
+        std::vector<PieceIndex> before, after;
+    };
+    std::vector<PieceChange> pieces;
+    std::vector<CoverChange> covers;
+    std::vector<ListChange> lists;
+    std::vector<std::int32_t> valuesBefore, valuesAfter;
+};
+
+class UndoHistory {
+  public:
+    static constexpr std::size_t defaultLimit = 100;
+    explicit UndoHistory(std::size_t limit = defaultLimit) : limit_(limit) {}
+
+    // A move from before to after; nothing is kept when it changed nothing.
+    // A new move drops what was undone; beyond the limit the oldest goes.
+    void record(const PlayState& before, const PlayState& after);
+    bool canUndo() const { return !done_.empty(); }
+    bool canRedo() const { return !undone_.empty(); }
+    // Turns state, the state after the last move, into the state before it;
+    // false when there is nothing to undo.
+    bool undo(PlayState& state);
+    // The undone move made again on state.
+    bool redo(PlayState& state);
+    void clear();
+    std::size_t size() const { return done_.size(); }
+    // The bytes the kept steps hold, their vectors' capacity included.
+    std::size_t bytesHeld() const;
+
+  private:
+    std::size_t limit_;
+    std::deque<UndoStep> done_;
+    std::vector<UndoStep> undone_;
+};
+
+} // namespace tasselio

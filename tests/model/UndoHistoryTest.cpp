@@ -1,0 +1,111 @@
+#include "model/UndoHistory.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tasselio {
+namespace {
+
+PlayState stateOf(std::int32_t pieces, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    PlayState s;
+    s.pieces.resize(std::size_t(pieces));
+    s.covers.resize(std::size_t(pieces));
+    for (std::int32_t p = 0; p < pieces; ++p) {
+        s.pieces[std::size_t(p)].x = std::int32_t(random() % 1000);
+        s.pieces[std::size_t(p)].place = std::uint8_t(random() % 3);
+    }
+    s.lists.resize(3);
+    for (std::int32_t p = 0; p < pieces; ++p)
+        s.lists[0].push_back(PieceIndex(p));
+    s.lists[1] = {3, 1, 2};
+    s.values = {1, 0, 7};
+    return s;
+}
+
+// What a move does: a piece raised to the top of a list and moved, covers
+// changed, a list emptied, a value counted up.
+PlayState moved(PlayState s, PieceIndex p) {
+    auto& order = s.lists[0];
+    order.erase(std::find(order.begin(), order.end(), p));
+    order.push_back(p);
+    s.pieces[std::size_t(p)].x += 30;
+    s.pieces[std::size_t(p)].links[2] = PieceIndex(p + 1);
+    s.covers[std::size_t(p + 1)].push_back(p);
+    s.lists[2].insert(s.lists[2].begin(), s.lists[1].begin(), s.lists[1].end());
+    s.lists[1].clear();
+    ++s.values[0];
+    return s;
+}
+
+TEST(UndoHistoryTest, UndoGivesBackEachEarlierStateAndRedoEachLaterOne) {
+    UndoHistory history;
+    std::vector<PlayState> states{stateOf(40, 1)};
+    for (PieceIndex p : {4, 10, 4, 0, 30}) {
+        states.push_back(moved(states.back(), p));
+        history.record(states[states.size() - 2], states.back());
+    }
+    PlayState now = states.back();
+    for (std::size_t k = states.size() - 1; k > 0; --k) {
+        ASSERT_TRUE(history.undo(now));
+        EXPECT_EQ(now, states[k - 1]) << "after undoing move " << k;
+    }
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(history.undo(now));
+    for (std::size_t k = 1; k < states.size(); ++k) {
+        ASSERT_TRUE(history.redo(now));
+        EXPECT_EQ(now, states[k]) << "after redoing move " << k;
+    }
+    EXPECT_FALSE(history.canRedo());
+}
+
+TEST(UndoHistoryTest, AMoveThatChangesNothingIsNotKept) {
+    UndoHistory history;
+    const PlayState s = stateOf(10, 2);
+    history.record(s, s);
+    EXPECT_FALSE(history.canUndo());
+}
+
+TEST(UndoHistoryTest, ANewMoveDropsWhatWasUndone) {
+    UndoHistory history;
+    const PlayState a = stateOf(10, 3), b = moved(a, 1), c = moved(a, 2);
+    history.record(a, b);
+    PlayState now = b;
+    history.undo(now);
+    ASSERT_TRUE(history.canRedo());
+    history.record(a, c);
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(history.size(), 1u);
+}
+
+TEST(UndoHistoryTest, BeyondTheLimitTheOldestMovesGo) {
+    UndoHistory history(3);
+    std::vector<PlayState> states{stateOf(20, 4)};
+    for (PieceIndex p = 0; p < 5; ++p) {
+        states.push_back(moved(states.back(), p));
+        history.record(states[states.size() - 2], states.back());
+    }
+    EXPECT_EQ(history.size(), 3u);
+    PlayState now = states.back();
+    while (history.undo(now)) {
+    }
+    EXPECT_EQ(now, states[2]);
+}
+
+TEST(UndoHistoryTest, TheDefaultKeepsAHundredMoves) {
+    UndoHistory history;
+    std::vector<PlayState> states{stateOf(200, 5)};
+    for (PieceIndex p = 0; p < 120; ++p) {
+        states.push_back(moved(states.back(), p));
+        history.record(states[states.size() - 2], states.back());
+    }
+    EXPECT_EQ(history.size(), 100u);
+    PlayState now = states.back();
+    while (history.undo(now)) {
+    }
+    EXPECT_EQ(now, states[20]);
+}
+
+} // namespace
+} // namespace tasselio
