@@ -5,6 +5,7 @@
 
 #include "app/AppContext.h"
 #include "model/PuzzleModel.h"
+#include "model/UndoHistory.h"
 
 #include <QCursor>
 #include <QIcon>
@@ -103,6 +104,8 @@ class TForm1 : public QWidget {
     QMenu* Strumenti = nullptr;
     QAction* Selezionepezzicontenutinelretino1 = nullptr;
     QAction* Ricercapezzi1 = nullptr;
+    QAction* Annulla1 = nullptr;
+    QAction* Ripeti1 = nullptr;
     QMenu* Opzioni1 = nullptr;
     QAction* Scheglicoloresfondo = nullptr;
     QMenu* Visualizzazionepuzzleselezionati1 = nullptr;
@@ -192,6 +195,20 @@ class TForm1 : public QWidget {
     void Selezionatuttiipezzi1Click();
     void Deselezionatuttiipezzi1Click();
 
+    // Taking the player's moves back and making them again. A move runs
+    // between beginPlayerAction and endPlayerAction (nested calls count as
+    // one move); it is kept when it changed something.
+    UndoHistory undoHistory;
+    void Annulla1Click();
+    void Ripeti1Click();
+    void beginPlayerAction();
+    void endPlayerAction();
+    // Ends a move still open, as a press whose release never came.
+    void closePlayerAction();
+    void clearUndoHistory();
+    // Group-selection mode on or off, with the commands it keeps off.
+    void showGroupSelectionMode(std::int32_t active);
+
     // Option and help commands.
     void ScheglicoloresfondoClick();
     void Coloriinvertiti1Click();
@@ -237,6 +254,10 @@ class TForm1 : public QWidget {
     std::vector<QAction*> puzzleActions_;
     std::vector<QWidget*> puzzleButtons_;
     bool exitConfirmed_ = false; // the exit command has asked already
+    void updateUndoCommands();
+    void takeBackOrRedo(bool back);
+    std::int32_t actionDepth_ = 0;
+    PlayState actionStart_; // the state when the open move began
 };
 
 } // namespace tasselio

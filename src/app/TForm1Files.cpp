@@ -100,6 +100,7 @@ void TForm1::clearModified() {
 
 // What a discard and a cancelled new puzzle both release.
 void TForm1::releasePuzzleState() {
+    clearUndoHistory();
     app.form2->ResetTable();
     app.form3->ResetTable();
     app.form5->ResetContainers();

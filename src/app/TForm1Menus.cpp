@@ -87,6 +87,11 @@ constexpr MenuItemDesign menuDesign[] = {
      &TForm1::Selezionepezzicontenutinelretino1Click, off | puzzle, nullptr},
     {&TForm1::Strumenti, &TForm1::Ricercapezzi1, nullptr, "Ricercapezzi1", "&Ricerca pezzi",
      &TForm1::ToolButton18Click, off | puzzle, nullptr},
+    // On while there is a move to take back or to make again.
+    {&TForm1::Strumenti, &TForm1::Annulla1, nullptr, "Annulla1", "&Annulla", &TForm1::Annulla1Click,
+     off, nullptr},
+    {&TForm1::Strumenti, &TForm1::Ripeti1, nullptr, "Ripeti1", "R&ipeti", &TForm1::Ripeti1Click,
+     off, nullptr},
 
     {nullptr, nullptr, &TForm1::Opzioni1, "Opzioni1", "&Opzioni", nullptr, on, nullptr},
     {&TForm1::Opzioni1, &TForm1::Scheglicoloresfondo, nullptr, "Scheglicoloresfondo",
@@ -120,7 +125,7 @@ constexpr MenuItemDesign menuDesign[] = {
      "&Deseleziona tutti i pezzi", &TForm1::Deselezionatuttiipezzi1Click, on, nullptr},
 };
 
-// The usual keys of the file commands. The keys are the menu items' own, so
+// The usual keys of the file commands and of undo and redo. The keys are the menu items' own, so
 // they do what the item does and only while it is enabled.
 struct ShortcutDesign {
     ActionField action;
@@ -133,6 +138,9 @@ constexpr ShortcutDesign shortcutDesign[] = {
     {&TForm1::SalvaPuzzle1, Qt::CTRL | Qt::Key_S},
     {&TForm1::Salvacome1, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
     {&TForm1::Clhiudi1, Qt::CTRL | Qt::Key_Q},
+    {&TForm1::Annulla1, Qt::CTRL | Qt::Key_Z},
+    {&TForm1::Ripeti1, Qt::CTRL | Qt::Key_Y},
+    {&TForm1::Ripeti1, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
 };
 
 // The flat caption buttons of ToolBar1, each dropping down one menu.
@@ -258,7 +266,7 @@ void TForm1::buildMenus() {
     // under a modal window.
     for (const ShortcutDesign& design : shortcutDesign) {
         QAction* action = this->*design.action;
-        action->setShortcut(design.key);
+        action->setShortcuts(action->shortcuts() << design.key);
         action->setShortcutContext(Qt::ApplicationShortcut);
         addAction(action);
     }

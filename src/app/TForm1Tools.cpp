@@ -2,6 +2,7 @@
 // and the selection commands of the Sel menu.
 #include "app/TForm1.h"
 
+#include "app/PlayerAction.h"
 #include "containers/TForm5.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
@@ -43,12 +44,14 @@ void TForm1::Selezionatuttiipezzi1Click() {
     else if (app.form3->tableActive)
         active = app.form3;
     if (!active) return;
+    const PlayerAction move(app);
     active->otherTable->DeselectAll();
     active->SelectAll();
     markModified();
 }
 
 void TForm1::Deselezionatuttiipezzi1Click() {
+    const PlayerAction move(app);
     app.form2->DeselectAll();
     app.form3->DeselectAll();
     model.groupSelectionActive = 0;

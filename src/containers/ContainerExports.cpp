@@ -4,6 +4,7 @@
 #include "containers/TForm5.h"
 
 #include "app/PlaySound.h"
+#include "app/PlayerAction.h"
 #include "app/TForm1.h"
 #include "platform/WaitCursor.h"
 #include "tables/TForm2.h"
@@ -89,6 +90,7 @@ void TForm5::exportAll(TableWindow& table) {
 }
 
 void TForm5::exportPieces(TableWindow& table, ExportKind kind) {
+    const PlayerAction move(app);
     shownSelected = 0;
     app.form1->markModified();
     table.show();

@@ -3,6 +3,7 @@
 #include "containers/TForm5.h"
 
 #include "app/PlaySound.h"
+#include "app/PlayerAction.h"
 #include "app/TForm1.h"
 #include "platform/WaitCursor.h"
 #include "tables/TForm2.h"
@@ -25,6 +26,7 @@ void TForm5::gatherSelectedPieces() {
 }
 
 void TForm5::Image1DblClick() {
+    const PlayerAction move(app);
     const WaitCursor hourglass;
     app.form1->markModified();
     shownSelected = 0;

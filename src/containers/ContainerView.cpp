@@ -2,6 +2,7 @@
 // and shuffling the order in which the pieces come up.
 #include "containers/TForm5.h"
 
+#include "app/PlayerAction.h"
 #include "app/TForm1.h"
 #include "platform/BitmapView.h"
 #include "platform/raster/Canvas.h"
@@ -75,6 +76,7 @@ void TForm5::ToolButton2Click() {
 void TForm5::turnShownPiece(std::int32_t quarterTurns) {
     const std::int32_t p = shownPiece();
     if (p < 0) return;
+    const PlayerAction move(app);
     std::uint8_t& rotation = app.form1->model.pieces[p].rotation;
     rotation = std::uint8_t((rotation + quarterTurns + 4) % 4);
     ShowContainerPiece();
@@ -97,12 +99,14 @@ void TForm5::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modif
     if (button != Qt::LeftButton || !shift) return;
     const std::int32_t p = shownPiece();
     if (p < 0) return;
+    const PlayerAction move(app);
     std::int32_t& selected = app.form1->model.pieces[p].selected;
     selected = selected ? 0 : 1;
     ShowContainerPiece();
 }
 
 void TForm5::setSelectedOfCurrent(std::int32_t selected) {
+    const PlayerAction move(app);
     PuzzleModel& model = app.form1->model;
     for (PieceIndex p : containers[currentContainer].members.values)
         model.pieces[p].selected = selected;
@@ -119,6 +123,7 @@ void TForm5::Deselezionatuttiipezzi1Click() {
 
 void TForm5::ToolButton7Click() {
     if (containers[currentContainer].count == 0) return;
+    const PlayerAction move(app);
     ShuffleBrowseOrder(currentContainer);
     containers[currentContainer].cursor = 0;
     ShowContainerPiece();

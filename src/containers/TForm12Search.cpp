@@ -3,6 +3,7 @@
 // user; and cancelling.
 #include "containers/TForm12.h"
 
+#include "app/PlayerAction.h"
 #include "app/TForm1.h"
 #include "containers/PieceSearch.h"
 #include "containers/TForm5.h"
@@ -63,6 +64,7 @@ void TForm12::BitBtn1Click() {
         const std::vector<std::int32_t> pieces =
             findPieces(model, model.searchModelPiece, {sideCode, searchColour, TrackBar1->value()});
         found = std::int32_t(pieces.size());
+        const PlayerAction move(app);
         gatherIntoContainer(app, pieces, targetContainer);
         app.form8->setPanelText(0, QString());
     }

@@ -6,10 +6,12 @@ namespace tasselio {
 namespace {
 
 // The stretch where two lists differ, between their longest common start
-// and end; empty when they are equal.
-bool differingStretch(const std::vector<PieceIndex>& before, const std::vector<PieceIndex>& after,
-                      std::int32_t list, UndoStep::ListChange& change) {
-    if (before == after) return false;
+// and end, as splices applied in turn; none when they are equal. A piece
+// raised to the top (or sunk to the bottom) of a long list is kept as two
+// splices of one piece, not as the whole stretch it passed.
+void addListChanges(const std::vector<PieceIndex>& before, const std::vector<PieceIndex>& after,
+                    std::int32_t list, std::vector<UndoStep::ListChange>& changes) {
+    if (before == after) return;
     const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t start = 0;
     while (start < shorter && before[start] == after[start])
@@ -18,12 +20,25 @@ bool differingStretch(const std::vector<PieceIndex>& before, const std::vector<P
     while (end < shorter - start &&
            before[before.size() - 1 - end] == after[after.size() - 1 - end])
         ++end;
-    change.list = list;
-    change.at = std::int32_t(start);
-    change.before.assign(before.begin() + std::ptrdiff_t(start),
-                         before.end() - std::ptrdiff_t(end));
-    change.after.assign(after.begin() + std::ptrdiff_t(start), after.end() - std::ptrdiff_t(end));
-    return true;
+    const auto from = before.begin() + std::ptrdiff_t(start);
+    const auto fromEnd = before.end() - std::ptrdiff_t(end);
+    const auto to = after.begin() + std::ptrdiff_t(start);
+    const auto toEnd = after.end() - std::ptrdiff_t(end);
+    const std::ptrdiff_t length = fromEnd - from;
+    const auto at = std::int32_t(start);
+    if (length > 2 && toEnd - to == length) {
+        if (*from == *(toEnd - 1) && std::equal(from + 1, fromEnd, to)) {
+            changes.push_back({list, at, {*from}, {}});
+            changes.push_back({list, at + std::int32_t(length - 1), {}, {*from}});
+            return;
+        }
+        if (*(fromEnd - 1) == *to && std::equal(from, fromEnd - 1, to + 1)) {
+            changes.push_back({list, at + std::int32_t(length - 1), {*(fromEnd - 1)}, {}});
+            changes.push_back({list, at, {}, {*to}});
+            return;
+        }
+    }
+    changes.push_back({list, at, {from, fromEnd}, {to, toEnd}});
 }
 
 UndoStep stepBetween(const PlayState& before, const PlayState& after) {
@@ -37,11 +52,8 @@ UndoStep stepBetween(const PlayState& before, const PlayState& after) {
         if (before.covers[p] != after.covers[p])
             step.covers.push_back({PieceIndex(p), before.covers[p], after.covers[p]});
     const std::size_t l = std::min(before.lists.size(), after.lists.size());
-    for (std::size_t k = 0; k < l; ++k) {
-        UndoStep::ListChange change;
-        if (differingStretch(before.lists[k], after.lists[k], std::int32_t(k), change))
-            step.lists.push_back(std::move(change));
-    }
+    for (std::size_t k = 0; k < l; ++k)
+        addListChanges(before.lists[k], after.lists[k], std::int32_t(k), step.lists);
     if (before.values != after.values) {
         step.valuesBefore = before.values;
         step.valuesAfter = after.values;
@@ -61,13 +73,18 @@ void apply(const UndoStep& step, PlayState& state, bool toBefore) {
         state.pieces[std::size_t(change.piece)] = toBefore ? change.before : change.after;
     for (const UndoStep::CoverChange& change : step.covers)
         state.covers[std::size_t(change.piece)] = toBefore ? change.before : change.after;
-    for (const UndoStep::ListChange& change : step.lists) {
+    // The splices of one list build on each other: undone in reverse order.
+    auto splice = [&state, toBefore](const UndoStep::ListChange& change) {
         std::vector<PieceIndex>& list = state.lists[std::size_t(change.list)];
         const std::vector<PieceIndex>& out = toBefore ? change.after : change.before;
         const std::vector<PieceIndex>& in = toBefore ? change.before : change.after;
         const auto at = list.begin() + change.at;
         list.insert(list.erase(at, at + std::ptrdiff_t(out.size())), in.begin(), in.end());
-    }
+    };
+    if (toBefore)
+        std::for_each(step.lists.rbegin(), step.lists.rend(), splice);
+    else
+        std::for_each(step.lists.begin(), step.lists.end(), splice);
     if (!step.valuesBefore.empty()) state.values = toBefore ? step.valuesBefore : step.valuesAfter;
 }
 

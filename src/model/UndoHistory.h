@@ -36,7 +36,8 @@ struct PlayState {
 };
 
 // One move: the pieces, covers and lists it changed, each before and after.
-// A list keeps only the stretch between the common start and end.
+// A list keeps only the stretch between the common start and end, or a piece
+// raised or sunk as two splices of one piece, applied in turn.
 struct UndoStep {
     struct PieceChange {
         PieceIndex piece;

@@ -18,7 +18,11 @@ std::int32_t clientY(const QMouseEvent* event) {
 
 } // namespace
 
+// A press begins a move for the undo history and its release ends it; a
+// press whose release never came ends with the next one.
 void TableWindow::mousePressEvent(QMouseEvent* event) {
+    app.form1->closePlayerAction();
+    app.form1->beginPlayerAction();
     FormMouseDown(event->button(), event->modifiers(), clientX(event), clientY(event));
 }
 
@@ -28,10 +32,13 @@ void TableWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void TableWindow::mouseReleaseEvent(QMouseEvent* event) {
     FormMouseUp(event->button(), event->modifiers(), clientX(event), clientY(event));
+    app.form1->endPlayerAction();
 }
 
 // The second press of a double-click is a press too, after the action.
 void TableWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    app.form1->closePlayerAction();
+    app.form1->beginPlayerAction();
     if (event->button() == Qt::LeftButton) FormDblClick(clientX(event), clientY(event));
     FormMouseDown(event->button(), event->modifiers(), clientX(event), clientY(event));
 }

@@ -60,6 +60,36 @@ TEST(UndoHistoryTest, UndoGivesBackEachEarlierStateAndRedoEachLaterOne) {
     EXPECT_FALSE(history.canRedo());
 }
 
+TEST(UndoHistoryTest, EveryKindOfListEditIsTakenBackAndMadeAgain) {
+    using List = std::vector<PieceIndex>;
+    const List start{0, 1, 2, 3, 4, 5, 6, 7};
+    const struct {
+        const char* name;
+        List after;
+    } cases[] = {
+        {"raised to the top", {0, 1, 3, 4, 5, 6, 7, 2}},
+        {"sunk to the bottom", {6, 0, 1, 2, 3, 4, 5, 7}},
+        {"two swapped", {0, 5, 2, 3, 4, 1, 6, 7}},
+        {"some added", {0, 1, 2, 9, 8, 3, 4, 5, 6, 7}},
+        {"some removed", {0, 1, 6, 7}},
+        {"emptied", {}},
+        {"raised in a short list", {1, 2, 0, 3, 4, 5, 6, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayState before = stateOf(10, 6), after = before;
+        before.lists[1] = start;
+        after.lists[1] = c.after;
+        UndoHistory history;
+        history.record(before, after);
+        PlayState now = after;
+        ASSERT_TRUE(history.undo(now));
+        EXPECT_EQ(now.lists[1], start);
+        ASSERT_TRUE(history.redo(now));
+        EXPECT_EQ(now.lists[1], c.after);
+    }
+}
+
 TEST(UndoHistoryTest, AMoveThatChangesNothingIsNotKept) {
     UndoHistory history;
     const PlayState s = stateOf(10, 2);

@@ -1,12 +1,16 @@
 // Whatever the player does, the tables show what a full repaint of their
 // state shows, and every background save holds what lies under its piece:
-// seeded random sequences of user actions on crowded tables, checked after
-// every action. TASSELIO_PROPERTY_SEEDS and TASSELIO_PROPERTY_ACTIONS make the
-// run longer on demand; TASSELIO_PROPERTY_FIRST_SEED replays a failing seed.
+// seeded random sequences of user actions on crowded tables, undoing and
+// redoing among them, checked after every action; an undo gives back the
+// state before the move it takes back, a redo the state after it. TASSELIO_PROPERTY_SEEDS and
+// TASSELIO_PROPERTY_ACTIONS make the run longer on demand; TASSELIO_PROPERTY_FIRST_SEED replays a
+// failing seed.
 #include "TableFixture.h"
 #include "TableState.h"
 #include "UserActions.h"
 
+#include "app/PlayStateCapture.h"
+#include "app/TForm1.h"
 #include "containers/TForm5.h"
 
 #include <QAction>
@@ -58,9 +62,39 @@ TEST_F(TablePropertyTest, EveryActionLeavesTheTablesAsAFullRepaintShowsThem) {
         }
         setUpPuzzle(std::uint32_t(seed));
         UserActions player(app(), std::uint32_t(seed));
+        // The states before the moves that can be taken back, and after
+        // those taken back; what the history must give back.
+        std::vector<PlayState> past, undone;
+        std::string wrongState;
+        auto takeBack = [&](std::vector<PlayState>& from, std::vector<PlayState>& to,
+                            QAction* command) {
+            if (from.empty()) return std::string(command->isEnabled() ? "enabled" : "nothing");
+            to.push_back(capturePlayState(app()));
+            command->trigger();
+            if (!(capturePlayState(app()) == from.back()))
+                wrongState = command->objectName().toStdString();
+            from.pop_back();
+            return std::string();
+        };
+        player.add("undo", 8, [&] { return takeBack(past, undone, app().form1->Annulla1); });
+        player.add("redo", 4, [&] { return takeBack(undone, past, app().form1->Ripeti1); });
+        app().form1->clearUndoHistory();
         std::deque<std::string> recent;
         for (std::int32_t k = 0; k < actions; ++k) {
+            const PlayState before = capturePlayState(app());
+            const std::size_t undoneBefore = undone.size(), pastBefore = past.size();
             recent.push_back(player.next());
+            const bool tookBack = undone.size() != undoneBefore || past.size() != pastBefore;
+            if (!tookBack && !(capturePlayState(app()) == before)) {
+                past.push_back(before);
+                if (past.size() > UndoHistory::defaultLimit) past.erase(past.begin());
+                undone.clear();
+            }
+            ASSERT_EQ(wrongState, "") << "seed " << seed << ", action " << k;
+            ASSERT_EQ(app().form1->Annulla1->isEnabled(), !past.empty())
+                << "seed " << seed << ", action " << k;
+            ASSERT_EQ(app().form1->Ripeti1->isEnabled(), !undone.empty())
+                << "seed " << seed << ", action " << k;
             if (recent.size() > 12) recent.pop_front();
             for (TableWindow* table : {static_cast<TableWindow*>(&mainTable()),
                                        static_cast<TableWindow*>(&supportTable())}) {
