@@ -60,14 +60,7 @@ void TableWindow::DeselectAll() {
 
 // Group-selection mode keeps the net, the search and select-all off.
 void TableWindow::endGroupSelection() {
-    TForm1& form1 = *app.form1;
-    form1.model.groupSelectionActive = 0;
-    if (form1.model.pictureLoaded == 0) return; // they stay off without a puzzle
-    for (QAction* command : {form1.Selezionepezzicontenutinelretino1, form1.Ricercapezzi1,
-                             form1.Selezionatuttiipezzi1})
-        command->setEnabled(true);
-    form1.ToolButton13->setEnabled(true);
-    form1.ToolButton18->setEnabled(true);
+    app.form1->showGroupSelectionMode(0);
 }
 
 void TableWindow::ShiftRelease(std::int32_t p) {
@@ -84,13 +77,8 @@ void TableWindow::ShiftRelease(std::int32_t p) {
             BringToTop(p);
             drawPieceLook(p, true);
         } else {
-            m.groupSelectionActive = 1;
+            form1.showGroupSelectionMode(1);
             DeselectAll();
-            for (QAction* command : {form1.Selezionepezzicontenutinelretino1, form1.Ricercapezzi1,
-                                     form1.Selezionatuttiipezzi1})
-                command->setEnabled(false);
-            form1.ToolButton13->setEnabled(false);
-            form1.ToolButton18->setEnabled(false);
             SelectGroup(p, true);
         }
     } else if (!joined) {

@@ -137,6 +137,10 @@ const MoveCase moveCases[] = {
     {"TurnInTheContainer", nullptr, [](TableUndoMoveTest& m) { m.manager().ToolButton3->click(); }},
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TableUndoEveryMoveTest : public TableUndoMoveTest,
                                public ::testing::WithParamInterface<MoveCase> {};
 
