@@ -499,8 +499,8 @@ TEST_F(PuzzleFileTest, TheClockStopsAtTheLongestTimeAFileHolds) {
     EXPECT_EQ(model().elapsedBase, maxElapsedSeconds);
 }
 
-// Part of a group sent to a container keeps its links in play, although
-// they join nothing any more; the saved file opens, with those pieces loose.
+// Part of a group sent to a container ends its links at once; the saved file
+// opens, with those pieces loose.
 TEST_F(PuzzleFileTest, PartOfAGroupSentAwaySavesAFileThatOpens) {
     writePicture(workDir.filePath("quadro.bmp"));
     const QString path = copyFixture();
@@ -512,7 +512,7 @@ TEST_F(PuzzleFileTest, PartOfAGroupSentAwaySavesAFileThatOpens) {
     form5().ToolButton13Click();
     mainTable().MoveSelectionToContainer(1);
     ASSERT_EQ(piece(1).place, placeOfContainer(1));
-    ASSERT_EQ(piece(0).links[sideRight], 1);
+    ASSERT_EQ(piece(0).links[sideRight], -1); // the piece sent away lies loose at once
     ASSERT_TRUE(writePuzzleFile(app()));
     open(path);
     ASSERT_EQ(model().pictureLoaded, 1);
