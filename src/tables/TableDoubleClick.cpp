@@ -118,6 +118,9 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
                 piece.x += gx;
                 piece.y += gy;
             }
+            // Only the reference piece tries a join; the others follow its
+            // snap offset, so the selection keeps its shape instead of each
+            // piece snapping to a different neighbour.
             if (k == 0) {
                 const std::int32_t sx = piece.x, sy = piece.y;
                 if (JoinQuiet(s) == 1) {

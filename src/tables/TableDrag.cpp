@@ -36,6 +36,8 @@ void TableWindow::LeftPress(std::int32_t x, std::int32_t y, bool shift) {
         CoverDrop(p);
         return;
     }
+    // Dragged alone, a joined piece leaves its group: its links end here and
+    // on the first move, so the join count loses its join now.
     if (hasLinks(m.pieces, p)) --m.joinedCount;
     singleDragActive = 1;
     pressX = x;

@@ -46,6 +46,7 @@ void TableWindow::LassoRelease() {
     for (std::int32_t p : pieceOrder) {
         PieceRecord& piece = m.pieces[p];
         if (intersectRect(m.pieceBox.translated(piece.x, piece.y), net).isEmpty()) continue;
+        // Joined pieces move only with their group, which a Shift press selects.
         if (hasLinks(m.pieces, p) || piece.selected) continue;
         listAppend(selectionList, PieceIndex(p));
         ++selectedCount;
