@@ -5,6 +5,7 @@
 
 #include "app/ProgramFixture.h"
 #include "containers/TForm5.h"
+#include "support/SmallPuzzle.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 
@@ -35,28 +36,14 @@ class ContainerFixture : public ProgramFixture {
     // nx x ny pieces cut from a picture where every pixel has its own colour,
     // all in the main container in index order, browse order unshuffled.
     void makePuzzle(std::int16_t nx, std::int16_t ny) {
+        // Inner sides fit: right +1 against left -1, bottom +2 against top -2.
+        auto code = [](std::int32_t, Side side) { return std::int8_t(side == sideRight ? 1 : 2); };
+        test::cutSmallPuzzle(model(), {sizeUnit, nx, ny, pictureColour, code});
         PuzzleModel& m = model();
-        m.setPieceSizeUnit(sizeUnit);
-        m.nx = nx;
-        m.ny = ny;
-        m.total = std::int16_t(nx * ny);
         m.selectionWidth = m.pieceSize * nx; // as the wizard leaves them, so it saves
         m.selectionHeight = m.pieceSize * ny;
-        m.puzzlePicture = std::make_unique<Bitmap>(m.pieceSize * nx, m.pieceSize * ny);
-        for (std::int32_t y = 0; y < m.puzzlePicture->height(); ++y)
-            for (std::int32_t x = 0; x < m.puzzlePicture->width(); ++x)
-                m.puzzlePicture->setPixel(x, y, pictureColour(x, y));
-        m.createPuzzleBitmaps(displayPixelFormat);
-        m.pictureLoaded = 1;
-        for (std::int32_t i = 0; i < m.total; ++i) {
-            const std::int32_t row = i / nx, column = i % nx;
-            // Inner sides fit: right +1 against left -1, bottom +2 against top -2.
-            m.pieces[i].edges = {std::int8_t(column == 0 ? 0 : -1), std::int8_t(row == 0 ? 0 : -2),
-                                 std::int8_t(column == nx - 1 ? 0 : 1),
-                                 std::int8_t(row == ny - 1 ? 0 : 2)};
-            m.pieces[i].rotation = 0;
+        for (std::int32_t i = 0; i < model().total; ++i)
             form5().AddToContainer(0, i);
-        }
         form5().RebuildBrowseOrder(0);
     }
 

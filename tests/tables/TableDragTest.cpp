@@ -12,12 +12,10 @@
 namespace tasselio::test {
 namespace {
 
-class TableDragTest : public TableFixture {
+class TableDragTest : public PuzzleOnMainTable<5, 4, 420, 320> {
   protected:
     void SetUp() override {
-        TableFixture::SetUp();
-        makePuzzle(10, 5, 4); // boxes of 60, bodies from 10 to 50
-        showTable(mainTable(), 420, 320);
+        PuzzleOnMainTable::SetUp();
         model().tableColour = rgb(40, 160, 90);
         mainTable().repaintTable();
     }

@@ -7,6 +7,7 @@
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
+#include "support/SmallPuzzle.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -21,32 +22,17 @@ void TableFixture::SetUp() {
 }
 
 void TableFixture::makePuzzle(std::int16_t unit, std::int16_t nx, std::int16_t ny) {
+    auto colour = [](std::int32_t x, std::int32_t y) {
+        return rgb(std::uint8_t(x * 3), std::uint8_t(y * 5), std::uint8_t(x + y));
+    };
+    auto code = [](std::int32_t i, Side side) {
+        const int salt = side == sideRight ? 3 : 11;
+        return std::int8_t(((i * 7 + salt) % 19 + 1) * (i % 2 ? 1 : -1));
+    };
     PuzzleModel& m = model();
-    m.setPieceSizeUnit(unit);
-    m.nx = nx;
-    m.ny = ny;
-    m.total = std::int16_t(nx * ny);
-    m.puzzlePicture = std::make_unique<Bitmap>(m.pieceSize * nx, m.pieceSize * ny);
-    for (std::int32_t y = 0; y < m.puzzlePicture->height(); ++y)
-        for (std::int32_t x = 0; x < m.puzzlePicture->width(); ++x)
-            m.puzzlePicture->setPixel(
-                x, y, rgb(std::uint8_t(x * 3), std::uint8_t(y * 5), std::uint8_t(x + y)));
-    m.createPuzzleBitmaps(displayPixelFormat);
-    for (std::int32_t i = 0; i < m.total; ++i) {
-        PieceRecord& r = m.pieces[i];
-        const std::int32_t row = i / nx, column = i % nx;
-        auto code = [i](int salt) {
-            return std::int8_t(((i * 7 + salt) % 19 + 1) * (i % 2 ? 1 : -1));
-        };
-        r.edges[sideLeft] = column == 0 ? 0 : std::int8_t(-m.pieces[i - 1].edges[sideRight]);
-        r.edges[sideTop] = row == 0 ? 0 : std::int8_t(-m.pieces[i - nx].edges[sideBottom]);
-        r.edges[sideRight] = column == nx - 1 ? 0 : code(3);
-        r.edges[sideBottom] = row == ny - 1 ? 0 : code(11);
-        r.rotation = std::uint8_t(i % 4);
-        r.links = {-1, -1, -1, -1};
-        r.place = placeMainContainer;
-    }
-    m.pictureLoaded = 1;
+    cutSmallPuzzle(m, {unit, nx, ny, colour, code});
+    for (std::int32_t i = 0; i < m.total; ++i)
+        m.pieces[i].rotation = std::uint8_t(i % 4);
 }
 
 void TableFixture::showTable(TableWindow& table, int width, int height, int extentWidth,

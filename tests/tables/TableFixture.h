@@ -61,4 +61,16 @@ class TableFixture : public ProgramFixture {
     std::int32_t u() { return model().sizeUnit; }
 };
 
+// The start most table tests share: an nx x ny puzzle of u = 10 (boxes of
+// 60, bodies from 10 to 50) and the main table shown at width x height.
+template <std::int16_t nx, std::int16_t ny, int width, int height>
+class PuzzleOnMainTable : public TableFixture {
+  protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        makePuzzle(10, nx, ny);
+        showTable(mainTable(), width, height);
+    }
+};
+
 } // namespace tasselio::test

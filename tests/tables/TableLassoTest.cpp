@@ -10,12 +10,10 @@
 namespace tasselio::test {
 namespace {
 
-class TableLassoTest : public TableFixture {
+class TableLassoTest : public PuzzleOnMainTable<5, 4, 420, 320> {
   protected:
     void SetUp() override {
-        TableFixture::SetUp();
-        makePuzzle(10, 5, 4);
-        showTable(mainTable(), 420, 320);
+        PuzzleOnMainTable::SetUp();
         mainTable().repaintTable();
         place(mainTable(), 0, 50, 50);
         place(mainTable(), 1, 200, 50);

@@ -11,13 +11,8 @@
 namespace tasselio::test {
 namespace {
 
-class TablePaintTest : public TableFixture {
+class TablePaintTest : public PuzzleOnMainTable<6, 4, 400, 300> {
   protected:
-    void SetUp() override {
-        TableFixture::SetUp();
-        makePuzzle(10, 6, 4);
-        showTable(mainTable(), 400, 300);
-    }
     // Pieces over the whole client area and beyond it, some overlapping.
     void scatterPieces() {
         const std::int32_t spots[][2] = {{5, 5},     {40, 20},  {70, 35},   {200, 100}, {-30, 50},

@@ -9,13 +9,8 @@
 namespace tasselio::test {
 namespace {
 
-class TablePlacingTest : public TableFixture {
+class TablePlacingTest : public PuzzleOnMainTable<8, 5, 400, 300> {
   protected:
-    void SetUp() override {
-        TableFixture::SetUp();
-        makePuzzle(10, 8, 5);
-        showTable(mainTable(), 400, 300);
-    }
     void select(TableWindow& table, std::initializer_list<PieceIndex> pieces) {
         for (PieceIndex p : pieces) {
             listAppend(table.selectionList, p);

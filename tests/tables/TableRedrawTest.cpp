@@ -15,12 +15,10 @@
 namespace tasselio::test {
 namespace {
 
-class TableRedrawTest : public TableFixture {
+class TableRedrawTest : public PuzzleOnMainTable<5, 4, 420, 320> {
   protected:
     void SetUp() override {
-        TableFixture::SetUp();
-        makePuzzle(10, 5, 4);
-        showTable(mainTable(), 420, 320);
+        PuzzleOnMainTable::SetUp();
         model().tableColour = rgb(40, 160, 90);
         mainTable().repaintTable();
     }

@@ -9,12 +9,10 @@
 namespace tasselio::test {
 namespace {
 
-class TableSelectionTest : public TableFixture {
+class TableSelectionTest : public PuzzleOnMainTable<5, 4, 400, 300> {
   protected:
     void SetUp() override {
-        TableFixture::SetUp();
-        makePuzzle(10, 5, 4);
-        showTable(mainTable(), 400, 300);
+        PuzzleOnMainTable::SetUp();
         place(mainTable(), 0, 50, 40);
         place(mainTable(), 1, 200, 20);
         place(mainTable(), 2, 120, 150);

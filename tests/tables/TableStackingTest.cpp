@@ -7,13 +7,8 @@
 namespace tasselio::test {
 namespace {
 
-class TableStackingTest : public TableFixture {
+class TableStackingTest : public PuzzleOnMainTable<4, 4, 300, 200> {
   protected:
-    void SetUp() override {
-        TableFixture::SetUp();
-        makePuzzle(10, 4, 4);
-        showTable(mainTable(), 300, 200);
-    }
     void putAt(std::int32_t p, std::int32_t x, std::int32_t y) {
         piece(p).x = x;
         piece(p).y = y;
