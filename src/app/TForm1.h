@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "model/PuzzleModel.h"
 #include "model/UndoHistory.h"
+#include "ui/ProgramResources.h"
 
 #include <QCursor>
 #include <QIcon>
@@ -26,51 +27,6 @@ namespace tasselio {
 struct ProgramState;
 class Recovery;
 class TableWindow;
-
-// The images of ImageList1, in list order.
-enum ImageListImage : int {
-    imageNewPuzzle,
-    imageOpenPuzzle,
-    imageSavePuzzle,
-    imageSaveAs,
-    imageExit,
-    imageMainTable,
-    imageSupportTable,
-    imageContainers,
-    imageReferenceImage,
-    imageOverview,
-    imageOverlap,
-    imageSideBySide,
-    imageOneAboveOther,
-    imageDeselectTools,
-    imageLasso,
-    imageSearch,
-    imageSelection,
-    imageBackgroundColour,
-    imageInvertedColours,
-    imageScreening,
-    imageSounds,
-    imagePrinter,
-    imageHelp,
-    imageListCount
-};
-constexpr int imageListSize = 16;
-
-// The program's own cursors, by resource number.
-enum CursorResource : int {
-    cursorLasso = 4,
-    cursorSearch = 5,
-    cursorColourPick = 8,
-    cursorSidePick = 9,
-};
-constexpr int cursorSize = 32;
-
-// Where the pictures live among the program's resources.
-QString imageListPath(int image);
-QString cursorResourcePath(int resource);
-// A cursor resource with the hot spot stored in its picture ("HotspotX",
-// "HotspotY"); the arrow when the resource is missing.
-QCursor loadCursorResource(int resource);
 
 class TForm1 : public QWidget {
     Q_OBJECT

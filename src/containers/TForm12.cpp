@@ -4,11 +4,11 @@
 
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
-#include "create/BitmapImage.h"
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
+#include "ui/BitmapImage.h"
 #include "ui/PlacedControls.h"
 #include "ui/TForm13.h"
 

@@ -2,10 +2,10 @@
 // enlarged piece into the swatch.
 #include "containers/TForm12.h"
 
-#include "app/TForm1.h"
 #include "containers/PieceSearch.h"
-#include "create/BitmapImage.h"
 #include "platform/raster/Canvas.h"
+#include "ui/BitmapImage.h"
+#include "ui/ProgramResources.h"
 
 #include <QSlider>
 #include <QToolButton>

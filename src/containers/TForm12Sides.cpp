@@ -2,11 +2,12 @@
 // model piece on its enlarged image, marked with a focus rectangle.
 #include "containers/TForm12.h"
 
-#include "app/TForm1.h"
 #include "containers/PieceSearch.h"
-#include "create/BitmapImage.h"
+#include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
 #include "platform/raster/Canvas.h"
+#include "ui/BitmapImage.h"
+#include "ui/ProgramResources.h"
 
 #include <QToolButton>
 

@@ -4,11 +4,11 @@
 #include "create/TAutocomposizione.h"
 
 #include "app/TForm1.h"
-#include "create/BitmapImage.h"
 #include "create/UpDown.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
+#include "ui/BitmapImage.h"
 #include "ui/PlacedControls.h"
 
 #include <QFrame>

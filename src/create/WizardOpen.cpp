@@ -4,12 +4,12 @@
 #include "create/TAutocomposizione.h"
 
 #include "app/TForm1.h"
-#include "create/BitmapImage.h"
-#include "create/FitPicture.h"
 #include "create/UpDown.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureReader.h"
 #include "platform/raster/Canvas.h"
+#include "ui/BitmapImage.h"
+#include "ui/FitPicture.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "create/TAutocomposizione.h"
 
 #include "app/TForm1.h"
-#include "create/BitmapImage.h"
 #include "create/Rounding.h"
 #include "create/UpDown.h"
 #include "render/PieceMask.h"
+#include "ui/BitmapImage.h"
 
 #include <QLineEdit>
 

@@ -4,9 +4,9 @@
 #include "create/TAutocomposizione.h"
 
 #include "app/TForm1.h"
-#include "create/BitmapImage.h"
 #include "create/Rounding.h"
 #include "platform/raster/Canvas.h"
+#include "ui/BitmapImage.h"
 
 #include <QLabel>
 

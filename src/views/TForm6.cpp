@@ -4,11 +4,11 @@
 #include "views/TForm6.h"
 
 #include "app/TForm1.h"
-#include "create/BitmapImage.h"
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
+#include "ui/BitmapImage.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -3,9 +3,9 @@
 #include "views/TForm6.h"
 
 #include "app/TForm1.h"
-#include "create/BitmapImage.h"
-#include "create/FitPicture.h"
 #include "platform/raster/Canvas.h"
+#include "ui/BitmapImage.h"
+#include "ui/FitPicture.h"
 
 #include <QMouseEvent>
 

@@ -6,8 +6,8 @@
 
 #include "app/ModalDriver.h"
 #include "containers/TForm12.h"
-#include "create/BitmapImage.h"
 #include "support/BitmapCompare.h"
+#include "ui/BitmapImage.h"
 #include "ui/TForm8.h"
 
 #include <QApplication>

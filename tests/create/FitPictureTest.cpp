@@ -1,6 +1,6 @@
 // Fitting a picture into an area: the tighter axis gives the one factor, the
 // other axis is centred, ties go to the width, small pictures are enlarged.
-#include "create/FitPicture.h"
+#include "ui/FitPicture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "app/ProgramFixture.h"
 
 #include "containers/TForm5.h"
-#include "create/BitmapImage.h"
 #include "create/Generation.h"
 #include "create/TAutocomposizione.h"
 #include "create/UpDown.h"
@@ -15,6 +14,7 @@
 #include "support/BitmapCompare.h"
 #include "support/BmpCraft.h"
 #include "support/PictureFiles.h"
+#include "ui/BitmapImage.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "app/ProgramFixture.h"
 
 #include "RectPrinting.h"
-#include "create/BitmapImage.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
+#include "ui/BitmapImage.h"
 #include "views/TForm6.h"
 
 #include <QAction>

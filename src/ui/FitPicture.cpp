@@ -1,5 +1,5 @@
 // The fitting rule: the factor of the tighter axis; ties go to the width.
-#include "create/FitPicture.h"
+#include "ui/FitPicture.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Painting a bitmap through a zero-copy image view.
-#include "create/BitmapImage.h"
+#include "ui/BitmapImage.h"
 
 #include "platform/BitmapView.h"
 #include "platform/raster/Bitmap.h"

@@ -1,0 +1,24 @@
+// Where the program's pictures live and how a cursor is read from one.
+#include "ui/ProgramResources.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace tasselio {
+
+QString imageListPath(int image) {
+    return QStringLiteral(":/icons/imagelist_%1.png").arg(image, 2, 10, QLatin1Char('0'));
+}
+
+QString cursorResourcePath(int resource) {
+    return QStringLiteral(":/icons/cursor_%1.png").arg(resource);
+}
+
+QCursor loadCursorResource(int resource) {
+    const QImage image(cursorResourcePath(resource));
+    if (image.isNull()) return QCursor(Qt::ArrowCursor);
+    return QCursor(QPixmap::fromImage(image), image.text("HotspotX").toInt(),
+                   image.text("HotspotY").toInt());
+}
+
+} // namespace tasselio
