@@ -58,7 +58,7 @@ class SavedPuzzle {
     // What the wizard leaves, then every piece onto the main table, saved.
     bool createAndSave() {
         AppContext& app = program.app;
-        PuzzleModel& model = app.form1->model;
+        PuzzleModel& model = *app.model;
         model.setPieceSizeUnit(pieceSize / 4);
         model.nx = 100;
         model.ny = 50;

@@ -88,11 +88,11 @@ struct OpenHarness {
         file.close();
         program.app.form1->openPuzzle();
         QApplication::processEvents();
-        if (program.app.form1->model.pictureLoaded) saveAndCheck();
+        if (program.app.model->pictureLoaded) saveAndCheck();
     }
 
     void saveAndCheck() {
-        PuzzleModel& model = program.app.form1->model;
+        PuzzleModel& model = *program.app.model;
         model.puzzleFilePath = folder.filePath("salvato.pzl").toStdString();
         if (!writePuzzleFile(program.app)) std::abort();
         QFile saved(QString::fromStdString(model.puzzleFilePath));
