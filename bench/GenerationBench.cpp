@@ -31,7 +31,7 @@ struct BenchProgram {
     }
     // What the wizard leaves for a 100 x 50 puzzle of the given piece size.
     void chooseGeometry(std::int16_t pieceSize) {
-        PuzzleModel& model = program.app.form1->model;
+        PuzzleModel& model = *program.app.model;
         model.setPieceSizeUnit(std::int16_t(pieceSize / 4));
         model.nx = 100;
         model.ny = 50;

@@ -4,7 +4,7 @@
 // one, and a mouse move through the real window, hovering and dragging.
 #include "BenchSupport.h"
 #include "app/Startup.h"
-#include "app/TForm1.h"
+#include "model/PuzzleModel.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
 #include "tables/TForm2.h"
@@ -40,7 +40,7 @@ class BenchProgram {
         ok = table.canvas.width() == tableWidth && table.canvas.height() == tableHeight;
     }
 
-    PuzzleModel& model() { return program->app.form1->model; }
+    PuzzleModel& model() { return *program->app.model; }
     TForm2& table() { return *program->app.form2; }
 
     // Every piece at a random place of the client area, or as far again to

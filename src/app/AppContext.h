@@ -5,6 +5,8 @@
 
 namespace tasselio {
 
+struct PuzzleModel;
+
 class Dialogs;
 class InstallationKey;
 class SoundPlayer;
@@ -30,7 +32,9 @@ struct AppContext {
     HelpViewer* help = nullptr;
     PrintTarget* printTarget = nullptr; // the printer the print dialogs set up
 
-    TForm1* form1 = nullptr;   // main window, owns the puzzle model
+    PuzzleModel* model = nullptr; // the open puzzle, owned by the main window
+
+    TForm1* form1 = nullptr;   // main window
     TForm8* form8 = nullptr;   // status strip
     TForm2* form2 = nullptr;   // main table
     TForm3* form3 = nullptr;   // support table

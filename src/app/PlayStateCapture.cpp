@@ -47,7 +47,7 @@ void captureContainers(const TForm5& manager, PlayState& s) {
 }
 
 void restorePieces(AppContext& app, const PlayState& s) {
-    PuzzleModel& m = app.form1->model;
+    PuzzleModel& m = *app.model;
     for (std::size_t p = 0; p < s.pieces.size(); ++p) {
         const PieceState& saved = s.pieces[p];
         PieceRecord& piece = m.pieces[p];
@@ -67,7 +67,7 @@ void restorePieces(AppContext& app, const PlayState& s) {
 }
 
 void restoreTables(AppContext& app, const PlayState& s) {
-    PuzzleModel& m = app.form1->model;
+    PuzzleModel& m = *app.model;
     const std::int32_t currentTable = m.currentTable;
     const std::array<TableWindow*, 2> tables = tablesOf(app);
     for (std::size_t t = 0; t < tables.size(); ++t) {
@@ -108,7 +108,7 @@ void restoreContainers(TForm5& manager, const PlayState& s) {
 } // namespace
 
 PlayState capturePlayState(AppContext& app) {
-    const PuzzleModel& m = app.form1->model;
+    const PuzzleModel& m = *app.model;
     PlayState s;
     s.pieces.resize(std::size_t(m.total));
     s.covers.resize(std::size_t(m.total));

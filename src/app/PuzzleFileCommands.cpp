@@ -95,7 +95,7 @@ void restorePiece(PieceRecord& record, const SavedPiece& saved) {
 }
 
 void restoreTables(AppContext& app, const PuzzleFileContents& c) {
-    PuzzleModel& m = app.form1->model;
+    PuzzleModel& m = *app.model;
     TableWindow& main = *app.form2;
     TableWindow& support = *app.form3;
     main.readyForPress = 1;
@@ -123,7 +123,7 @@ void restoreTables(AppContext& app, const PuzzleFileContents& c) {
 }
 
 void restoreContainers(AppContext& app, const LoadedPuzzle& puzzle) {
-    PuzzleModel& m = app.form1->model;
+    PuzzleModel& m = *app.model;
     TForm5& manager = *app.form5;
     for (const SavedPiece& saved : puzzle.contents.containerPieces) {
         restorePiece(m.pieces[saved.index], saved);
@@ -183,7 +183,7 @@ void restorePuzzle(AppContext& app, LoadedPuzzle& puzzle) {
 } // namespace
 
 PuzzleFileContents contentsOfModel(const AppContext& app) {
-    const PuzzleModel& m = app.form1->model;
+    const PuzzleModel& m = *app.model;
     const TableWindow& main = *app.form2;
     const TableWindow& support = *app.form3;
     PuzzleFileContents c;
@@ -236,7 +236,7 @@ bool writePuzzleFile(AppContext& app) {
 }
 
 bool applyPuzzleFileRead(AppContext& app, PuzzleFileRead& read, const QString& path) {
-    PuzzleModel& m = app.form1->model;
+    PuzzleModel& m = *app.model;
     switch (read.failure) {
     case ReadFailure::CannotOpen:
         endLoad(app);
@@ -269,13 +269,13 @@ void readPuzzleFileFromDialog(AppContext& app) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     app.form8->setPanelText(0, QString::fromUtf8(loadingPuzzle));
     app.form8->repaintNow();
-    const QString path = QString::fromStdString(app.form1->model.puzzleFilePath);
+    const QString path = QString::fromStdString(app.model->puzzleFilePath);
     PuzzleFileRead read = readPuzzleFile(path);
-    if (applyPuzzleFileRead(app, read, path)) app.form1->model.modified = 1;
+    if (applyPuzzleFileRead(app, read, path)) app.model->modified = 1;
 }
 
 void readPuzzleFileFromCommandLine(AppContext& app) {
-    PuzzleModel& m = app.form1->model;
+    PuzzleModel& m = *app.model;
     const QString path = app.form1->program.parameters.value(0);
     m.puzzleFilePath = path.toStdString();
     PuzzleFileRead read = readPuzzleFile(path);

@@ -141,7 +141,7 @@ bool Recovery::restore() {
 }
 
 void Recovery::autosave() {
-    const PuzzleModel& m = app_.form1->model;
+    const PuzzleModel& m = *app_.model;
     if (filePath_.isEmpty() || !m.pictureLoaded || !m.modified) return;
     if (sameFile(QString::fromStdString(m.puzzleFilePath), filePath_)) return;
     PuzzleFileContents contents = contentsOfModel(app_);

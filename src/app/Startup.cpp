@@ -29,6 +29,7 @@ Program::~Program() = default;
 bool Program::createWindows() {
     form1_ = std::make_unique<TForm1>(app, state);
     app.form1 = form1_.get();
+    app.model = &form1_->model;
     if (!form1_->FormCreate()) return false;
     PuzzleModel& model = form1_->model;
 

@@ -28,7 +28,7 @@ bool isBorderPiece(const PieceRecord& piece) {
 // Anywhere over the whole scrollable area (its top-left part when d is 4),
 // not only over the part in view. The caller finishes the table's placing.
 void TForm5::placeAtRandom(TableWindow& table, std::int32_t p, std::int32_t d) {
-    PuzzleModel& model = app.form1->model;
+    PuzzleModel& model = *app.model;
     PieceRecord& piece = model.pieces[p];
     const std::int32_t spanX = std::max(0, table.extentWidth / d - model.sizeUnit6);
     const std::int32_t spanY = std::max(0, table.extentHeight / d - model.sizeUnit6);
@@ -40,7 +40,7 @@ void TForm5::placeAtRandom(TableWindow& table, std::int32_t p, std::int32_t d) {
 void TForm5::dropDepartedMembers(std::int32_t k) {
     Container& container = containers[k];
     const std::uint8_t here = k == 0 ? std::uint8_t(placeMainContainer) : placeOfContainer(k);
-    const PuzzleModel& model = app.form1->model;
+    const PuzzleModel& model = *app.model;
     const auto removed = std::erase_if(container.members.values,
                                        [&](PieceIndex p) { return model.pieces[p].place != here; });
     container.count = std::int16_t(container.count - std::int16_t(removed));
@@ -61,7 +61,7 @@ void TForm5::showAfterRemoval() {
 
 template <typename Passes>
 std::int32_t TForm5::exportWhere(TableWindow& table, std::int32_t d, Passes passes) {
-    const PuzzleModel& model = app.form1->model;
+    const PuzzleModel& model = *app.model;
     const std::vector<std::int32_t> order = containers[currentContainer].browseOrder;
     std::int32_t moved = 0;
     for (std::int32_t p : order) {
@@ -76,7 +76,7 @@ std::int32_t TForm5::exportWhere(TableWindow& table, std::int32_t d, Passes pass
 
 void TForm5::exportAll(TableWindow& table) {
     Container& container = containers[currentContainer];
-    playSound(app, app.form1->model, container.count > 1 ? "contenitore.wav" : "sposta.wav");
+    playSound(app, *app.model, container.count > 1 ? "contenitore.wav" : "sposta.wav");
     const std::vector<std::int32_t> order = container.browseOrder;
     for (std::int32_t p : order)
         placeAtRandom(table, p, 1);
@@ -104,7 +104,7 @@ void TForm5::exportPieces(TableWindow& table, ExportKind kind) {
         Edit1->setText(CountText(currentContainer));
         break;
     case ExportKind::Selected: {
-        const PuzzleModel& model = app.form1->model;
+        const PuzzleModel& model = *app.model;
         const auto& members = containers[currentContainer].members.values;
         const auto n = std::count_if(members.begin(), members.end(),
                                      [&](PieceIndex p) { return model.pieces[p].selected == 1; });
@@ -149,7 +149,7 @@ void TForm5::DealShownPiece(TableWindow& table, std::int32_t x, std::int32_t y) 
     if (p < 0) return;
     app.form1->markModified();
     shownSelected = 0;
-    PieceRecord& piece = app.form1->model.pieces[p];
+    PieceRecord& piece = app.model->pieces[p];
     piece.x = x;
     piece.y = y;
     table.PlacePieceOnTable(p, false, false);

@@ -12,7 +12,7 @@
 namespace tasselio {
 
 void TForm5::gatherSelectedPieces() {
-    PuzzleModel& model = app.form1->model;
+    PuzzleModel& model = *app.model;
     for (std::int32_t k = 0; k < containerCount; ++k) {
         if (k == currentContainer) continue;
         const std::vector<std::int32_t> order = containers[k].browseOrder;
@@ -36,7 +36,7 @@ void TForm5::Image1DblClick() {
     else if (app.form3->selectedCount != 0)
         tableWithSelection = app.form3;
     if (tableWithSelection) {
-        playSound(app, app.form1->model, "contenitore.wav");
+        playSound(app, *app.model, "contenitore.wav");
         tableWithSelection->MoveSelectionToContainer(currentContainer);
     } else {
         gatherSelectedPieces();

@@ -2,8 +2,8 @@
 // browse order and its shuffle, the reset, and the names and count texts.
 #include "containers/TForm5.h"
 
-#include "app/TForm1.h"
 #include "model/PieceLinks.h"
+#include "model/PuzzleModel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,7 +32,7 @@ QString TForm5::CountText(std::int32_t k) const {
 }
 
 void TForm5::AddToContainer(std::int32_t k, std::int32_t p) {
-    PuzzleModel& m = app.form1->model;
+    PuzzleModel& m = *app.model;
     m.pieces[p].place = k == 0 ? std::uint8_t(placeMainContainer) : placeOfContainer(k);
     // Pieces in a container lie loose; a link left behind would let the group
     // on the table reach into the container.
@@ -52,7 +52,7 @@ void TForm5::RebuildBrowseOrder(std::int32_t k) {
 // A pass of random swaps, one per position: the same seed gives the same order.
 void TForm5::ShuffleBrowseOrder(std::int32_t k) {
     std::vector<std::int32_t>& order = containers[k].browseOrder;
-    RandomSource& random = app.form1->model.random;
+    RandomSource& random = app.model->random;
     const auto count = std::int32_t(order.size());
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t j = randomBelow(random, count);

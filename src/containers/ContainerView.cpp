@@ -3,7 +3,7 @@
 #include "containers/TForm5.h"
 
 #include "app/PlayerAction.h"
-#include "app/TForm1.h"
+#include "model/PuzzleModel.h"
 #include "platform/BitmapView.h"
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
@@ -35,7 +35,7 @@ void TForm5::ShowContainerPiece() {
         clearView();
         return;
     }
-    PuzzleModel& model = app.form1->model;
+    PuzzleModel& model = *app.model;
     buildPieceMask(model, p);
     shownSelected = model.pieces[p].selected != 0 ? 1 : 0;
     if (shownSelected)
@@ -77,7 +77,7 @@ void TForm5::turnShownPiece(std::int32_t quarterTurns) {
     const std::int32_t p = shownPiece();
     if (p < 0) return;
     const PlayerAction move(app);
-    std::uint8_t& rotation = app.form1->model.pieces[p].rotation;
+    std::uint8_t& rotation = app.model->pieces[p].rotation;
     rotation = std::uint8_t((rotation + quarterTurns + 4) % 4);
     ShowContainerPiece();
 }
@@ -100,14 +100,14 @@ void TForm5::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modif
     const std::int32_t p = shownPiece();
     if (p < 0) return;
     const PlayerAction move(app);
-    std::int32_t& selected = app.form1->model.pieces[p].selected;
+    std::int32_t& selected = app.model->pieces[p].selected;
     selected = selected ? 0 : 1;
     ShowContainerPiece();
 }
 
 void TForm5::setSelectedOfCurrent(std::int32_t selected) {
     const PlayerAction move(app);
-    PuzzleModel& model = app.form1->model;
+    PuzzleModel& model = *app.model;
     for (PieceIndex p : containers[currentContainer].members.values)
         model.pieces[p].selected = selected;
     ShowContainerPiece();

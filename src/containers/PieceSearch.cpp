@@ -4,7 +4,6 @@
 #include "containers/PieceSearch.h"
 
 #include "app/AppContext.h"
-#include "app/TForm1.h"
 #include "containers/TForm5.h"
 #include "model/PieceLinks.h"
 #include "model/PuzzleModel.h"
@@ -139,7 +138,7 @@ std::vector<std::int32_t> findPieces(const PuzzleModel& model, std::int32_t mode
 
 void gatherIntoContainer(AppContext& app, const std::vector<std::int32_t>& found,
                          std::int32_t target) {
-    PuzzleModel& model = app.form1->model;
+    PuzzleModel& model = *app.model;
     TForm5& manager = *app.form5;
     for (std::int32_t p : found)
         selectFound(app, model.pieces[p], p);

@@ -165,18 +165,18 @@ void TForm12::FormCreate() {
 }
 
 const PieceRecord& TForm12::modelPiece() const {
-    const PuzzleModel& model = app.form1->model;
+    const PuzzleModel& model = *app.model;
     return model.pieces[std::size_t(model.searchModelPiece)];
 }
 
 float TForm12::scale() const {
-    return float(image1Picture.width()) / float(app.form1->model.sizeUnit6);
+    return float(image1Picture.width()) / float(app.model->sizeUnit6);
 }
 
 // Composed as the container view does, always in the normal look, and
 // stretched colour on colour so that every pixel shown is one of the piece's.
 void TForm12::drawEnlargedPiece() {
-    PuzzleModel& model = app.form1->model;
+    PuzzleModel& model = *app.model;
     const std::int32_t p = model.searchModelPiece;
     buildPieceMask(model, p);
     buildPieceImage(model, p);

@@ -4,9 +4,9 @@
 #include "containers/TForm12.h"
 
 #include "app/PlayerAction.h"
-#include "app/TForm1.h"
 #include "containers/PieceSearch.h"
 #include "containers/TForm5.h"
+#include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
 #include "platform/WaitCursor.h"
 #include "ui/TForm8.h"
@@ -60,7 +60,7 @@ void TForm12::BitBtn1Click() {
         const WaitCursor hourglass;
         app.form8->setPanelText(0, QString::fromUtf8(searching));
         app.form8->repaintNow();
-        const PuzzleModel& model = app.form1->model;
+        const PuzzleModel& model = *app.model;
         const std::vector<std::int32_t> pieces =
             findPieces(model, model.searchModelPiece, {sideCode, searchColour, TrackBar1->value()});
         found = std::int32_t(pieces.size());

@@ -54,7 +54,7 @@ void TForm12::toggleSideRect() {
 void TForm12::Image1MouseMove(std::int32_t x, std::int32_t y) {
     if (pickSideMode != 1) return;
     if (sideRectShown == 1) toggleSideRect();
-    const SideZone zone = sideZoneAt(modelPiece(), app.form1->model.sizeUnit, scale(), x, y);
+    const SideZone zone = sideZoneAt(modelPiece(), app.model->sizeUnit, scale(), x, y);
     if (zone.side >= 0) sideRect = zone.rect;
     toggleSideRect();
     sideRectShown = 1;
@@ -66,7 +66,7 @@ void TForm12::chooseSideAt(std::int32_t x, std::int32_t y) {
     if (sideRectShown == 1) toggleSideRect();
     sideRectShown = 1;
     const PieceRecord& piece = modelPiece();
-    const SideZone zone = sideZoneAt(piece, app.form1->model.sizeUnit, scale(), x, y);
+    const SideZone zone = sideZoneAt(piece, app.model->sizeUnit, scale(), x, y);
     if (zone.side >= 0) {
         chosenSideRect_ = zone.rect;
         sideCode = -shownEdgeCode(piece, zone.side);

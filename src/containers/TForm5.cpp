@@ -2,8 +2,8 @@
 // tables, and the window events.
 #include "containers/TForm5.h"
 
-#include "app/TForm1.h"
 #include "containers/ContainerIcons.h"
+#include "model/PuzzleModel.h"
 #include "platform/HelpContext.h"
 #include "ui/DropDownButton.h"
 #include "ui/TForm13.h"
@@ -235,7 +235,7 @@ void TForm5::keepNoteInSlot() {
 
 void TForm5::FormCreate() {
     containers[0].cursor = 0;
-    viewBitmap.setSize(app.form1->model.sizeUnit6, app.form1->model.sizeUnit6);
+    viewBitmap.setSize(app.model->sizeUnit6, app.model->sizeUnit6);
     currentContainer = 0;
     containers[0].note = "Contiene il Puzzle dopo la creazione.";
     showNote();

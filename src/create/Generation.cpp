@@ -3,7 +3,6 @@
 // it, every piece turned at random and put into the main container.
 #include "create/Generation.h"
 
-#include "app/TForm1.h"
 #include "containers/TForm5.h"
 #include "model/PuzzleModel.h"
 #include "platform/WaitCursor.h"
@@ -70,7 +69,7 @@ void generatePuzzle(AppContext& app) {
 }
 
 void generatePuzzle(AppContext& app, std::time_t seedTime) {
-    PuzzleModel& m = app.form1->model;
+    PuzzleModel& m = *app.model;
     m.puzzleFilePath.clear();
     m.invertedColours = 1;
     m.screening = 1;
@@ -99,7 +98,7 @@ void generatePuzzle(AppContext& app, std::time_t seedTime) {
 void initPieceRecord(AppContext& app, std::int32_t i, std::int32_t left, std::int32_t top,
                      std::int32_t right, std::int32_t bottom, std::int32_t rotation, std::int32_t x,
                      std::int32_t y, std::int32_t place) {
-    PieceRecord& piece = app.form1->model.pieces[i];
+    PieceRecord& piece = app.model->pieces[i];
     piece.edges = {std::int8_t(left), std::int8_t(top), std::int8_t(right), std::int8_t(bottom)};
     piece.rotation = std::uint8_t(rotation);
     piece.links = {-1, -1, -1, -1};

@@ -3,8 +3,8 @@
 // cancel in all its forms.
 #include "create/TAutocomposizione.h"
 
-#include "app/TForm1.h"
 #include "create/UpDown.h"
+#include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
@@ -154,7 +154,7 @@ void TAutocomposizione::buildControls() {
 }
 
 PuzzleModel& TAutocomposizione::model() const {
-    return app.form1->model;
+    return *app.model;
 }
 
 void TAutocomposizione::message(WizardMessage which) {

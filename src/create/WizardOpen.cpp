@@ -3,8 +3,8 @@
 // snapped to whole pieces.
 #include "create/TAutocomposizione.h"
 
-#include "app/TForm1.h"
 #include "create/UpDown.h"
+#include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureReader.h"
 #include "platform/raster/Canvas.h"

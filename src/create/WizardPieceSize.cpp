@@ -2,9 +2,9 @@
 // follow the selection as last converted, and the sample piece is drawn anew.
 #include "create/TAutocomposizione.h"
 
-#include "app/TForm1.h"
 #include "create/Rounding.h"
 #include "create/UpDown.h"
+#include "model/PuzzleModel.h"
 #include "render/PieceMask.h"
 #include "ui/BitmapImage.h"
 

@@ -3,8 +3,8 @@
 // Without a loaded picture the preview ignores the mouse.
 #include "create/TAutocomposizione.h"
 
-#include "app/TForm1.h"
 #include "create/Rounding.h"
+#include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
 #include "ui/BitmapImage.h"
 

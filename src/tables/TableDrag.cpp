@@ -3,8 +3,8 @@
 // on a joined piece pulls that piece alone out of its group.
 #include "tables/TableWindow.h"
 
-#include "app/TForm1.h"
 #include "model/PieceLinks.h"
+#include "model/PuzzleModel.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
 

@@ -9,7 +9,7 @@
 #include "tables/TableWindow.h"
 
 #include "app/PlaySound.h"
-#include "app/TForm1.h"
+#include "model/PuzzleModel.h"
 #include "model/Tolerance.h"
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"

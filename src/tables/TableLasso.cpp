@@ -2,8 +2,8 @@
 // loose piece reaching more than one unit into it.
 #include "tables/TableWindow.h"
 
-#include "app/TForm1.h"
 #include "model/PieceLinks.h"
+#include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
 
 namespace tasselio {

@@ -5,7 +5,7 @@
 // anew: the saves of the covering pieces hold the new look beneath them.
 #include "tables/TableWindow.h"
 
-#include "app/TForm1.h"
+#include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"

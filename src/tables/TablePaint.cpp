@@ -3,7 +3,7 @@
 // and paints only the strips it uncovers; the paint event only copies.
 #include "tables/TableWindow.h"
 
-#include "app/TForm1.h"
+#include "model/PuzzleModel.h"
 #include "platform/BitmapView.h"
 #include "platform/WaitCursor.h"
 #include "platform/raster/Canvas.h"

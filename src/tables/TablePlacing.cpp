@@ -3,8 +3,8 @@
 // the caption that counts its pieces.
 #include "tables/TableWindow.h"
 
-#include "app/TForm1.h"
 #include "containers/TForm5.h"
+#include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
 #include "render/PieceMask.h"
 

@@ -2,8 +2,8 @@
 // piece through the background saves, touching only the boxes involved.
 #include "tables/TableWindow.h"
 
-#include "app/TForm1.h"
 #include "model/PieceLinks.h"
+#include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"

@@ -4,8 +4,8 @@
 #include "tables/TableWindow.h"
 
 #include "app/PlaySound.h"
-#include "app/TForm1.h"
 #include "model/PieceLinks.h"
+#include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"

@@ -2,9 +2,9 @@
 // shape and colours the piece search looks for, and opens the search.
 #include "tables/TableWindow.h"
 
-#include "app/TForm1.h"
 #include "containers/TForm12.h"
 #include "containers/TForm5.h"
+#include "model/PuzzleModel.h"
 
 namespace tasselio {
 

@@ -3,8 +3,8 @@
 // cover operation is one pass over the table with a cheap box test first.
 #include "tables/TableWindow.h"
 
-#include "app/TForm1.h"
 #include "model/PieceLinks.h"
+#include "model/PuzzleModel.h"
 
 #include <cstdlib>
 

@@ -49,7 +49,7 @@ TableWindow::TableWindow(AppContext& app, const TableDescription& description)
 TableWindow::~TableWindow() = default;
 
 PuzzleModel& TableWindow::model() const {
-    return app.form1->model;
+    return *app.model;
 }
 
 std::int32_t TableWindow::tableNumber() const {

@@ -3,7 +3,7 @@
 // the reset when the puzzle is discarded.
 #include "views/TForm6.h"
 
-#include "app/TForm1.h"
+#include "model/PuzzleModel.h"
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
 #include "tables/TForm2.h"
@@ -97,7 +97,7 @@ bool TForm6::event(QEvent* event) {
 }
 
 void TForm6::rebuildViews() {
-    const PuzzleModel& model = app.form1->model;
+    const PuzzleModel& model = *app.model;
     if (!model.puzzlePicture || model.puzzlePicture->isEmpty()) return;
     needsRebuild = 0;
     showFittedPicture();
@@ -106,7 +106,7 @@ void TForm6::rebuildViews() {
 }
 
 void TForm6::makeDetailPicture() {
-    const Bitmap& picture = *app.form1->model.puzzlePicture;
+    const Bitmap& picture = *app.model->puzzlePicture;
     const QSize screenSize = screen()->geometry().size();
     const PictureSize size = detailPictureSize(picture.width(), picture.height(),
                                                screenSize.width(), screenSize.height());
@@ -118,7 +118,7 @@ void TForm6::makeDetailPicture() {
 }
 
 void TForm6::keepTablesReadyForPress() {
-    const std::int32_t table = app.form1->model.currentTable;
+    const std::int32_t table = app.model->currentTable;
     if (table == 1) {
         app.form2->readyForPress = 1;
         app.form3->readyForPress = 0;

@@ -2,7 +2,7 @@
 // half-size detail, a right click the fitted picture, a drag pans the detail.
 #include "views/TForm6.h"
 
-#include "app/TForm1.h"
+#include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
 #include "ui/BitmapImage.h"
 #include "ui/FitPicture.h"
@@ -25,7 +25,7 @@ void startPicture(Bitmap& canvas) {
 } // namespace
 
 void TForm6::showFittedPicture() {
-    const Bitmap& picture = *app.form1->model.puzzlePicture;
+    const Bitmap& picture = *app.model->puzzlePicture;
     Bitmap& canvas = image1Canvas();
     startPicture(canvas);
     const Rect target =

@@ -125,7 +125,7 @@ void TForm9::FormCreate() {
     ToolButton8->setChecked(true);
     definition = mediumDefinition;
     const OverviewLayouts layouts = overviewLayouts(app.form2->extentWidth, app.form2->extentHeight,
-                                                    screenAround(this), app.form1->model.sizeUnit6);
+                                                    screenAround(this), app.model->sizeUnit6);
     overviewScale = layouts.scale;
     overviewBox = layouts.box;
     largeLayout = layouts.large;
@@ -186,7 +186,7 @@ void TForm9::buildOverview(std::int32_t table) {
         // The pieces follow the scroll when their table paints.
         const OverviewPieces pieces{shownTable.pieceOrder, shownTable.lastScrollX,
                                     shownTable.lastScrollY, table != 2};
-        renderOverview(app.form1->model, overviewPicture, pieces, OverviewDefinition(definition),
+        renderOverview(*app.model, overviewPicture, pieces, OverviewDefinition(definition),
                        overviewScale, overviewBox);
         overviewPicture.changed = {};
     }

@@ -73,7 +73,7 @@ class ProgramFixture : public ::testing::Test {
 
     TForm1& form1() { return *program->app.form1; }
     AppContext& app() { return program->app; }
-    PuzzleModel& model() { return program->app.form1->model; }
+    PuzzleModel& model() { return *program->app.model; }
 
     ScriptedDialogs dialogs;
     FakeInstallationKey key{"/opt/tasselio", "Tasselio"};

@@ -83,7 +83,7 @@ bool UserActions::chance(int percent) {
 }
 
 PuzzleModel& UserActions::model() {
-    return app_.form1->model;
+    return *app_.model;
 }
 
 TableWindow& UserActions::someTable() {
