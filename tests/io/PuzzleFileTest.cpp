@@ -77,6 +77,18 @@ class PuzzleFileTest : public ProgramFixture {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         return path;
     }
+    // The fixture beside its picture, its text changed by edit.
+    template <typename Edit>
+    QString editedFixture(Edit edit) {
+        writePicture(workDir.filePath("quadro.bmp"));
+        const QString path = copyFixture();
+        QByteArray text = contentsOf(path);
+        edit(text);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
     void open(const QString& path) {
         dialogs.expectOpenFile(path, openDialog);
         form1().openPuzzle();
@@ -208,14 +220,9 @@ TEST_F(PuzzleFileTest, ANoteStillBeingTypedIsSavedWithThePuzzle) {
 }
 
 TEST_F(PuzzleFileTest, AFileWhoseTotalDiffersFromItsGridLoadsWithTheGrid) {
-    writePicture(workDir.filePath("quadro.bmp"));
-    const QString path = copyFixture();
-    QByteArray text = contentsOf(path);
-    text.replace(0, 1, "99");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
+    const QString path = editedFixture([](QByteArray& text) {
+        text.replace(0, 1, "99");
+    });
     open(path);
     EXPECT_EQ(model().total, 4);
 }
@@ -224,15 +231,10 @@ TEST_F(PuzzleFileTest, AFileWhoseTotalDiffersFromItsGridLoadsWithTheGrid) {
 // ones; a note in single-byte text, as older files from Windows hold, reads
 // as written there, the euro sign and typographic quotes included.
 TEST_F(PuzzleFileTest, LongAndSingleByteNotesLoadIntoTheirOwnContainers) {
-    writePicture(workDir.filePath("quadro.bmp"));
-    const QString path = copyFixture();
-    QByteArray text = contentsOf(path);
-    text.replace("Bordo al 100%", QByteArray(100, 'x'));
-    text.replace("Angoli \xC3\xA8 qui", "Angoli \xE8 qui \x80 \x92ok\x92 \x81");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
+    const QString path = editedFixture([](QByteArray& text) {
+        text.replace("Bordo al 100%", QByteArray(100, 'x'));
+        text.replace("Angoli \xC3\xA8 qui", "Angoli \xE8 qui \x80 \x92ok\x92 \x81");
+    });
     open(path);
     EXPECT_EQ(form5().containers[0].note, std::string(noteCapacity, 'x'));
     EXPECT_EQ(form5().containers[1].note, "");
@@ -446,14 +448,9 @@ TEST_F(PuzzleFileTest, TheNextSaveClearsWhatAKilledSaveLeftAndNothingElse) {
 // A file no play could have made is refused on every road into the
 // program: the open command, the quick start and the command line.
 TEST_F(PuzzleFileTest, APieceLinkedToItselfIsRefusedByEveryReader) {
-    writePicture(workDir.filePath("quadro.bmp"));
-    const QString path = copyFixture();
-    QByteArray text = contentsOf(path);
-    text.replace("0 0 0 3 -5 0 -1 -1 1 -1 100 60", "0 0 0 3 -5 0 -1 -1 0 -1 100 60");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
+    const QString path = editedFixture([](QByteArray& text) {
+        text.replace("0 0 0 3 -5 0 -1 -1 1 -1 100 60", "0 0 0 3 -5 0 -1 -1 0 -1 100 60");
+    });
     const QString refusal =
         loadFailed +
         QString::fromUtf8(
@@ -479,14 +476,9 @@ TEST_F(PuzzleFileTest, APieceLinkedToItselfIsRefusedByEveryReader) {
 // However long the saved time, the clock stops at what a file holds, and
 // the strip, the completion window and the file agree on it.
 TEST_F(PuzzleFileTest, TheClockStopsAtTheLongestTimeAFileHolds) {
-    writePicture(workDir.filePath("quadro.bmp"));
-    const QString path = copyFixture();
-    QByteArray text = contentsOf(path);
-    text.replace("0 1 255 65280 125 2", "0 1 255 65280 2147483640 2");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
+    const QString path = editedFixture([](QByteArray& text) {
+        text.replace("0 1 255 65280 125 2", "0 1 255 65280 2147483640 2");
+    });
     open(path);
     ticks.advance(3600 * 1000);
     app().form8->Timer1Timer();
@@ -593,21 +585,17 @@ TEST_F(PuzzleFileTest, APuzzleOverAPngReopensEqual) {
 }
 
 TEST_F(PuzzleFileTest, ADamagedFileIsRefusedWithItsReasonAndKeptAsItWas) {
-    writePicture(workDir.filePath("quadro.bmp"));
-    const QString path = copyFixture();
-    QByteArray text = contentsOf(path);
-    text.replace("2 4 0 5 -2 0 3", "7 4 0 5 -2 0 3");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
+    const QString path = editedFixture([](QByteArray& text) {
+        text.replace("2 4 0 5 -2 0 3", "7 4 0 5 -2 0 3");
+    });
+    const QByteArray damaged = contentsOf(path);
     openRefused(path,
                 loadFailed +
                     QString::fromUtf8("\nIl file è danneggiato: alla riga 9, il numero del "
                                       "pezzo vale 7, fuori dai limiti da 0 a 3."),
                 MessageIcon::Information);
     expectNoPuzzleAndNoWait();
-    EXPECT_EQ(contentsOf(path), text);
+    EXPECT_EQ(contentsOf(path), damaged);
 }
 
 TEST_F(PuzzleFileTest, AFileThatCannotBeOpenedIsNamed) {
