@@ -139,6 +139,7 @@ void TForm12::buildControls() {
     TrackBar1->setTickInterval(1);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setEnabled(false);
+    Label1->setBuddy(TrackBar1); // a screen reader names the slider by it
 
     Label2 = placedLabel(this, "Label2", "Colore", label2Geometry);
     Panel2 = sunkenPanel(this, "Panel2", panel2Geometry);

@@ -113,11 +113,12 @@ void TAutocomposizione::buildControls() {
     AnteprimaP->setGeometry(1, 1, samplePreviewSize, samplePreviewSize);
     AnteprimaP->setBitmap(&samplePiece);
 
-    placedLabel(this, "Label3", "File selezionato", {8, 146, 200, 16});
+    QLabel* fileCaption = placedLabel(this, "Label3", "File selezionato", {8, 146, 200, 16});
     File = new QLineEdit(this);
     File->setObjectName("File");
     File->setReadOnly(true);
     File->setGeometry(8, 162, 306, 22);
+    fileCaption->setBuddy(File); // a screen reader names the field by it
 
     QLabel* imageValues[3];
     infoGroup(this, "GroupBox1", "Informazioni immagine", {8, 192, 206, 86},
@@ -134,11 +135,13 @@ void TAutocomposizione::buildControls() {
     Nxpezzi = puzzleValues[1];
     Nypezzi = puzzleValues[2];
 
-    placedLabel(this, "Label4", "Dimensioni singolo pezzo", {8, 286, 200, 16});
+    QLabel* sizeCaption =
+        placedLabel(this, "Label4", "Dimensioni singolo pezzo", {8, 286, 200, 16});
     Pixel = new QLineEdit("60", this);
     Pixel->setObjectName("Pixel");
     Pixel->setGeometry(8, 302, 40, 22);
     Pixel->setEnabled(false);
+    sizeCaption->setBuddy(Pixel);
     UpDown3 = new UpDown(this, "UpDown3", Pixel, minPieceSize, maxPieceSize, 4, 60);
     UpDown3->setGeometry(48, 302, 16, 22);
     UpDown3->setEnabled(false);

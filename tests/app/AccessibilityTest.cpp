@@ -1,7 +1,7 @@
 // What a screen reader finds in every window of the program: every button
 // and every menu item has a name, the icon-only buttons their hint, the
-// labels their own text, and the container manager's drop-down buttons
-// open real menus.
+// labels their own text, the fields their captions, and the container
+// manager's drop-down buttons open real menus.
 #include "ModalDriver.h"
 #include "containers/ContainerFixture.h"
 #include "containers/TForm12.h"
@@ -147,6 +147,35 @@ TEST_F(AccessibilityTest, IconButtonsAreNamedByTheirHints) {
     auto* file = QAccessible::queryAccessibleInterface(
         form1().ToolBar1->widgetForAction(form1().ToolBar1->actions().first()));
     EXPECT_EQ(nameOf(file), "File");
+}
+
+// A field a caption describes is announced by it: the caption is its name
+// and the label it is labelled by.
+TEST_F(AccessibilityTest, CaptionsNameTheFieldsTheyDescribe) {
+    QWidget& wizard = shown(std::make_unique<TAutocomposizione>(app()));
+    model().searchModelPiece = 5;
+    QWidget& search = shown(std::make_unique<TForm12>(app(), &mainTable()));
+    struct Case {
+        QWidget& window;
+        const char* field;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {wizard, "File", "File selezionato"},
+        {wizard, "Pixel", "Dimensioni singolo pezzo"},
+        {search, "TrackBar1", "Tolleranza"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* field = c.window.findChild<QWidget*>(c.field);
+        ASSERT_NE(field, nullptr);
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(field);
+        EXPECT_EQ(nameOf(item).toStdString(), c.caption);
+        QStringList labelledBy;
+        for (const auto& [label, relation] : item->relations(QAccessible::Label))
+            labelledBy << nameOf(label);
+        EXPECT_EQ(labelledBy.join('|').toStdString(), c.caption);
+    }
 }
 
 // A screen reader finds the menu under its drop-down button and opens it
