@@ -6,6 +6,7 @@
 #include "create/UpDown.h"
 #include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
+#include "platform/FramePlacement.h"
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
 #include "ui/BitmapImage.h"
@@ -13,12 +14,10 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <memory>
@@ -172,8 +171,7 @@ void TAutocomposizione::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (activated_) return;
     activated_ = true;
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    centreByFrame(this, workAreaOf(this));
     FormActivate();
 }
 

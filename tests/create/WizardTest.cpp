@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -205,6 +206,16 @@ TEST_F(WizardTest, WindowDesign) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(help.topics, std::vector<int>{135});
+}
+
+// Centred by its frame, title bar included, as the program's other windows are.
+TEST_F(WizardTest, OpensCentredOnTheWorkAreaByItsFrame) {
+    TAutocomposizione& w = openWizard();
+    const QRect frame = w.frameGeometry();
+    ASSERT_NE(frame, w.geometry()) << "the platform draws frames";
+    const QRect work = w.screen()->availableGeometry();
+    EXPECT_LE((frame.center() - work.center()).manhattanLength(), 1)
+        << "frame at " << frame.x() << "," << frame.y();
 }
 
 struct ColourCase {
