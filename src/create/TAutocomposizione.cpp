@@ -35,6 +35,10 @@ struct MessageDesign {
 
 // Indexed by WizardMessage.
 constexpr MessageDesign messageDesign[] = {
+    {"Non è possibile utilizzare un'immagine il cui percorso contiene un a capo\n"
+     "o inizia con uno spazio: il puzzle non si potrebbe salvare!\n"
+     "Rinominare il file o la cartella e riprovare.",
+     MessageIcon::Information},
     {"Non è possibile aprire il file immagine indicato!", MessageIcon::Information},
     {"Non è possibile utilizzare immagini con meno di 16 colori!", MessageIcon::None},
     {"Non è possibile creare puzzle con meno di 2 x 2 pezzi!\n"

@@ -29,7 +29,13 @@ constexpr std::int32_t grabMargin = 3; // preview pixels either side of an edge
 constexpr std::int32_t maxPuzzlePieces = 5000;
 
 // The messages of the wizard, in the order the user may meet them.
-enum class WizardMessage { unreadablePicture, twoColours, tooFewPieces, tooManyPieces };
+enum class WizardMessage {
+    unsavablePath,
+    unreadablePicture,
+    twoColours,
+    tooFewPieces,
+    tooManyPieces
+};
 
 class TAutocomposizione : public QDialog {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "create/TAutocomposizione.h"
 
 #include "create/UpDown.h"
+#include "io/PuzzleFile.h"
 #include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureReader.h"
@@ -57,6 +58,11 @@ bool hasTooFewColours(const Picture& picture) {
 void TAutocomposizione::ApriClick() {
     const std::optional<QString> chosen = app.dialogs->openFile(pictureFileRequest());
     if (!chosen) return;
+    // Refused now rather than when the finished puzzle cannot be saved.
+    if (!picturePathFitsOnOneLine(chosen->toStdString())) {
+        message(WizardMessage::unsavablePath);
+        return;
+    }
     std::optional<Picture> loaded = readPicture(*chosen);
     if (!loaded || loaded->bitmap.isEmpty()) {
         message(WizardMessage::unreadablePicture);

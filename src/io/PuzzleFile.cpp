@@ -61,12 +61,12 @@ QString temporaryBeside(const QString& path) {
     return info.dir().filePath('.' + info.fileName() + temporarySuffix);
 }
 
-bool fitsOnOneLine(const std::string& path) {
+} // namespace
+
+bool picturePathFitsOnOneLine(const std::string& path) {
     return path.find_first_of("\r\n") == std::string::npos &&
            (path.empty() || (path.front() != ' ' && path.front() != '\t'));
 }
-
-} // namespace
 
 QString textFromFile(std::string_view bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -116,7 +116,7 @@ PuzzleFileRead readPuzzleFile(const QString& path) {
 
 std::optional<std::string> checkedPuzzleFileText(const PuzzleFileContents& contents,
                                                  QString* reason) {
-    if (!fitsOnOneLine(contents.picturePath)) {
+    if (!picturePathFitsOnOneLine(contents.picturePath)) {
         *reason = QString::fromUtf8(pathNotOnOneLine)
                       .arg(QString::fromStdString(contents.picturePath).simplified());
         return std::nullopt;

@@ -49,6 +49,10 @@ PuzzleFileRead readPuzzleBytes(std::string_view bytes);
 // text of the Windows code page that older files come from.
 QString textFromFile(std::string_view bytes);
 
+// Whether a puzzle file can name the picture at path: the path takes one
+// line of the file, and the reader drops blanks at the start of that line.
+bool picturePathFitsOnOneLine(const std::string& path);
+
 // The text of contents if it will read back as they are; nullopt and the
 // reason in Italian for a picture path the line-based format cannot carry
 // or contents the reader would refuse.

@@ -34,6 +34,10 @@ namespace {
 
 const QString unreadablePicture =
     QString::fromUtf8("Non è possibile aprire il file immagine indicato!");
+const QString unsavablePath =
+    QString::fromUtf8("Non è possibile utilizzare un'immagine il cui percorso contiene un a capo\n"
+                      "o inizia con uno spazio: il puzzle non si potrebbe salvare!\n"
+                      "Rinominare il file o la cartella e riprovare.");
 const QString twoColours =
     QString::fromUtf8("Non è possibile utilizzare immagini con meno di 16 colori!");
 const QString tooFewPieces =
@@ -425,6 +429,34 @@ TEST_F(WizardTest, AFileThatIsNotABitmapLeavesTheLoadedPictureInPlace) {
     EXPECT_EQ(w.File->text(), "buona.bmp");
     EXPECT_EQ(w.selection, selection);
     EXPECT_EQ(w.sourcePicture.width(), 356);
+}
+
+// A picture the puzzle file could not name is refused when it is chosen,
+// not when the finished puzzle is saved; a blank inside the name is fine.
+TEST_F(WizardTest, APictureWhosePathThePuzzleFileCannotHoldIsRefused) {
+    TAutocomposizione& w = openWizard();
+    const QString good = writePicture("foto delle vacanze.bmp", 356, 228);
+    open(good);
+    // The test runs in workDir: a bare name is a picture there.
+    for (const char* name : {" spazio.bmp", "\ttab.bmp"})
+        writePicture(name, 356, 228);
+    const struct {
+        const char* why;
+        QString answer;
+    } cases[] = {
+        {"carriage return", writePicture("riga\runo.bmp", 356, 228)},
+        {"line feed", writePicture("riga\nuno.bmp", 356, 228)},
+        {"leading blank", " spazio.bmp"},
+        {"leading tab", "\ttab.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        openRefused(c.answer, unsavablePath, MessageIcon::Information);
+        EXPECT_EQ(model().pictureLoaded, 1);
+        EXPECT_EQ(model().picturePath, good.toStdString());
+        EXPECT_EQ(w.File->text(), "foto delle vacanze.bmp");
+        EXPECT_EQ(w.sourcePicture.width(), 356);
+    }
 }
 
 TEST_F(WizardTest, APictureNarrowerThanTwoPiecesIsRefused) {
