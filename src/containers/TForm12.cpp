@@ -4,6 +4,7 @@
 
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
+#include "platform/FramePlacement.h"
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
@@ -15,11 +16,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -63,6 +62,7 @@ TForm12::TForm12(AppContext& app, QWidget* parent)
     buildToolBar();
     buildControls();
     installHelpContext(this, searchWindowHelpContext, *app.help);
+    whenFirstShown(this, [this] { centreByFrame(this, workAreaOf(this)); });
     FormCreate();
     app.form12 = this;
 }
@@ -237,14 +237,6 @@ void TForm12::Image1Click(std::int32_t x, std::int32_t y) {
 
 void TForm12::reject() {
     done(closeResult);
-}
-
-void TForm12::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    move(desktop.center() - rect().center());
 }
 
 // A click is a left release inside the image, as a button's click is.

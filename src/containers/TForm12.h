@@ -88,7 +88,6 @@ class TForm12 : public QDialog {
     void reject() override;
 
   protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -117,7 +116,6 @@ class TForm12 : public QDialog {
     bool readyToSearch();
 
     bool pickCursorShown_ = false;
-    bool centred_ = false;
     Rect chosenSideRect_; // marks the chosen side, empty while none is chosen
 };
 

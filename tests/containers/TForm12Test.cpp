@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QToolBar>
 
@@ -178,6 +179,16 @@ TEST_F(TForm12Test, OpensWithTheModelPieceEnlargedAndEverySearchOff) {
     w.activateWindow();
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(help.topics, std::vector<int>{130});
+}
+
+// Centred by its frame, title bar included, as the program's other windows are.
+TEST_F(TForm12Test, OpensCentredOnTheWorkAreaByItsFrame) {
+    TForm12& w = open();
+    const QRect frame = w.frameGeometry();
+    ASSERT_NE(frame, w.geometry()) << "the platform draws frames";
+    const QRect work = w.screen()->availableGeometry();
+    EXPECT_LE((frame.center() - work.center()).manhattanLength(), 1)
+        << "frame at " << frame.x() << "," << frame.y();
 }
 
 TEST_F(TForm12Test, ShapeSearchNeedsAFreeSide) {
