@@ -137,7 +137,8 @@ void BM_MoveSprite(benchmark::State& state) {
     std::int32_t step = 1;
     for (auto _ : state) {
         const PieceRecord& piece = m.pieces[dragged];
-        bench.table().MoveSprite(dragged, piece.x + step, piece.y + step);
+        bench.table().MoveSprite(dragged, piece.x + step, piece.y + step, m.pieceMask,
+                                 *m.pieceImage);
         step = -step;
     }
 }

@@ -43,8 +43,7 @@ void TableWindow::LeftPress(std::int32_t x, std::int32_t y, bool shift) {
     pressX = x;
     pressY = y;
     if (piece.coverCount > 0) RaiseOnScreen(p, true);
-    buildPieceMask(m, p);
-    buildPieceImage(m, p);
+    takeDragSprite(p);
     grabOffsetX = piece.x - pressX;
     grabOffsetY = piece.y - pressY;
     const auto value = PieceIndex(p);
@@ -79,11 +78,19 @@ void TableWindow::DragMove(std::int32_t x, std::int32_t y) {
         newY = extentHeight - box - v;
     else if (newY + v < 0)
         newY = -v;
-    // The scratch mask and image are shared with every other drawing; a
-    // paint since the last move may have left another piece in them.
+    // A right click during the drag may have turned the piece.
+    if (dragSprite_.piece != p || dragSprite_.rotation != piece.rotation) takeDragSprite(p);
+    MoveSprite(p, newX, newY, dragSprite_.mask, dragSprite_.image);
+}
+
+void TableWindow::takeDragSprite(std::int32_t p) {
+    PuzzleModel& m = model();
     buildPieceMask(m, p);
     buildPieceImage(m, p);
-    MoveSprite(p, newX, newY);
+    dragSprite_.mask = m.pieceMask;
+    dragSprite_.image = *m.pieceImage;
+    dragSprite_.piece = p;
+    dragSprite_.rotation = m.pieces[p].rotation;
 }
 
 void TableWindow::Drop(std::int32_t p) {

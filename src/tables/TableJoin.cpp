@@ -149,7 +149,7 @@ void TableWindow::snapOnScreen(std::int32_t p, std::int32_t tx, std::int32_t ty)
     buildPieceMask(m, p);
     buildPieceImage(m, p);
     if (!referenceOverlap(p)) {
-        MoveSprite(p, tx, ty);
+        MoveSprite(p, tx, ty, m.pieceMask, *m.pieceImage);
         return;
     }
     if (piece.backgroundCache)

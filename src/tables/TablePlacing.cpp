@@ -91,6 +91,7 @@ void TableWindow::ResetTable() {
     setWindowTitle(QString::fromUtf8(description.caption));
     pieceOrder.clear();
     pieceOrder.shrink_to_fit();
+    dragSprite_.piece = -1; // the next puzzle's piece of that number looks different
 }
 
 void TableWindow::TableCaption() {

@@ -77,35 +77,18 @@ void TableWindow::ErasePiece(std::int32_t p) {
     showChanges();
 }
 
-void TableWindow::MoveSprite(std::int32_t p, std::int32_t newX, std::int32_t newY) {
+void TableWindow::MoveSprite(std::int32_t p, std::int32_t newX, std::int32_t newY,
+                             const Bitmap& mask, const Bitmap& image) {
     PuzzleModel& m = model();
     PieceRecord& piece = m.pieces[p];
-    const std::int32_t box = m.sizeUnit6;
+    // The canvas is itself off screen: the screen only takes the finished
+    // change, so the piece can leave and arrive on it directly.
     Bitmap* save = piece.backgroundCache.get();
-    if (std::abs(newX - piece.x) <= box && std::abs(newY - piece.y) <= box) {
-        // Composed off screen and copied back in one go: no flicker.
-        const Rect u{std::min(piece.x, newX), std::min(piece.y, newY),
-                     std::max(piece.x, newX) + box, std::max(piece.y, newY) + box};
-        Bitmap& work = *m.tableWork1;
-        work.setSize(u.width(), u.height());
-        work.canvas.copyMode = CopyMode::SourceCopy;
-        copyRect(work, work.bounds(), canvas, u);
-        if (save)
-            drawMasked(work, piece.x - u.left, piece.y - u.top, m.pieceMask, *save, m.pieceBox);
-        piece.x = newX;
-        piece.y = newY;
-        if (save)
-            captureMasked(*save, m.pieceMask, work, piece.x - u.left, piece.y - u.top, m.pieceBox);
-        drawMasked(work, piece.x - u.left, piece.y - u.top, m.pieceMask, *m.pieceImage, m.pieceBox);
-        canvas.canvas.copyMode = CopyMode::SourceCopy;
-        copyRect(canvas, u, work, work.bounds());
-    } else {
-        if (save) drawMasked(canvas, piece.x, piece.y, m.pieceMask, *save, m.pieceBox);
-        piece.x = newX;
-        piece.y = newY;
-        if (save) captureMasked(*save, m.pieceMask, canvas, piece.x, piece.y, m.pieceBox);
-        drawMasked(canvas, piece.x, piece.y, m.pieceMask, *m.pieceImage, m.pieceBox);
-    }
+    if (save) drawMasked(canvas, piece.x, piece.y, mask, *save, m.pieceBox);
+    piece.x = newX;
+    piece.y = newY;
+    if (save) captureMasked(*save, mask, canvas, piece.x, piece.y, m.pieceBox);
+    drawMasked(canvas, piece.x, piece.y, mask, image, m.pieceBox);
     showChanges();
 }
 

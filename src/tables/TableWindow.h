@@ -90,7 +90,9 @@ class TableWindow : public QAbstractScrollArea {
     // The incremental redraw: each touches only the boxes it needs.
     void DrawPieceFresh(std::int32_t p, bool forceRebuild);
     void ErasePiece(std::int32_t p);
-    void MoveSprite(std::int32_t p, std::int32_t newX, std::int32_t newY);
+    // Moves p, drawn with the given outline and picture, through its save.
+    void MoveSprite(std::int32_t p, std::int32_t newX, std::int32_t newY, const Bitmap& mask,
+                    const Bitmap& image);
     void RaiseOnScreen(std::int32_t p, bool showSelected);
     void RebuildBackground(std::int32_t p);
     bool referenceOverlap(std::int32_t p) const;
@@ -230,7 +232,19 @@ class TableWindow : public QAbstractScrollArea {
     void liftForTransfer(TableWindow& source, std::int32_t s,
                          const std::vector<PieceIndex>& sourcePieces);
     void drawLassoFrame();
+    // Builds p's outline and picture in the scratch bitmaps and keeps a copy
+    // for the drag.
+    void takeDragSprite(std::int32_t p);
 
+    // The dragged piece as the drag draws it. The model's scratch mask and
+    // image serve every other drawing in between, so a move would otherwise
+    // have to build them again.
+    struct DragSprite {
+        Bitmap mask, image;
+        std::int32_t piece = -1;
+        std::uint8_t rotation = 0;
+    };
+    DragSprite dragSprite_;
     bool resizingClient_ = false;
     bool scrolledDuringResize_ = false;
     // Where the window was before it was moved as a minimised window; it

@@ -103,6 +103,28 @@ TEST_F(TableDragTest, DraggingRedrawsOnlyTheBoxesItTouchesAndDropsOnTop) {
         EXPECT_EQ(piece(p).coverCount, 0) << p;
 }
 
+// The drag draws the piece from its own copy of the outline and picture:
+// other drawings between two moves use the shared scratch, and a right click
+// during the drag turns the piece.
+TEST_F(TableDragTest, ADraggedPieceKeepsItsLookThroughOtherDrawingsAndTurns) {
+    place(mainTable(), 0, 100, 100);
+    place(mainTable(), 1, 300, 200);
+    press(mainTable(), {125, 130});
+    ASSERT_EQ(model().draggedPiece, 0);
+    moveTo(mainTable(), {130, 132});
+    mainTable().repaintTable(); // leaves piece 1 in the scratch
+    moveTo(mainTable(), {140, 136});
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+    const std::uint8_t turn = piece(0).rotation;
+    press(mainTable(), centreOf(0), Qt::RightButton);
+    release(mainTable(), centreOf(0), Qt::RightButton);
+    ASSERT_NE(piece(0).rotation, turn);
+    moveTo(mainTable(), {150, 140});
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+    release(mainTable(), {150, 140});
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+}
+
 TEST_F(TableDragTest, ADragStopsAtTheEdgeOfTheVirtualTable) {
     mainTable().setExtent(420, 320);
     place(mainTable(), 0, 100, 100);

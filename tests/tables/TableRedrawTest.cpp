@@ -36,6 +36,10 @@ class TableRedrawTest : public PuzzleOnMainTable<5, 4, 420, 320> {
         buildPieceMask(model(), p);
         buildPieceImage(model(), p);
     }
+    // Moves p as the drag does, drawn as pickUp built it.
+    void moveSprite(std::int32_t p, std::int32_t x, std::int32_t y) {
+        mainTable().MoveSprite(p, x, y, model().pieceMask, *model().pieceImage);
+    }
 };
 
 // Every pixel that changed lies inside one of the rectangles.
@@ -86,7 +90,7 @@ TEST_F(TableRedrawTest, AOnePixelMoveChangesOnlyItsSquareAndRestoresTheOldPlace)
         const Bitmap before = copyOf(mainTable().canvas);
         const std::int32_t x = piece(1).x, y = piece(1).y;
         mainTable().canvas.changed = {};
-        mainTable().MoveSprite(1, x + step.dx, y + step.dy);
+        moveSprite(1, x + step.dx, y + step.dy);
         const Rect square{std::min(x, x + step.dx), std::min(y, y + step.dy),
                           std::max(x, x + step.dx) + 6 * u(), std::max(y, y + step.dy) + 6 * u()};
         EXPECT_EQ(mainTable().canvas.changed, square);
@@ -102,15 +106,13 @@ TEST_F(TableRedrawTest, ALongJumpErasesAndDrawsTheTwoBoxesSeparately) {
     place(mainTable(), 0, 100, 100);
     place(mainTable(), 1, 130, 110);
     pickUp(1);
-    mainTable().MoveSprite(1, 135, 112); // a short step sizes the work area
-    const Rect workSize = model().tableWork1->bounds();
+    moveSprite(1, 135, 112);
     const Rect oldBox = boxOf(1);
     const Bitmap before = copyOf(mainTable().canvas);
-    mainTable().MoveSprite(1, 135 + 6 * u() + 1, 112);
+    moveSprite(1, 135 + 6 * u() + 1, 112);
     EXPECT_TRUE(changedOnlyInside(before, mainTable().canvas, {oldBox, boxOf(1)}));
-    EXPECT_EQ(model().tableWork1->bounds(), workSize); // not composed off screen
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
-    mainTable().MoveSprite(1, 20, 250);
+    moveSprite(1, 20, 250);
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
 }
 
