@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -28,12 +29,13 @@ QMargins reportedFrame(const QWidget* window) {
 }
 
 // Remembers a window's frame and applies its placement again once the
-// window system reports a frame that the placement did not know.
+// window system reports a frame that the placement did not know. Only while
+// it waits for that frame does it watch the native window, whose events
+// include every mouse move.
 class FrameWatch : public QObject {
   public:
     explicit FrameWatch(QWidget* window) : QObject(window), window_(window) {
         window->installEventFilter(this);
-        watchHandle();
     }
 
     static FrameWatch* of(const QWidget* window) {
@@ -46,6 +48,7 @@ class FrameWatch : public QObject {
         used_ = frame;
         place_ = std::move(place);
         waiting_ = true;
+        watchHandle();
         place_(frame);
         check();
     }
@@ -55,7 +58,9 @@ class FrameWatch : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::Show: watchHandle(); [[fallthrough]];
+        case QEvent::Show:
+            if (waiting_) watchHandle();
+            [[fallthrough]];
         case QEvent::Expose:
         case QEvent::Move:
         case QEvent::Resize: check(); break;
@@ -68,8 +73,14 @@ class FrameWatch : public QObject {
     void watchHandle() {
         QWindow* handle = window_->windowHandle();
         if (!handle || handle == watchedHandle_) return;
+        unwatchHandle();
         handle->installEventFilter(this);
         watchedHandle_ = handle;
+    }
+
+    void unwatchHandle() {
+        if (watchedHandle_) watchedHandle_->removeEventFilter(this);
+        watchedHandle_ = nullptr;
     }
 
     void check() {
@@ -78,13 +89,14 @@ class FrameWatch : public QObject {
         known = frame;
         if (!waiting_) return;
         waiting_ = false;
+        unwatchHandle();
         if (frame == used_) return;
         used_ = frame;
         place_(frame);
     }
 
     QWidget* window_;
-    QWindow* watchedHandle_ = nullptr;
+    QPointer<QWindow> watchedHandle_; // a window can lose its native window and get another
     std::function<void(const QMargins&)> place_;
     QMargins used_;
     bool waiting_ = false;
