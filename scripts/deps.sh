@@ -3,7 +3,7 @@
 # the build and run-time packages, and of the ones named, is missing.
 
 # To build the program, its tests and benchmarks.
-tasselio_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
+tasselio_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev)
 # The staged-install test's validators: desktop entry, AppStream, MIME, manual page.
 tasselio_packages+=(desktop-file-utils appstream shared-mime-info man-db groff-base)
@@ -13,8 +13,9 @@ tasselio_packages+=(desktop-file-utils appstream shared-mime-info man-db groff-b
 # the image-format plug-ins read WebP and TIFF pictures.
 tasselio_runtime_packages=(libqt6widgets6 libqt6printsupport6 libqt6multimedia6 libpulse0
   qt6-translations-l10n qt6-image-formats-plugins)
-# What the tests need besides: a sound server of their own and its recorder.
-tasselio_test_packages=(pulseaudio pulseaudio-utils)
+# What the tests need besides: a sound server of their own and its recorder,
+# an X server of their own and its window inspectors.
+tasselio_test_packages=(pulseaudio pulseaudio-utils xvfb x11-utils)
 
 tasselio_install_missing() {
   local missing=()

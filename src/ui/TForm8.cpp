@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "io/PuzzleFileFormat.h"
 #include "model/PuzzleModel.h"
+#include "platform/OffTaskbar.h"
 #include "platform/TickSource.h"
 
 #include <QGuiApplication>
@@ -58,6 +59,7 @@ TForm8::TForm8(AppContext& app, PuzzleModel& model, QWidget* parent)
     Timer1->setInterval(clockIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TForm8::Timer1Timer);
     Timer1->start();
+    keepOffTaskbar(this);
     show();
 }
 
