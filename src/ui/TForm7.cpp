@@ -4,6 +4,7 @@
 #include "ui/TForm7.h"
 
 #include "app/AppContext.h"
+#include "platform/FramePlacement.h"
 #include "platform/SoundPlayer.h"
 
 #include <QDir>
@@ -74,6 +75,11 @@ TForm7::TForm7(AppContext& app, const QString& soundFolder)
     // A coarse timer may fire up to 5 % early or late; the splash lasts five seconds.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TForm7::Timer1Timer);
+    // The dialog's own placement allows for a frame this window does not have.
+    whenFirstShown(this, [this] {
+        const QRect work = workAreaOf(this);
+        move(centredOn(size(), work, work).topLeft());
+    });
 
     FormCreate(app, soundFolder);
 }

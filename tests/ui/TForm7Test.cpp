@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +65,16 @@ TEST_F(TForm7Test, VersionOverTheTitlePicture) {
     EXPECT_EQ(splash.Label1->geometry().bottom(), 227);
     EXPECT_EQ(splash.Label1->x(), 0);
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+}
+
+// Borderless, it has no frame for the usual dialog placement to allow for.
+TEST_F(TForm7Test, OpensCentredOnTheWorkArea) {
+    TForm7 splash(app, QString());
+    splash.show();
+    const QRect work = splash.screen()->availableGeometry();
+    EXPECT_EQ(splash.frameGeometry(), splash.geometry());
+    EXPECT_LE((splash.geometry().center() - work.center()).manhattanLength(), 1)
+        << "at " << splash.x() << "," << splash.y();
 }
 
 TEST_F(TForm7Test, ClosesWithResultOneOnlyWhenItsTimerFires) {
