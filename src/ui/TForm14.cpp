@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "app/PlaySound.h"
 #include "model/PuzzleModel.h"
+#include "platform/FramePlacement.h"
 #include "ui/CompletionText.h"
 #include "ui/TForm13.h"
 #include "ui/TForm8.h"
@@ -38,6 +39,8 @@ QLabel* centredLabel(const QString& text, const char* name, int pixelSize, bool 
 TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(app), model_(model) {
     setObjectName("TForm14");
     setWindowTitle("Complimenti!");
+    // Later showings find it where the player left it.
+    whenFirstShown(this, [this] { centreByFrame(this, workAreaOf(this)); });
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName("Panel2");

@@ -8,8 +8,10 @@
 #include "support/RecordingSoundPlayer.h"
 #include "ui/TForm8.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -45,6 +47,21 @@ class TForm14Test : public ::testing::Test {
     std::unique_ptr<TForm8> strip;
     std::unique_ptr<TForm14> form;
 };
+
+TEST_F(TForm14Test, OpensCentredOnTheWorkAreaByItsFrameAndLaterWhereItWasLeft) {
+    form->show();
+    QCoreApplication::processEvents();
+    const QRect frame = form->frameGeometry();
+    ASSERT_NE(frame, form->geometry()) << "the platform draws frames";
+    const QRect work = form->screen()->availableGeometry();
+    EXPECT_LE((frame.center() - work.center()).manhattanLength(), 1)
+        << "frame at " << frame.x() << "," << frame.y();
+    form->move(form->pos() + QPoint(40, 30));
+    const QPoint left = form->pos();
+    form->hide();
+    form->show();
+    EXPECT_EQ(form->pos(), left);
+}
 
 TEST_F(TForm14Test, DesignTexts) {
     EXPECT_EQ(form->windowTitle(), "Complimenti!");
