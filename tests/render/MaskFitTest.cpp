@@ -76,7 +76,7 @@ std::string coverageFault(PuzzleModel& m, const Block& block) {
             const int got = count[std::size_t(y) * w + x];
             if (got == expected) continue;
             if (wrong++ == 0)
-                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") covered " +
+                first = std::string("(") + std::to_string(x) + ", " + std::to_string(y) + ") covered " +
                         std::to_string(got) + " times";
         }
     return wrong ? std::to_string(wrong) + " pixels wrong, first " + first : std::string();
@@ -88,7 +88,7 @@ std::string codes(const Block& b) {
         s += "[";
         for (int e : b.edges[i])
             s += std::to_string(e) + " ";
-        s += "r" + std::to_string(b.rotations[i]) + "] ";
+        s += std::string("r") + std::to_string(b.rotations[i]) + "] ";
     }
     return s;
 }

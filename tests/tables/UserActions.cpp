@@ -21,7 +21,7 @@ namespace tasselio::test {
 namespace {
 
 std::string at(QPoint p) {
-    return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
+    return std::string("(") + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
 }
 
 std::string nameOf(const TableWindow& table) {
