@@ -1,6 +1,7 @@
-// The real program started as a user would, on the offscreen platform: its
-// own home with the per-user installation key, a working folder holding the
-// welcome sound, and whatever sound setting the test gives it.
+// The real program started as a user would, on the offscreen platform unless
+// the test gives it a display: its own home with the per-user installation
+// key, a working folder holding the welcome sound, and whatever sound setting
+// the test gives it.
 #pragma once
 
 #include <QProcess>
