@@ -191,6 +191,7 @@ class TForm1 : public QWidget {
     void fitToScreenTop();
 
     void placeTablesBelow();
+    void showQuickStart();
     void startCommandLineLoad();
     void setToolCursor(const QCursor& cursor);
     void repaintTablesWithSelection();

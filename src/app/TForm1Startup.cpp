@@ -85,7 +85,14 @@ void TForm1::FormActivate() {
     if (isPuzzleFileName(parameter) && QFileInfo(parameter).isFile())
         startCommandLineLoad();
     else if (model.quickStartAtStart != 0)
-        app.form13->show();
+        showQuickStart();
+}
+
+// Shown after the tables, it need not get the keyboard from the window
+// manager; its keys must work at once.
+void TForm1::showQuickStart() {
+    app.form13->show();
+    app.form13->activateWindow();
 }
 
 void TForm1::startCommandLineLoad() {
