@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "app/UncaughtError.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/HelpWindow.h"
 #include "platform/PrinterPrintTarget.h"
 #include "platform/QtDialogs.h"
@@ -16,6 +17,7 @@
 #include <QTranslator>
 
 int main(int argc, char** argv) {
+    tasselio::preferX11Platform();
     tasselio::TasselioApplication application(argc, argv);
     QApplication::setApplicationName("Tasselio");
     // The desktop matches the windows to the menu entry and its icon by this id.
