@@ -7,13 +7,13 @@
 #include "app/ModalDriver.h"
 #include "containers/TForm12.h"
 #include "support/BitmapCompare.h"
+#include "support/WindowPlacementCheck.h"
 #include "ui/BitmapImage.h"
 #include "ui/TForm8.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QToolBar>
 
@@ -183,12 +183,7 @@ TEST_F(TForm12Test, OpensWithTheModelPieceEnlargedAndEverySearchOff) {
 
 // Centred by its frame, title bar included, as the program's other windows are.
 TEST_F(TForm12Test, OpensCentredOnTheWorkAreaByItsFrame) {
-    TForm12& w = open();
-    const QRect frame = w.frameGeometry();
-    ASSERT_NE(frame, w.geometry()) << "the platform draws frames";
-    const QRect work = w.screen()->availableGeometry();
-    EXPECT_LE((frame.center() - work.center()).manhattanLength(), 1)
-        << "frame at " << frame.x() << "," << frame.y();
+    EXPECT_TRUE(centredOnWorkAreaByFrame(open()));
 }
 
 TEST_F(TForm12Test, ShapeSearchNeedsAFreeSide) {

@@ -14,6 +14,7 @@
 #include "support/BitmapCompare.h"
 #include "support/BmpCraft.h"
 #include "support/PictureFiles.h"
+#include "support/WindowPlacementCheck.h"
 #include "ui/BitmapImage.h"
 
 #include <QFile>
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -214,12 +214,7 @@ TEST_F(WizardTest, WindowDesign) {
 
 // Centred by its frame, title bar included, as the program's other windows are.
 TEST_F(WizardTest, OpensCentredOnTheWorkAreaByItsFrame) {
-    TAutocomposizione& w = openWizard();
-    const QRect frame = w.frameGeometry();
-    ASSERT_NE(frame, w.geometry()) << "the platform draws frames";
-    const QRect work = w.screen()->availableGeometry();
-    EXPECT_LE((frame.center() - work.center()).manhattanLength(), 1)
-        << "frame at " << frame.x() << "," << frame.y();
+    EXPECT_TRUE(centredOnWorkAreaByFrame(openWizard()));
 }
 
 struct ColourCase {

@@ -6,12 +6,12 @@
 #include "model/PuzzleModel.h"
 #include "support/ManualTickSource.h"
 #include "support/RecordingSoundPlayer.h"
+#include "support/WindowPlacementCheck.h"
 #include "ui/TForm8.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -51,11 +51,7 @@ class TForm14Test : public ::testing::Test {
 TEST_F(TForm14Test, OpensCentredOnTheWorkAreaByItsFrameAndLaterWhereItWasLeft) {
     form->show();
     QCoreApplication::processEvents();
-    const QRect frame = form->frameGeometry();
-    ASSERT_NE(frame, form->geometry()) << "the platform draws frames";
-    const QRect work = form->screen()->availableGeometry();
-    EXPECT_LE((frame.center() - work.center()).manhattanLength(), 1)
-        << "frame at " << frame.x() << "," << frame.y();
+    EXPECT_TRUE(centredOnWorkAreaByFrame(*form));
     form->move(form->pos() + QPoint(40, 30));
     const QPoint left = form->pos();
     form->hide();

@@ -4,11 +4,11 @@
 
 #include "app/AppContext.h"
 #include "support/RecordingSoundPlayer.h"
+#include "support/WindowPlacementCheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,10 +71,7 @@ TEST_F(TForm7Test, VersionOverTheTitlePicture) {
 TEST_F(TForm7Test, OpensCentredOnTheWorkArea) {
     TForm7 splash(app, QString());
     splash.show();
-    const QRect work = splash.screen()->availableGeometry();
-    EXPECT_EQ(splash.frameGeometry(), splash.geometry());
-    EXPECT_LE((splash.geometry().center() - work.center()).manhattanLength(), 1)
-        << "at " << splash.x() << "," << splash.y();
+    EXPECT_TRUE(centredOnWorkAreaByFrame(splash, false));
 }
 
 TEST_F(TForm7Test, ClosesWithResultOneOnlyWhenItsTimerFires) {
