@@ -184,9 +184,11 @@ void sendToWindow(QWindow* window, QEvent::Type type, QPoint at, Qt::MouseButton
 }
 
 // A mouse move given to the table's window as the window system gives it,
-// then the paint it asks for, copied to the screen: with the left button held
-// on the top piece (a drag step) or without a button (hovering). The drag's
-// own cost is the difference of the two.
+// then the events it leads to: with the left button held on the top piece (a
+// drag step) or without a button (hovering). The drag's own cost is the
+// difference of the two. The moves come far faster than a display refreshes,
+// as from a high-rate mouse, so most steps reach the screen together with
+// the ones after them.
 void BM_MouseMoveThroughWindow(benchmark::State& state) {
     const auto pieceSize = std::int16_t(state.range(0));
     const bool dragging = state.range(1) != 0;

@@ -12,7 +12,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -146,9 +148,31 @@ void TableWindow::scrollContentsBy(int, int) {
     followScroll();
 }
 
+namespace {
+
+// The display's refresh interval; 60 Hz where the screen does not say.
+std::int64_t refreshMilliseconds(const QWidget& widget) {
+    const qreal hertz = widget.screen() ? widget.screen()->refreshRate() : 0;
+    return hertz >= 30 ? std::max<std::int64_t>(1, std::int64_t(1000 / hertz)) : 16;
+}
+
+} // namespace
+
 void TableWindow::showChanges() {
     if (canvas.changed.isEmpty()) return;
-    viewport()->update(toQRect(canvas.changed));
+    changesForScreen_ = unionRect(changesForScreen_, canvas.changed);
+    if (screenPacer_->isActive()) return;
+    const std::int64_t wait =
+        lastScreenTrip_.isValid() ? refreshMilliseconds(*this) - lastScreenTrip_.elapsed() : 0;
+    if (wait > 0) return screenPacer_->start(int(wait));
+    sendChangesToScreen();
+}
+
+void TableWindow::sendChangesToScreen() {
+    if (changesForScreen_.isEmpty()) return;
+    viewport()->update(toQRect(changesForScreen_));
+    changesForScreen_ = {};
+    lastScreenTrip_.start();
 }
 
 void TableWindow::paintEvent(QPaintEvent* event) {

@@ -40,6 +40,10 @@ TableWindow::TableWindow(AppContext& app, const TableDescription& description)
     move(description.designFrame.topLeft());
     resize(description.designFrame.size());
     canvas.setSize(viewport()->width(), viewport()->height());
+    screenPacer_ = new QTimer(this);
+    screenPacer_->setSingleShot(true);
+    screenPacer_->setTimerType(Qt::PreciseTimer);
+    connect(screenPacer_, &QTimer::timeout, this, &TableWindow::sendChangesToScreen);
     setExtent(0, 0);
     setBackgroundColour(clWhite);
     model().pictureLoaded = 0;

@@ -11,9 +11,11 @@
 #include "platform/raster/Rect.h"
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
 
 #include <cstdint>
 #include <vector>
@@ -200,8 +202,13 @@ class TableWindow : public QAbstractScrollArea {
     // The canvas content moves against the scroll and the uncovered strips
     // are painted; the pieces follow the scroll in the first of those paints.
     void followScroll();
-    // What the canvas operations changed goes to the screen.
+    // What the canvas operations changed goes to the screen, at most once
+    // per display refresh: a change that comes sooner waits for the rest of
+    // the interval, gathered with those after it. A display shows no more
+    // than that, and every trip to the screen costs a round trip to the X
+    // server, however small the change.
     void showChanges();
+    void sendChangesToScreen();
     // Calls f for every other piece of the table that p overlaps, in list order.
     template <class F> void forEachOverlapping(std::int32_t p, F&& f) const;
     // Draws p in place with its mask and the chosen look, over what lies there.
@@ -245,6 +252,9 @@ class TableWindow : public QAbstractScrollArea {
         std::uint8_t rotation = 0;
     };
     DragSprite dragSprite_;
+    Rect changesForScreen_;
+    QElapsedTimer lastScreenTrip_;
+    QTimer* screenPacer_ = nullptr;
     bool resizingClient_ = false;
     bool scrolledDuringResize_ = false;
     // Where the window was before it was moved as a minimised window; it

@@ -4,9 +4,15 @@
 #include "TableFixture.h"
 
 #include "platform/raster/Canvas.h"
+#include "render/PieceImage.h"
+#include "render/PieceMask.h"
 
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTest>
 
 namespace tasselio::test {
 namespace {
@@ -164,6 +170,52 @@ TEST_F(TablePaintTest, ANewBackgroundColourRepaintsEverythingAndRetakesTheSaves)
     Bitmap under(mainTable().canvas.width(), mainTable().canvas.height());
     fillBitmap(under, colour);
     EXPECT_TRUE(sameBitmap(*piece(0).backgroundCache, expectedSave(0, under, 5, 5)));
+}
+
+// The viewport's paints and what they covered together.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    QRegion covered;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            covered += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+// A drag step reaches the screen at once after a quiet moment; the steps
+// that follow within one display refresh go there together at its end.
+TEST_F(TablePaintTest, ChangesReachTheScreenAtOnceButAtMostOncePerRefresh) {
+    place(mainTable(), 0, 100, 100);
+    QTest::qWait(100); // quiet: everything shown
+    PaintCounter counter;
+    mainTable().viewport()->installEventFilter(&counter);
+    buildPieceMask(model(), 0);
+    buildPieceImage(model(), 0);
+    const auto step = [&](std::int32_t x) {
+        mainTable().MoveSprite(0, x, 100, model().pieceMask, *model().pieceImage);
+        QCoreApplication::processEvents();
+    };
+    step(101);
+    EXPECT_EQ(counter.paints, 1);
+    counter.covered = {};
+    QElapsedTimer burst;
+    burst.start();
+    for (std::int32_t x = 102; x <= 110; ++x)
+        step(x);
+    const qreal refresh = 1000 / mainTable().screen()->refreshRate();
+    if (burst.elapsed() < refresh / 2) EXPECT_EQ(counter.paints, 1) << "sent before the refresh";
+    QTest::qWait(int(3 * refresh));
+    EXPECT_GE(counter.paints, 2);
+    const QRect moved(101, 100, 9 + 6 * u(), 6 * u()); // the boxes from 101 to 110
+    EXPECT_TRUE(counter.covered.contains(moved));
+    EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+    mainTable().viewport()->removeEventFilter(&counter);
 }
 
 TEST_F(TablePaintTest, AHiddenTablePaintsWhenItIsShownAgain) {
