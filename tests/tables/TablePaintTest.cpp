@@ -208,7 +208,8 @@ TEST_F(TablePaintTest, ChangesReachTheScreenAtOnceButAtMostOncePerRefresh) {
     burst.start();
     for (std::int32_t x = 102; x <= 110; ++x)
         step(x);
-    const qreal refresh = 1000 / mainTable().screen()->refreshRate();
+    const qreal hertz = mainTable().screen()->refreshRate();
+    const qreal refresh = hertz >= 30 ? 1000 / hertz : 16; // as the table takes it
     if (burst.elapsed() < refresh / 2) EXPECT_EQ(counter.paints, 1) << "sent before the refresh";
     QTest::qWait(int(3 * refresh));
     EXPECT_GE(counter.paints, 2);
