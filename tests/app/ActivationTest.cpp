@@ -64,15 +64,6 @@ TEST_F(ActivationTest, WithoutAConfigurationFileThePerUserOneIsCreatedAndTheQuic
     EXPECT_TRUE(app().form13->isVisible());
 }
 
-// The tables are shown first, and the window shown last need not take the
-// keyboard: the quick start asks for it, so that its keys work at once.
-TEST_F(ActivationTest, TheQuickStartTakesTheKeyboardWhenItOpens) {
-    start();
-    form1().FormActivate();
-    ASSERT_TRUE(app().form13->isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(app().form13, 1000));
-}
-
 // Later activations leave alone what the user did since: the tables' layout,
 // the sounds, the quick start closed by a new puzzle.
 TEST_F(ActivationTest, OnlyTheFirstActivationStartsTheProgramUp) {

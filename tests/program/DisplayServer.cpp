@@ -64,6 +64,10 @@ QStringList DisplayServer::netWmState(const QString& id) const {
     return atoms;
 }
 
+quint64 DisplayServer::focusedWindow() const {
+    return run("xdotool", {"getwindowfocus"}).trimmed().toULongLong();
+}
+
 QString DisplayServer::run(const QString& program, const QStringList& arguments) const {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,8 @@ class DisplayServer {
     QList<Window> shownWindows() const;
     // The window's _NET_WM_STATE atoms, as xprop names them.
     QStringList netWmState(const QString& id) const;
+    // The window that has the keyboard, as xdotool reports it; 0 for none.
+    quint64 focusedWindow() const;
 
   private:
     QString run(const QString& program, const QStringList& arguments) const;
