@@ -1,8 +1,6 @@
 #include "DisplayServer.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QThread>
 
 namespace tasselio {
 namespace {
@@ -18,23 +16,18 @@ DisplayServer::~DisplayServer() {
 }
 
 QString DisplayServer::start(int width, int height) {
-    // The first number with neither a lock nor a socket, well above the
-    // ones desktops and other tests take.
-    for (number_ = 117; number_ < 200; ++number_)
-        if (!QFile::exists(QString("/tmp/.X%1-lock").arg(number_)) &&
-            !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number_)))
-            break;
-    server_.setProcessChannelMode(QProcess::MergedChannels);
-    server_.start("Xvfb", {display(), "-nolisten", "tcp", "-screen", "0",
+    // The server picks a free display number itself and writes it once it
+    // takes clients: tests running side by side never share a server.
+    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
                            QString("%1x%2x24").arg(width).arg(height)});
     if (!server_.waitForStarted(waitMilliseconds)) return "Xvfb: " + server_.errorString();
-    const QString socket = QString("/tmp/.X11-unix/X%1").arg(number_);
-    for (int waited = 0; waited < waitMilliseconds; waited += 50) {
-        if (QFile::exists(socket) && !run("xwininfo", {"-root"}).isEmpty()) return QString();
-        if (server_.state() == QProcess::NotRunning) break;
-        QThread::msleep(50);
-    }
-    return "Xvfb did not start: " + QString::fromLocal8Bit(server_.readAll());
+    QByteArray written;
+    while (!written.contains('\n') && server_.waitForReadyRead(waitMilliseconds))
+        written += server_.readAllStandardOutput();
+    bool isNumber = false;
+    number_ = written.trimmed().toInt(&isNumber);
+    if (isNumber && !run("xwininfo", {"-root"}).isEmpty()) return QString();
+    return "Xvfb did not start: " + QString::fromLocal8Bit(server_.readAllStandardError());
 }
 
 QList<DisplayServer::Window> DisplayServer::shownWindows() const {
