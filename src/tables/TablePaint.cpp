@@ -164,8 +164,10 @@ void TableWindow::showChanges() {
     if (screenPacer_->isActive()) return;
     const std::int64_t wait =
         lastScreenTrip_.isValid() ? refreshMilliseconds(*this) - lastScreenTrip_.elapsed() : 0;
-    if (wait > 0) return screenPacer_->start(int(wait));
-    sendChangesToScreen();
+    if (wait > 0)
+        screenPacer_->start(int(wait));
+    else
+        sendChangesToScreen();
 }
 
 void TableWindow::sendChangesToScreen() {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QProcess>
-#include <QtGlobal>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace tasselio {
 

@@ -76,8 +76,8 @@ std::string coverageFault(PuzzleModel& m, const Block& block) {
             const int got = count[std::size_t(y) * w + x];
             if (got == expected) continue;
             if (wrong++ == 0)
-                first = std::string("(") + std::to_string(x) + ", " + std::to_string(y) + ") covered " +
-                        std::to_string(got) + " times";
+                first = std::string("(") + std::to_string(x) + ", " + std::to_string(y) +
+                        ") covered " + std::to_string(got) + " times";
         }
     return wrong ? std::to_string(wrong) + " pixels wrong, first " + first : std::string();
 }

@@ -118,7 +118,8 @@ ScriptedDialogs& ScriptedDialogs::expectPrint(bool confirmed) {
 void ScriptedDialogs::verifyDone() {
     for (const Expectation& e : expected_) {
         std::string what = kindName(int(e.kind));
-        if (e.kind == Kind::Message) what += std::string(" ") + quoted(e.caption) + ": " + quoted(e.text);
+        if (e.kind == Kind::Message)
+            what += std::string(" ") + quoted(e.caption) + ": " + quoted(e.text);
         ADD_FAILURE() << "Expected " << what << " was never shown";
     }
     expected_.clear();
