@@ -11,25 +11,30 @@
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace tasselio {
 namespace {
 
 struct ZoneDesign {
     Side side;
-    // The point is in the zone: compared in floating point with u·s.
-    bool (*holds)(float x, float y, float us);
+    // How far a pixel's centre lies from this side's edge of the piece's box,
+    // the box being boxSide pixels square.
+    float (*distance)(float x, float y, float boxSide);
     // The rectangle in multiples of u·s: left, top, right, bottom.
     std::int32_t left, top, right, bottom;
 };
 
-// Tested in this order; the first zone that holds the point wins.
+// The diagonals of the box part it into four triangles, one per side: a
+// point belongs to the side it lies nearest. On a diagonal the first free
+// side in this order wins.
 constexpr ZoneDesign zoneDesign[] = {
-    {sideBottom, [](float, float y, float us) { return y > 5 * us; }, 0, 4, 6, 6},
-    {sideTop, [](float, float y, float us) { return y < us; }, 0, 0, 6, 2},
-    {sideRight, [](float x, float, float us) { return x > 5 * us; }, 4, 0, 6, 6},
-    {sideLeft, [](float x, float, float us) { return x < us; }, 0, 0, 2, 6},
+    {sideBottom, [](float, float y, float box) { return box - y; }, 0, 4, 6, 6},
+    {sideTop, [](float, float y, float) { return y; }, 0, 0, 6, 2},
+    {sideRight, [](float x, float, float box) { return box - x; }, 4, 0, 6, 6},
+    {sideLeft, [](float x, float, float) { return x; }, 0, 0, 2, 6},
 };
 
 std::int32_t scaled(std::int32_t multiple, std::int32_t sizeUnit, float scale) {
@@ -83,9 +88,14 @@ bool hasFreeSide(const PieceRecord& piece) {
 
 SideZone sideZoneAt(const PieceRecord& piece, std::int32_t sizeUnit, float scale, std::int32_t x,
                     std::int32_t y) {
-    const float us = float(sizeUnit) * scale;
+    const float box = float(6 * sizeUnit) * scale;
+    const float centreX = float(x) + 0.5f, centreY = float(y) + 0.5f;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const ZoneDesign& zone : zoneDesign)
+        nearest = std::min(nearest, zone.distance(centreX, centreY, box));
     for (const ZoneDesign& zone : zoneDesign) {
-        if (!sideIsFree(piece, zone.side) || !zone.holds(float(x), float(y), us)) continue;
+        if (zone.distance(centreX, centreY, box) != nearest || !sideIsFree(piece, zone.side))
+            continue;
         return {zone.side,
                 {scaled(zone.left, sizeUnit, scale), scaled(zone.top, sizeUnit, scale),
                  scaled(zone.right, sizeUnit, scale), scaled(zone.bottom, sizeUnit, scale)}};

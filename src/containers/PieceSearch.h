@@ -30,8 +30,9 @@ struct SideZone {
     std::int32_t side = -1;
     Rect rect;
 };
-// The zone holding (x, y) on the piece drawn scale times its size: bottom,
-// top, right, left in that order, each only when its side is free.
+// The side of the piece drawn scale times its size that pixel (x, y) lies
+// nearest, when that side is free: the box's diagonals part it into one
+// triangle per side, so every pixel of the piece names a side.
 SideZone sideZoneAt(const PieceRecord& piece, std::int32_t sizeUnit, float scale, std::int32_t x,
                     std::int32_t y);
 

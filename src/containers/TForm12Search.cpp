@@ -17,6 +17,7 @@
 namespace tasselio {
 namespace {
 
+constexpr const char* nothingSought = "Occorre prima selezionare un lato o un colore del puzzle!";
 constexpr const char* noSideChosen = "Occorre prima selezinare un lato del puzzle!";
 constexpr const char* noColourPicked = "Occorre prima selezinare un colore del puzzle!";
 constexpr const char* targetNotEmpty =
@@ -34,22 +35,25 @@ QString foundText(std::int32_t found) {
 
 } // namespace
 
+// With neither search on there is nothing to look for, and OK would only
+// tell that nothing was found: the user is told what to choose instead.
 bool TForm12::readyToSearch() {
-    Dialogs& dialogs = *app.dialogs;
     const bool byShape = ToolButton1->isChecked(), byColour = ToolButton3->isChecked();
-    if (byShape && (sideCode == 0 || pickSideMode == 1)) {
-        dialogs.message("Tasselio", QString::fromUtf8(noSideChosen), MessageIcon::None,
-                        MessageButtons::Ok);
+    const char* missing = nullptr;
+    if (!byShape && !byColour)
+        missing = nothingSought;
+    else if (byShape && (sideCode == 0 || pickSideMode == 1))
+        missing = noSideChosen;
+    else if (byColour && (searchColour == noSearchColour || pickColourMode == 1))
+        missing = noColourPicked;
+    if (missing) {
+        app.dialogs->message("Tasselio", QString::fromUtf8(missing), MessageIcon::None,
+                             MessageButtons::Ok);
         return false;
     }
-    if (byColour && (searchColour == noSearchColour || pickColourMode == 1)) {
-        dialogs.message("Tasselio", QString::fromUtf8(noColourPicked), MessageIcon::None,
-                        MessageButtons::Ok);
-        return false;
-    }
-    if ((byShape || byColour) && app.form5->containers[targetContainer].count > 0)
-        return dialogs.message("Tasselio", QString::fromUtf8(targetNotEmpty),
-                               MessageIcon::Information, MessageButtons::YesNo) == Answer::Yes;
+    if (app.form5->containers[targetContainer].count > 0)
+        return app.dialogs->message("Tasselio", QString::fromUtf8(targetNotEmpty),
+                                    MessageIcon::Information, MessageButtons::YesNo) == Answer::Yes;
     return true;
 }
 

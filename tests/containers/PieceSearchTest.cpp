@@ -71,24 +71,50 @@ struct ZoneCase {
     Rect rect;
 };
 
-// Image1 is 99 pixels wide, so u·s is 16.5 whatever the piece size.
-TEST(PieceSearchZones, ZonesAreTestedBottomTopRightLeftAndOnlyForFreeSides) {
+// Image1 is 99 pixels wide, so u·s is 16.5 whatever the piece size and the
+// box's centre is 49.5: pixel 49 straddles both middle lines.
+TEST(PieceSearchZones, EveryPixelNamesTheFreeSideItLiesNearest) {
     constexpr Codes open{1, 2, 3, 4};
     constexpr Rect bottom{0, 66, 99, 99}, top{0, 0, 99, 33}, right{66, 0, 99, 99},
         left{0, 0, 33, 99};
     const ZoneCase cases[] = {
-        {8, open, 50, 83, sideBottom, bottom},
-        {8, open, 50, 82, -1, {}}, // 82 is not beyond 82.5
-        {8, open, 50, 16, sideTop, top},
-        {8, open, 50, 17, -1, {}},
-        {8, open, 83, 50, sideRight, right},
-        {8, open, 16, 50, sideLeft, left},
-        {8, open, 50, 50, -1, {}},
-        {8, open, 90, 90, sideBottom, bottom}, // bottom before right
-        {8, open, 5, 5, sideTop, top},         // top before left
+        // The outer band of each side.
+        {8, open, 50, 97, sideBottom, bottom},
+        {8, open, 50, 1, sideTop, top},
+        {8, open, 97, 50, sideRight, right},
+        {8, open, 1, 50, sideLeft, left},
+        // Well inside, toward a side.
+        {8, open, 50, 82, sideBottom, bottom},
+        {8, open, 50, 17, sideTop, top},
+        {8, open, 60, 45, sideRight, right},
+        {8, open, 35, 55, sideLeft, left},
+        // The middle lines: across they part top from bottom, down left from right.
+        {8, open, 49, 30, sideTop, top},
+        {8, open, 49, 70, sideBottom, bottom},
+        {8, open, 30, 49, sideLeft, left},
+        {8, open, 70, 49, sideRight, right},
+        // The middle lies on both diagonals: bottom comes first.
+        {8, open, 49, 49, sideBottom, bottom},
+        {8, open, 50, 50, sideBottom, bottom}, // right or bottom
+        {8, open, 48, 48, sideTop, top},       // top or left
+        // Corners: the nearer edge, and on a diagonal bottom, top, right, left.
+        {8, open, 95, 80, sideRight, right},
+        {8, open, 80, 95, sideBottom, bottom},
+        {8, open, 3, 20, sideLeft, left},
+        {8, open, 20, 3, sideTop, top},
+        {8, open, 90, 90, sideBottom, bottom},
+        {8, open, 5, 5, sideTop, top},
+        {8, open, 95, 3, sideTop, top},
+        {8, open, 3, 95, sideBottom, bottom},
+        // A side that is not free names nothing, except on a diagonal it
+        // shares with a free one.
+        {8, {1, 2, 3, 0}, 50, 90, -1, {}},
         {8, {1, 2, 3, 0}, 90, 90, sideRight, right},
-        {8, {1, 2, 3, 0}, 50, 90, -1, {}}, // a flat side has no zone
+        {8, {1, 2, 3, 0}, 50, 50, sideRight, right},
         {8, {0, 0, 3, 4}, 5, 5, -1, {}},
+        {8, {0, 0, 3, 4}, 30, 49, -1, {}},
+        {8, {0, 0, 3, 4}, 49, 30, -1, {}},
+        // Other piece sizes scale the rectangles to the same 99 pixels.
         {20, open, 50, 83, sideBottom, bottom},
         {20, open, 83, 50, sideRight, right},
         {13, open, 16, 50, sideLeft, left},

@@ -271,17 +271,24 @@ TEST_F(TForm12Test, ATurnedPieceOffersItsSidesWhereTheyAreSeen) {
     chooseSideAt(50, 90);
     EXPECT_EQ(search->sideCode, -5);
     const Bitmap chosen = copyOf(search->image1Picture);
-    // Choosing again, passing over the left zone, then clicking in the middle:
-    // the side stays, and so does its rectangle.
+    // Choosing again, passing over the left side, then clicking toward the
+    // flat right side: the side stays, and so does its rectangle.
     click(search->ToolButton4);
     moveOverImage(5, 50);
-    clickImage(50, 50);
+    clickImage(70, 45);
     EXPECT_EQ(search->sideCode, -5);
     EXPECT_EQ(search->pickSideMode, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(differingArea(search->image1Picture, chosen), Rect{});
-    chooseSideAt(5, 50); // the screen's left shows the piece's own bottom
+    // Well inside the piece, toward its left: the screen's left shows the
+    // piece's own bottom.
+    chooseSideAt(35, 55);
     EXPECT_EQ(search->sideCode, 3);
+    EXPECT_EQ(differingArea(search->image1Picture, chosen), (Rect{0, 0, 99, 99}));
+    // The middle names the bottom, the first free side on the diagonals.
+    chooseSideAt(49, 49);
+    EXPECT_EQ(search->sideCode, -5);
+    EXPECT_EQ(differingArea(search->image1Picture, chosen), Rect{});
 }
 
 TEST_F(TForm12Test, TurningShapeSearchOffForgetsTheSideAndEndsTheChoice) {
@@ -300,10 +307,6 @@ TEST_F(TForm12Test, TurningShapeSearchOffForgetsTheSideAndEndsTheChoice) {
     EXPECT_EQ(differingArea(search->image1Picture, untouched), Rect{});
     clickImage(90, 50); // no side can be chosen now
     EXPECT_EQ(search->sideCode, 0);
-    // Nothing sought, no question: the main container holds pieces.
-    expectFound(QString::fromUtf8("Non è stato trovato alcun pezzo!"));
-    pressOk();
-    EXPECT_EQ(search->result(), 1);
 }
 
 TEST_F(TForm12Test, PickingAColourFillsTheSwatch) {
@@ -404,10 +407,9 @@ TEST_F(TForm12Test, OkRefusesUntilTheSideAndTheColourArePicked) {
     EXPECT_EQ(search->result(), 1);
 }
 
-// With both searches off nothing is found, yet what was selected before
-// still goes into the target: a selection on a table and pieces selected in
-// other containers.
-TEST_F(TForm12Test, OkWithNothingSoughtStillGathersEarlierSelections) {
+// With both searches off OK says what to choose first and moves nothing,
+// not even what was selected before on a table or in another container.
+TEST_F(TForm12Test, OkWithNothingSoughtSaysWhatToChoose) {
     newContainers(1);
     lay(supportTable(), 3, 10, 10);
     piece(3).selected = 1;
@@ -419,8 +421,26 @@ TEST_F(TForm12Test, OkWithNothingSoughtStillGathersEarlierSelections) {
     form5().RebuildBrowseOrder(0);
     form5().RebuildBrowseOrder(1);
     piece(11).selected = 1;
-    piece(12).selected = 1; // already in the target: it stays, deselected
     open();
+    const std::vector<std::int32_t> before = members(0);
+    expectMessage("Occorre prima selezionare un lato o un colore del puzzle!");
+    pressOk();
+    dialogs.verifyDone();
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_EQ(members(0), before);
+    EXPECT_EQ(members(1), std::vector<std::int32_t>{11});
+    EXPECT_EQ(piece(3).place, placeSupportTable);
+    EXPECT_EQ(supportTable().selectedCount, 1);
+    // A search turned on and then off again asks the same.
+    click(search->ToolButton3);
+    click(search->ToolButton3);
+    expectMessage("Occorre prima selezionare un lato o un colore del puzzle!");
+    pressOk();
+    EXPECT_TRUE(search->isVisible());
+    // Once a colour is picked, the earlier selections go into the target too.
+    click(search->ToolButton3);
+    pickColourAt(2, 2); // the table's background: no body holds it
+    expectTargetQuestion(Answer::Yes);
     expectFound(QString::fromUtf8("Non è stato trovato alcun pezzo!"));
     pressOk();
     EXPECT_EQ(search->result(), 1);
@@ -428,11 +448,7 @@ TEST_F(TForm12Test, OkWithNothingSoughtStillGathersEarlierSelections) {
     ASSERT_EQ(main.size(), 16u);
     EXPECT_EQ(main[14], 3);
     EXPECT_EQ(main[15], 11);
-    EXPECT_EQ(piece(3).place, placeMainContainer);
-    EXPECT_EQ(piece(11).place, placeMainContainer);
-    EXPECT_EQ(container(1).count, 0);
     EXPECT_EQ(piece(11).selected, 0);
-    EXPECT_EQ(piece(12).selected, 0);
     EXPECT_EQ(supportTable().tablePieceCount, 0);
 }
 
@@ -536,6 +552,10 @@ TEST_F(SearchRoadTest, AReleaseBesideEveryPieceClosesTheManagerAndOpensNothing) 
 
 TEST_F(SearchRoadTest, NothingFoundLeavesTheManagerClosed) {
     whenModal<TForm12>([&](TForm12& w) {
+        QTest::mouseClick(w.ToolButton1, Qt::LeftButton);
+        QTest::mouseClick(w.ToolButton4, Qt::LeftButton);
+        QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(50, 90)); // -3: no piece fits
+        expectTargetQuestion(Answer::Yes);
         dialogs.expectMessage("Tasselio", QString::fromUtf8("Non è stato trovato alcun pezzo!"),
                               MessageIcon::Information, MessageButtons::Ok);
         QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
