@@ -14,6 +14,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -96,6 +97,8 @@ TAutocomposizione::TAutocomposizione(AppContext& app, QWidget* parent)
     setModal(true);
     setFixedSize(clientSize);
     buildControls();
+    prepareSelectionKeys();
+    Pixel->installEventFilter(this); // a typed size counts on Return and on leaving
     installHelpContext(this, wizardHelpContext, *app.help);
 }
 
@@ -193,8 +196,16 @@ void TAutocomposizione::FormActivate() {
 }
 
 bool TAutocomposizione::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Pixel && pixelEvent(event)) return true;
     if (watched == AnteprimaI) {
         switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (AnteprimaIKeyDown(key->key(), key->modifiers())) return true;
+            break;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: showPreviewFocus(event->type() == QEvent::FocusIn); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

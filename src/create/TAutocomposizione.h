@@ -27,6 +27,8 @@ constexpr std::int32_t previewWidth = 178, previewHeight = 114; // AnteprimaI
 constexpr std::int32_t samplePreviewSize = 114;                 // AnteprimaP
 constexpr std::int32_t grabMargin = 3; // preview pixels either side of an edge
 constexpr std::int32_t maxPuzzlePieces = 5000;
+// Preview pixels the selection moves per arrow key press, and with Shift.
+constexpr std::int32_t selectionKeyStep = 1, selectionShiftKeyStep = 10;
 
 // The messages of the wizard, in the order the user may meet them.
 enum class WizardMessage {
@@ -78,6 +80,11 @@ class TAutocomposizione : public QDialog {
     void AnteprimaIMouseMove(std::int32_t x, std::int32_t y);
     void AnteprimaIMouseUp(std::int32_t x, std::int32_t y);
     void UpDown3Click();
+    // Return in Pixel, or Pixel losing the keyboard: the typed size is applied.
+    void PixelExit();
+    // An arrow key while the preview has the keyboard moves the selection;
+    // false for any other key.
+    bool AnteprimaIKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void OkClick();
     void AnnullaClick();
 
@@ -100,7 +107,10 @@ class TAutocomposizione : public QDialog {
     void clearPreview();
 
     // The selection.
+    void prepareSelectionKeys();
+    void showPreviewFocus(bool focused);
     void toggleFocusRect();
+    void offsetToPicture();
     void selectionToPicture();
     void snapRight();
     void snapBottom();
@@ -109,8 +119,11 @@ class TAutocomposizione : public QDialog {
     void snapInsidePicture();
     void showCounts();
     void setPreviewCursor(std::int32_t x, std::int32_t y);
+    void moveSelectionBy(std::int32_t dx, std::int32_t dy);
+    bool pixelEvent(QEvent* event);
 
     // The piece size.
+    void applyPieceSize(std::int32_t size);
     void drawSamplePiece();
 
     bool activated_ = false;

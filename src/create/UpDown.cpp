@@ -59,6 +59,10 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void UpDown::setPosition(std::int32_t position) {
+    position_ = std::clamp(position, minimum_, maximum_);
+}
+
 void UpDown::step(std::int32_t delta) {
     bool isNumber = false;
     const int shown = associate_->text().trimmed().toInt(&isNumber);

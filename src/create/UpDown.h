@@ -20,6 +20,8 @@ class UpDown : public QWidget {
            std::int32_t maximum, std::int32_t increment, std::int32_t position);
 
     std::int32_t position() const { return position_; }
+    // A size set from elsewhere, within the limits: the arrows step from it.
+    void setPosition(std::int32_t position);
     void stepUp() { step(increment_); }
     void stepDown() { step(-increment_); }
 

@@ -1,14 +1,19 @@
-// The selection on the preview: moved or resized with the mouse, shown as a
-// focus rectangle, converted to picture pixels and snapped to whole pieces.
-// Without a loaded picture the preview ignores the mouse.
+// The selection on the preview: moved or resized with the mouse, moved with
+// the arrow keys, shown as a focus rectangle, converted to picture pixels and
+// snapped to whole pieces. Without a loaded picture the preview ignores the
+// mouse and the keys.
 #include "create/TAutocomposizione.h"
 
 #include "create/Rounding.h"
 #include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
 #include "ui/BitmapImage.h"
+#include "ui/TForm13.h"
 
+#include <QFrame>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace tasselio {
 namespace {
@@ -33,7 +38,30 @@ bool keepCutInside(std::int32_t& offset, std::int16_t& count, std::int32_t piece
     return true;
 }
 
+// Shown as the preview's tool tip, not over the picture.
+constexpr const char* previewHint =
+    "Trascinare i bordi del riquadro per usare solo una parte dell'immagine.\n"
+    "I tasti freccia spostano il riquadro, con Maiusc a passi più lunghi.";
+
+struct KeyMove {
+    int key;
+    std::int32_t dx, dy;
+};
+constexpr KeyMove keyMoves[] = {
+    {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+
 } // namespace
+
+// The preview takes the keyboard on a click and with Tab; its border takes
+// the highlight colour meanwhile, since nothing else shows where the keys go.
+void TAutocomposizione::prepareSelectionKeys() {
+    AnteprimaI->setFocusPolicy(Qt::StrongFocus);
+    setHint(AnteprimaI, QString::fromUtf8(previewHint));
+}
+
+void TAutocomposizione::showPreviewFocus(bool focused) {
+    Panel1->setForegroundRole(focused ? QPalette::Highlight : QPalette::WindowText);
+}
 
 // Drawn by inversion: the second call erases the first.
 void TAutocomposizione::toggleFocusRect() {
@@ -41,10 +69,15 @@ void TAutocomposizione::toggleFocusRect() {
     AnteprimaI->update();
 }
 
-void TAutocomposizione::selectionToPicture() {
+void TAutocomposizione::offsetToPicture() {
     PuzzleModel& m = model();
     m.pictureOffsetX = rnd(double(previewBounds.left - selection.left) * scaleX);
     m.pictureOffsetY = rnd(double(previewBounds.top - selection.top) * scaleY);
+}
+
+void TAutocomposizione::selectionToPicture() {
+    PuzzleModel& m = model();
+    offsetToPicture();
     m.selectionWidth = rnd(double(selection.width()) * scaleX);
     m.selectionHeight = rnd(double(selection.height()) * scaleY);
 }
@@ -165,6 +198,34 @@ void TAutocomposizione::AnteprimaIMouseUp(std::int32_t, std::int32_t) {
     snapInsidePicture();
     toggleFocusRect();
     showCounts();
+}
+
+// Not during a drag with the mouse, which owns the selection until released.
+bool TAutocomposizione::AnteprimaIKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (!model().pictureLoaded || (moving | dragLeft | dragRight | dragTop | dragBottom))
+        return false;
+    const std::int32_t step =
+        modifiers & Qt::ShiftModifier ? selectionShiftKeyStep : selectionKeyStep;
+    for (const KeyMove& move : keyMoves)
+        if (move.key == key) {
+            moveSelectionBy(move.dx * step, move.dy * step);
+            return true;
+        }
+    return false;
+}
+
+// As far as the picture allows, and the counts stay: only where the cut
+// starts changes.
+void TAutocomposizione::moveSelectionBy(std::int32_t dx, std::int32_t dy) {
+    dx = std::max(previewBounds.left - selection.left,
+                  std::min(previewBounds.right - selection.right, dx));
+    dy = std::max(previewBounds.top - selection.top,
+                  std::min(previewBounds.bottom - selection.bottom, dy));
+    toggleFocusRect();
+    selection = selection.translated(dx, dy);
+    offsetToPicture();
+    snapInsidePicture();
+    toggleFocusRect();
 }
 
 } // namespace tasselio

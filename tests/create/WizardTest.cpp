@@ -540,6 +540,156 @@ TEST_F(WizardTest, UpAndDownKeysStepThePieceSizeLikeTheArrows) {
     EXPECT_EQ(model().pieceSize, 64);
 }
 
+// How a size typed into Pixel is handed over.
+enum class TypedEnd { returnKey, tabAway, clickAway };
+
+struct TypedSizeCase {
+    const char* typed;
+    std::int16_t size; // applied
+    std::int16_t nx, ny;
+};
+
+// The 356 x 228 picture fills the preview at scale 2; each size recounts the
+// whole picture as the arrows would, dropping a piece that would leave it.
+TEST_F(WizardTest, ATypedSizeIsAppliedOnReturnAndWhenPixelIsLeft) {
+    const TypedSizeCase cases[] = {
+        {"20", 32, 11, 7},  {"32", 32, 11, 7}, {"33", 32, 11, 7}, {"34", 36, 9, 6},
+        {"50", 52, 6, 4},   {"80", 80, 4, 2},  {"81", 80, 4, 2},  {"200", 80, 4, 2},
+        {" 44 ", 44, 8, 5}, {"abc", 60, 5, 3}, {"", 60, 5, 3},    {"-40", 32, 11, 7},
+    };
+    const QString path = writePicture("doppia.bmp", 356, 228);
+    for (const TypedEnd end : {TypedEnd::returnKey, TypedEnd::tabAway, TypedEnd::clickAway}) {
+        for (const TypedSizeCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "typed \"" << c.typed << "\", way " << int(end));
+            TAutocomposizione& w = openWizard();
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            open(path);
+            w.Pixel->setFocus();
+            w.Pixel->selectAll();
+            QTest::keyClicks(w.Pixel, QString::fromUtf8(c.typed));
+            if (end == TypedEnd::returnKey) {
+                QTest::keyClick(w.Pixel, Qt::Key_Return);
+                EXPECT_TRUE(w.Pixel->hasFocus());
+            } else if (end == TypedEnd::tabAway) {
+                QTest::keyClick(w.Pixel, Qt::Key_Tab);
+                EXPECT_FALSE(w.Pixel->hasFocus());
+            } else {
+                QTest::mouseClick(w.File, Qt::LeftButton);
+                EXPECT_TRUE(w.File->hasFocus());
+            }
+            EXPECT_TRUE(w.isVisible()); // Return pressed no button
+            EXPECT_EQ(w.Pixel->text(), QString::number(c.size));
+            EXPECT_EQ(model().pieceSize, c.size);
+            EXPECT_EQ(model().sizeUnit6, 6 * c.size / 4);
+            EXPECT_EQ(w.samplePiece.width(), 6 * c.size / 4);
+            EXPECT_EQ(model().nx, c.nx);
+            EXPECT_EQ(model().ny, c.ny);
+            EXPECT_EQ(w.Nxpezzi->text(), QString("%1 pezzi").arg(c.nx));
+            EXPECT_EQ(w.Nypezzi->text(), QString("%1 pezzi").arg(c.ny));
+            EXPECT_EQ(w.totale->text(), QString::number(c.nx * c.ny));
+            EXPECT_EQ(w.selection, (Rect{0, 0, c.nx * c.size / 2, c.ny * c.size / 2}));
+            // The arrows step on from the size applied.
+            clickUp();
+            EXPECT_EQ(model().pieceSize, std::min(c.size + 4, 80));
+        }
+    }
+}
+
+// Typed before any picture, the size and the sample follow; Pixel then
+// shows what counts, and the next picture is counted in it.
+TEST_F(WizardTest, ATypedSizeWithoutAPictureSetsTheSizeForTheNextOne) {
+    TAutocomposizione& w = openWizard();
+    openRefused(writePicture("stretta.bmp", 100, 300), tooFewPieces, MessageIcon::None);
+    ASSERT_TRUE(w.Pixel->isEnabled());
+    w.Pixel->setFocus();
+    w.Pixel->selectAll();
+    QTest::keyClicks(w.Pixel, "41");
+    QTest::keyClick(w.Pixel, Qt::Key_Return);
+    EXPECT_EQ(model().pieceSize, 40);
+    EXPECT_EQ(w.samplePiece.width(), 60);
+    EXPECT_TRUE(previewIsBlank());
+    open(writePicture("doppia.bmp", 356, 228));
+    EXPECT_EQ(model().nx, 8); // 356 / 40
+    EXPECT_EQ(model().ny, 5);
+}
+
+TEST_F(WizardTest, ThePreviewTellsThatTheFrameCanBeDragged) {
+    TAutocomposizione& w = openWizard();
+    EXPECT_EQ(w.AnteprimaI->toolTip(),
+              QString::fromUtf8(
+                  "Trascinare i bordi del riquadro per usare solo una parte dell'immagine.\n"
+                  "I tasti freccia spostano il riquadro, con Maiusc a passi più lunghi."));
+    // Nothing is laid over the picture.
+    for (const QWidget* child : w.findChildren<QWidget*>())
+        if (child != w.AnteprimaI && child != w.Panel1 && child->isVisible() &&
+            child->window() == &w)
+            EXPECT_FALSE(
+                child->geometry()
+                    .translated(child->parentWidget()->mapTo(&w, QPoint()))
+                    .intersects(QRect(w.AnteprimaI->mapTo(&w, QPoint()), w.AnteprimaI->size())))
+                << child->objectName().toStdString();
+}
+
+struct KeyStep {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int presses;
+    Rect selection; // after the presses
+};
+
+// Each press moves the frame one preview pixel, ten with Shift, and the
+// frame stops at the picture's edges; the counts stay and OK cuts where the
+// frame has gone.
+TEST_F(WizardTest, ArrowKeysMoveTheSelectionWhileThePreviewHasTheKeyboard) {
+    TAutocomposizione& w = openWizard();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.AnteprimaI, Qt::Key_Right); // no picture: nothing to move
+    EXPECT_EQ(w.selection, Rect{});
+    open(writePicture("motivo.bmp", 356, 228, PixelFormat::Bits24, true));
+    ASSERT_EQ(w.selection, (Rect{0, 0, 150, 90}));
+    // Tab reaches the preview, and so does a click.
+    w.File->setFocus();
+    QTest::keyClick(w.File, Qt::Key_Backtab);
+    EXPECT_TRUE(w.AnteprimaI->hasFocus());
+    EXPECT_EQ(w.Panel1->foregroundRole(), QPalette::Highlight);
+    w.Apri->setFocus();
+    EXPECT_EQ(w.Panel1->foregroundRole(), QPalette::WindowText);
+    QTest::mouseClick(w.AnteprimaI, Qt::LeftButton, {}, {170, 110});
+    ASSERT_TRUE(w.AnteprimaI->hasFocus());
+    const KeyStep steps[] = {
+        {Qt::Key_Right, {}, 1, {1, 0, 151, 90}},
+        {Qt::Key_Right, Qt::ShiftModifier, 1, {11, 0, 161, 90}},
+        {Qt::Key_Right, Qt::ShiftModifier, 3, {28, 0, 178, 90}}, // stops at the edge
+        {Qt::Key_Right, {}, 2, {28, 0, 178, 90}},
+        {Qt::Key_Down, Qt::ShiftModifier, 2, {28, 20, 178, 110}},
+        {Qt::Key_Down, {}, 9, {28, 24, 178, 114}},
+        {Qt::Key_Left, {}, 3, {25, 24, 175, 114}},
+        {Qt::Key_Up, {}, 1, {25, 23, 175, 113}},
+        {Qt::Key_Up, Qt::ShiftModifier, 5, {25, 0, 175, 90}},
+        {Qt::Key_Left, Qt::ShiftModifier, 5, {0, 0, 150, 90}},
+        {Qt::Key_Right, Qt::ShiftModifier, 2, {20, 0, 170, 90}},
+        {Qt::Key_Down, Qt::ShiftModifier, 5, {20, 24, 170, 114}},
+    };
+    for (const KeyStep& step : steps) {
+        for (int i = 0; i < step.presses; ++i)
+            QTest::keyClick(w.AnteprimaI, step.key, step.modifiers);
+        EXPECT_EQ(w.selection, step.selection) << "key " << step.key << " x " << step.presses;
+        EXPECT_EQ(model().nx, 5);
+        EXPECT_EQ(model().ny, 3);
+    }
+    EXPECT_EQ(w.Nxpezzi->text(), "5 pezzi");
+    EXPECT_EQ(w.totale->text(), "15");
+    EXPECT_EQ(model().pieceSize, 60);       // the up and down keys stayed with the preview
+    EXPECT_EQ(model().pictureOffsetX, -39); // rnd(-40)
+    EXPECT_EQ(model().pictureOffsetY, -47); // rnd(-48)
+    w.OkClick();
+    ASSERT_TRUE(model().puzzlePicture);
+    EXPECT_EQ(model().puzzlePicture->pixel(0, 0), patternColour(39, 47));
+    EXPECT_EQ(model().puzzlePicture->pixel(299, 179), patternColour(338, 226));
+}
+
 // The arrows can bring a selection below two pieces; OK then refuses and
 // the wizard stays open.
 TEST_F(WizardTest, OkNeverHandsOverFewerThanTwoByTwoPieces) {
@@ -610,7 +760,7 @@ TEST_F(WizardTest, TwoPiecesThatWouldLeaveThePictureBecomeOne) {
 }
 
 // How the user brings the selection to a far corner of the picture.
-enum class SelectionWay { dragToCorner, edgesOutToCorner, sizeStepAtCorner };
+enum class SelectionWay { dragToCorner, edgesOutToCorner, sizeStepAtCorner, keysToCorner };
 
 struct CutCase {
     SelectionWay way;
@@ -626,7 +776,8 @@ TEST_F(WizardTest, TheCutNeverReachesPastThePicture) {
         {SelectionWay::dragToCorner, {-1, -1}},    {SelectionWay::dragToCorner, {1, -1}},
         {SelectionWay::dragToCorner, {-1, 1}},     {SelectionWay::dragToCorner, {1, 1}},
         {SelectionWay::edgesOutToCorner, {1, 1}},  {SelectionWay::sizeStepAtCorner, {1, 1}},
-        {SelectionWay::sizeStepAtCorner, {-1, 1}},
+        {SelectionWay::sizeStepAtCorner, {-1, 1}}, {SelectionWay::keysToCorner, {1, 1}},
+        {SelectionWay::keysToCorner, {-1, 1}},
     };
     const Colour pictureColour = rgb(48, 48, 255); // entry 3 of the 16-colour palette
     for (const QSize picture : pictures) {
@@ -650,6 +801,13 @@ TEST_F(WizardTest, TheCutNeverReachesPastThePicture) {
                           bounds.top + bounds.height() * 2 / 5});
                     drag({w.selection.right, w.selection.bottom},
                          {bounds.right + 20, bounds.bottom + 20});
+                } else if (c.way == SelectionWay::keysToCorner) {
+                    for (int press = 0; press < previewWidth / 10; ++press) {
+                        QTest::keyClick(w.AnteprimaI,
+                                        c.corner.x() > 0 ? Qt::Key_Right : Qt::Key_Left,
+                                        Qt::ShiftModifier);
+                        QTest::keyClick(w.AnteprimaI, Qt::Key_Down, Qt::ShiftModifier);
+                    }
                 } else {
                     // Step by step, as a hand moves: one long jump is refused.
                     QPoint at{(w.selection.left + w.selection.right) / 2,
