@@ -653,9 +653,11 @@ TEST_F(WizardTest, ArrowKeysMoveTheSelectionWhileThePreviewHasTheKeyboard) {
     w.File->setFocus();
     QTest::keyClick(w.File, Qt::Key_Backtab);
     EXPECT_TRUE(w.AnteprimaI->hasFocus());
-    EXPECT_EQ(w.Panel1->foregroundRole(), QPalette::Highlight);
+    // Its border shows where the keys go.
+    const auto border = [&w] { return w.Panel1->grab().toImage().pixelColor(0, 50); };
+    EXPECT_EQ(border(), w.palette().color(QPalette::Highlight));
     w.Apri->setFocus();
-    EXPECT_EQ(w.Panel1->foregroundRole(), QPalette::WindowText);
+    EXPECT_EQ(border(), w.palette().color(QPalette::WindowText));
     QTest::mouseClick(w.AnteprimaI, Qt::LeftButton, {}, {170, 110});
     ASSERT_TRUE(w.AnteprimaI->hasFocus());
     const KeyStep steps[] = {
