@@ -20,9 +20,9 @@ namespace {
 
 struct ZoneDesign {
     Side side;
-    // How far a pixel's centre lies from this side's edge of the piece's box,
-    // the box being boxSide pixels square.
-    float (*distance)(float x, float y, float boxSide);
+    // How far the point lies from this side's edge of the piece's box, the
+    // box being box pixels square.
+    float (*distance)(float x, float y, float box);
     // The rectangle in multiples of u·s: left, top, right, bottom.
     std::int32_t left, top, right, bottom;
 };

@@ -120,9 +120,9 @@ class TAutocomposizione : public QDialog {
     void showCounts();
     void setPreviewCursor(std::int32_t x, std::int32_t y);
     void moveSelectionBy(std::int32_t dx, std::int32_t dy);
-    bool pixelEvent(QEvent* event);
 
     // The piece size.
+    bool pixelEvent(QEvent* event); // true when it takes the event
     void applyPieceSize(std::int32_t size);
     void drawSamplePiece();
 
