@@ -621,14 +621,12 @@ TEST_F(WizardTest, ThePreviewTellsThatTheFrameCanBeDragged) {
                   "Trascinare i bordi del riquadro per usare solo una parte dell'immagine.\n"
                   "I tasti freccia spostano il riquadro, con Maiusc a passi più lunghi."));
     // Nothing is laid over the picture.
-    for (const QWidget* child : w.findChildren<QWidget*>())
-        if (child != w.AnteprimaI && child != w.Panel1 && child->isVisible() &&
-            child->window() == &w)
-            EXPECT_FALSE(
-                child->geometry()
-                    .translated(child->parentWidget()->mapTo(&w, QPoint()))
-                    .intersects(QRect(w.AnteprimaI->mapTo(&w, QPoint()), w.AnteprimaI->size())))
-                << child->objectName().toStdString();
+    const QRect picture(w.AnteprimaI->mapTo(&w, QPoint()), w.AnteprimaI->size());
+    for (const QWidget* child : w.findChildren<QWidget*>()) {
+        if (child == w.AnteprimaI || child == w.Panel1 || !child->isVisible()) continue;
+        const QRect area(child->mapTo(&w, QPoint()), child->size());
+        EXPECT_FALSE(area.intersects(picture)) << child->objectName().toStdString();
+    }
 }
 
 struct KeyStep {
