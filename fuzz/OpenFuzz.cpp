@@ -2,7 +2,8 @@
 // file; it lies in a folder with a small real picture that the seeds name,
 // so a file that parses goes on to cut the picture, fill the tables and the
 // containers and start the clock. Every message is answered with OK, every
-// question with No. A puzzle that loads must save to a file that reads again.
+// question with No. A puzzle that loads must save to a file that reads again
+// to the state the file gave.
 #include "app/PuzzleFileCommands.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -88,10 +90,18 @@ struct OpenHarness {
         file.close();
         program.app.form1->openPuzzle();
         QApplication::processEvents();
-        if (program.app.model->pictureLoaded) saveAndCheck();
+        if (!program.app.model->pictureLoaded) return;
+        const std::optional<PuzzleFileContents> read =
+            parsePuzzleFile(std::string_view(reinterpret_cast<const char*>(data), size));
+        if (!read) std::abort(); // loaded what the parser refuses
+        saveAndCheck(*read);
     }
 
-    void saveAndCheck() {
+    // The loaded puzzle saves to a file that reads back to what was read,
+    // but for what the program keeps its own way: the count of pieces is
+    // the grid's, texts are written as UTF-8 and notes cut to their length,
+    // and the container pieces come in the order of their numbers.
+    void saveAndCheck(PuzzleFileContents read) {
         PuzzleModel& model = *program.app.model;
         model.puzzleFilePath = folder.filePath("salvato.pzl").toStdString();
         if (!writePuzzleFile(program.app)) std::abort();
@@ -99,9 +109,20 @@ struct OpenHarness {
         if (!saved.open(QIODevice::ReadOnly)) std::abort();
         const QByteArray text = saved.readAll();
         std::string why;
-        if (!parsePuzzleFile(std::string_view(text.constData(), std::size_t(text.size())), &why)) {
+        const std::optional<PuzzleFileContents> again =
+            parsePuzzleFile(std::string_view(text.constData(), std::size_t(text.size())), &why);
+        if (!again) {
             std::fprintf(stderr, "a loaded puzzle saves to a file that is refused: %s\n",
                          why.c_str());
+            std::abort();
+        }
+        read.total = read.nx * read.ny;
+        read.picturePath = again->picturePath;
+        read.notes = again->notes;
+        std::sort(read.containerPieces.begin(), read.containerPieces.end(),
+                  [](const SavedPiece& a, const SavedPiece& b) { return a.index < b.index; });
+        if (*again != read) {
+            std::fprintf(stderr, "a loaded puzzle saves to another state\n");
             std::abort();
         }
     }

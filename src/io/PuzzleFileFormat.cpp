@@ -36,11 +36,15 @@ void appendText(std::string& out, const std::string& text) {
 }
 
 // A note is one line of the file: a line break inside it would shift the
-// notes after it, so it becomes a blank.
-void appendNote(std::string& out, std::string note) {
+// notes after it, so it becomes a blank, written or read.
+std::string blankLineBreaks(std::string note) {
     std::replace_if(
         note.begin(), note.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    appendText(out, note);
+    return note;
+}
+
+void appendNote(std::string& out, const std::string& note) {
+    appendText(out, blankLineBreaks(note));
 }
 
 void appendTablePiece(std::string& out, const SavedPiece& p) {
@@ -72,12 +76,17 @@ class Parser {
         PuzzleFileContents c;
         readHeader(c);
         readPieces(c);
+        const std::int32_t box = 6 * c.sizeUnit;
+        fitTable(c.mainPieces, c.mainExtentWidth, c.mainExtentHeight, box, "sul tavolo");
+        fitTable(c.supportPieces, c.supportExtentWidth, c.supportExtentHeight, box,
+                 "sul tavolo d'appoggio");
         checkCut(c);
         checkLinks(c);
         // An editor that trims trailing blank lines takes the empty notes
         // with them; nothing else is lost.
         for (std::string& note : c.notes)
-            if (position_ < text_.size()) note = std::string(nextLine("nota di un contenitore"));
+            if (position_ < text_.size())
+                note = blankLineBreaks(std::string(nextLine("nota di un contenitore")));
         return c;
     }
 
@@ -218,6 +227,36 @@ class Parser {
         }
     }
 
+    // A table holds its pieces: one beyond its extent would be pushed inside
+    // when laid, onto the pieces it is joined to. Play itself saves such
+    // files, since a snap beside a piece at the edge of the table can leave
+    // the snapped piece, and a group following it, a little outside. So the
+    // table grows to hold them; for pieces beyond its left or top edge every
+    // piece of the table moves right or down by as much, which keeps groups
+    // and stacks as they were.
+    static void fitTable(std::vector<SavedPiece>& pieces, std::int32_t& width, std::int32_t& height,
+                         std::int32_t box, const char* table) {
+        if (pieces.empty()) return;
+        using Piece = const SavedPiece&;
+        const auto [left, right] = std::minmax_element(pieces.begin(), pieces.end(),
+                                                       [](Piece a, Piece b) { return a.x < b.x; });
+        const auto [top, bottom] = std::minmax_element(pieces.begin(), pieces.end(),
+                                                       [](Piece a, Piece b) { return a.y < b.y; });
+        const std::int32_t shiftX = std::max(0, -left->x), shiftY = std::max(0, -top->y);
+        const std::int64_t newWidth = std::int64_t(shiftX) + std::max(width, right->x + box);
+        const std::int64_t newHeight = std::int64_t(shiftY) + std::max(height, bottom->y + box);
+        if (newWidth > maxTableExtent || newHeight > maxTableExtent)
+            refuse("i pezzi %s occupano %lld x %lld pixel, più del tavolo più grande (%d x %d)",
+                   table, static_cast<long long>(newWidth), static_cast<long long>(newHeight),
+                   maxTableExtent, maxTableExtent);
+        width = std::int32_t(newWidth);
+        height = std::int32_t(newHeight);
+        for (SavedPiece& p : pieces) {
+            p.x += shiftX;
+            p.y += shiftY;
+        }
+    }
+
     // The cut never changes after the puzzle is made: facing sides of
     // picture neighbours fit, and exactly the sides on the picture's border
     // are straight. (Every piece has its line: the counts leave no room.)
@@ -282,8 +321,7 @@ class Parser {
         const std::int32_t dy = side == sideTop ? -step : side == sideBottom ? step : 0;
         return ea.place != placeMainContainer && eb.place == ea.place &&
                eb.piece->links[facing] == a && eb.piece->x == ea.piece->x + dx &&
-               eb.piece->y == ea.piece->y + dy &&
-               shownCode(*ea.piece, side) != 0 &&
+               eb.piece->y == ea.piece->y + dy && shownCode(*ea.piece, side) != 0 &&
                shownCode(*ea.piece, side) + shownCode(*eb.piece, facing) == 0;
     }
 

@@ -32,6 +32,8 @@ struct SavedPiece {
     std::int32_t rotation = 0;
     std::array<std::int32_t, 4> links{-1, -1, -1, -1};
     std::int32_t x = 0, y = 0; // lines of pieces on a table only: table coordinates
+
+    bool operator==(const SavedPiece&) const = default;
 };
 
 struct PuzzleFileContents {
@@ -51,6 +53,8 @@ struct PuzzleFileContents {
     std::vector<SavedPiece> mainPieces;    // drawing order, bottom first
     std::vector<SavedPiece> containerPieces;
     std::array<std::string, savedNoteCount> notes; // one line each
+
+    bool operator==(const PuzzleFileContents&) const = default;
 };
 
 // Every line ends with a carriage return and a line feed; texts are written
@@ -60,8 +64,11 @@ std::string formatPuzzleFile(const PuzzleFileContents& contents);
 // Lines may end with a line feed alone, and note lines missing at the end
 // are empty notes. The cut must interlock and no piece may be linked to
 // itself; links that no longer join two pieces lying side by side on one
-// table are dropped. On refusal nullopt and, when error is given, the line
-// and the reason.
+// table are dropped. A table whose extent does not hold all its pieces
+// grows until it does, and when some lie beyond its left or top edge all
+// its pieces move right or down by as much, so no piece is pushed off
+// the pieces it is joined to. On refusal nullopt and, when error is given,
+// the line and the reason.
 std::optional<PuzzleFileContents> parsePuzzleFile(std::string_view text,
                                                   std::string* error = nullptr);
 

@@ -8,13 +8,14 @@
 #include <array>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace tasselio {
 namespace {
 
-std::string fixtureText() {
-    std::ifstream file(TASSELIO_TEST_DATA "/piccolo.pzl", std::ios::binary);
+std::string fixtureText(const char* name = "piccolo.pzl") {
+    std::ifstream file(std::string(TASSELIO_TEST_DATA "/") + name, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -129,6 +130,9 @@ const DamageCase damageCases[] = {
     {"sides across that do not fit", 7, "0 0 0 4 -5 0 -1 -1 1 -1 100 60", -1,
      "alle righe 7 e 8, il lato destro del pezzo 0 (4) non combacia con il lato sinistro del "
      "pezzo 1 (-3)"},
+    {"pieces spread wider than a table can be", 7, "0 0 0 3 -5 0 -1 -1 -1 -1 -1100000 60", -1,
+     "i pezzi sul tavolo occupano 1101024 x 768 pixel, più del tavolo più grande (1048576 x "
+     "1048576)"},
     {"sides down that do not fit", 9, "2 4 0 6 -2 0 3 -1 -1 -1 -1", -1,
      "alle righe 7 e 9, il lato inferiore del pezzo 0 (-5) non combacia con il lato superiore "
      "del pezzo 2 (6)"},
@@ -218,6 +222,97 @@ TEST(PuzzleFileFormatTest, ALinkBetweenStraightSidesIsDropped) {
     EXPECT_EQ(links[3], (std::array<std::int32_t, 4>{-1, -1, -1, -1}));
 }
 
+// A 2 x 2 cut in which one shape serves every inner side, so that pieces
+// that are not neighbours in the picture fit too: two of the pieces on the
+// main table, one linked to the other on a side, the rest in the main
+// container.
+std::string twoOnTheTable(const std::string& first, const std::string& second) {
+    const char* cuts[4] = {"0 0 4 4", "-4 0 0 -4", "0 -4 4 0", "-4 4 0 0"};
+    const int a = first[0] - '0', b = second[0] - '0';
+    std::vector<std::string> lines = {"4 2 2 2 0", "1024 768 1024 768 8", "0 1 255 65280 125 2",
+                                      "-8 -4 64 64", "quadro.bmp"};
+    for (const std::string& line : {first, second})
+        lines.push_back(line.substr(0, 2) + cuts[line[0] - '0'] + line.substr(1));
+    for (int p = 0; p < 4; ++p)
+        if (p != a && p != b)
+            lines.push_back(std::to_string(p) + " 0 " + cuts[p] + " 0 -1 -1 -1 -1");
+    return joined(lines);
+}
+
+// What play can join the reader keeps: a join compares the codes shown on
+// the facing sides, whatever the pieces' places in the picture and turns.
+// Nothing else survives.
+TEST(PuzzleFileFormatTest, ALinkIsKeptExactlyWhenPlayCouldHaveMadeIt) {
+    struct Case {
+        const char* what;
+        const char* first;  // piece, turn, links left top right bottom, x, y
+        const char* second; // the same, without the cut
+        bool kept;
+    };
+    const Case cases[] = {
+        {"neighbours, same turn, side by side", "0 0 -1 -1 1 -1 100 60", "1 0 0 -1 -1 -1 132 60",
+         true},
+        {"neighbours, same turn, a pixel too far", "0 0 -1 -1 1 -1 100 60", "1 0 0 -1 -1 -1 133 60",
+         false},
+        {"neighbours, same turn, a pixel out of line", "0 0 -1 -1 1 -1 100 60",
+         "1 0 0 -1 -1 -1 132 61", false},
+        {"neighbours, same turn, on the wrong side", "0 0 -1 -1 1 -1 100 60",
+         "1 0 0 -1 -1 -1 68 60", false},
+        {"neighbours, other turn, sides that fit", "0 0 -1 -1 1 -1 100 60", "1 1 0 -1 -1 -1 132 60",
+         true},
+        {"neighbours, other turn, tab facing tab", "0 0 -1 -1 -1 2 100 60", "2 3 -1 0 -1 -1 100 92",
+         false},
+        {"neighbours, other turn, straight side shown", "0 0 -1 -1 1 -1 100 60",
+         "1 2 0 -1 -1 -1 132 60", false},
+        {"not neighbours, same turn, side by side", "0 0 -1 -1 3 -1 100 60",
+         "3 0 0 -1 -1 -1 132 60", true},
+        {"not neighbours, other turn, side by side", "0 0 -1 -1 -1 3 100 60",
+         "3 1 -1 0 -1 -1 100 92", true},
+        {"not neighbours, other turn, a pixel too far", "0 0 -1 -1 -1 3 100 60",
+         "3 1 -1 0 -1 -1 100 93", false},
+        {"not neighbours, other turn, far apart", "0 0 -1 -1 -1 3 100 60", "3 1 -1 0 -1 -1 400 300",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<PuzzleFileContents> contents =
+            parsePuzzleFile(twoOnTheTable(c.first, c.second));
+        ASSERT_TRUE(contents);
+        const auto& pieces = contents->mainPieces;
+        ASSERT_EQ(pieces.size(), 2u);
+        const auto linked = [](const SavedPiece& p) {
+            return p.links != std::array<std::int32_t, 4>{-1, -1, -1, -1};
+        };
+        EXPECT_EQ(linked(pieces[0]), c.kept);
+        EXPECT_EQ(linked(pieces[1]), c.kept);
+    }
+}
+
+// The joined pair of the main table lies beyond its right and bottom edges.
+TEST(PuzzleFileFormatTest, ATableTooSmallForItsPiecesGrowsAndNothingMoves) {
+    const std::string text = fixtureText("tavolo_stretto.pzl");
+    const std::optional<PuzzleFileContents> c = parsePuzzleFile(text);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(std::pair(c->mainExtentWidth, c->mainExtentHeight), std::pair(180, 108));
+    EXPECT_EQ(std::pair(c->supportExtentWidth, c->supportExtentHeight), std::pair(1024, 768));
+    std::vector<std::string> lines = linesOf(text);
+    lines[1] = "180 108 1024 768 8";
+    EXPECT_EQ(formatPuzzleFile(*c), joined(lines)); // pieces, links and all
+}
+
+// A pair joined beyond the left and top edges of the main table.
+TEST(PuzzleFileFormatTest, PiecesBeyondTheTablesOriginMoveInWithTheirWholeTable) {
+    std::vector<std::string> lines = linesOf(fixtureText());
+    lines[6] = "0 0 0 3 -5 0 -1 -1 1 -1 -4 -2";
+    lines[7] = "1 -3 0 0 7 0 0 -1 -1 -1 28 -2";
+    const std::optional<PuzzleFileContents> c = parsePuzzleFile(joined(lines));
+    ASSERT_TRUE(c);
+    lines[1] = "1028 770 1024 768 8";
+    lines[6] = "0 0 0 3 -5 0 -1 -1 1 -1 0 0";
+    lines[7] = "1 -3 0 0 7 0 0 -1 -1 -1 32 0";
+    EXPECT_EQ(formatPuzzleFile(*c), joined(lines));
+}
+
 // An editor that trims trailing blank lines takes the last, empty notes.
 TEST(PuzzleFileFormatTest, MissingNoteLinesAtTheEndAreEmptyNotes) {
     std::vector<std::string> lines = linesOf(fixtureText());
@@ -241,6 +336,16 @@ TEST(PuzzleFileFormatTest, ALineBreakInANoteIsWrittenAsABlank) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->notes[1], "due  righe qui");
     EXPECT_EQ(back->notes[2], "Angoli è qui");
+}
+
+// A carriage return inside a note line is read as the writer would write it.
+TEST(PuzzleFileFormatTest, ACarriageReturnInsideANoteLineIsReadAsABlank) {
+    std::vector<std::string> lines = linesOf(fixtureText());
+    lines[10] = "a capo\rqui";
+    const std::optional<PuzzleFileContents> c = parsePuzzleFile(joined(lines));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->notes[1], "a capo qui");
+    EXPECT_EQ(parsePuzzleFile(formatPuzzleFile(*c)), c);
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace tasselio {
@@ -511,6 +512,28 @@ TEST_F(PuzzleFileTest, PartOfAGroupSentAwaySavesAFileThatOpens) {
     EXPECT_EQ(piece(0).links, (std::array<std::int16_t, 4>{-1, -1, -1, -1}));
     EXPECT_EQ(piece(1).links, (std::array<std::int16_t, 4>{-1, -1, -1, -1}));
     EXPECT_EQ(form5().containers[1].members.values, std::vector<PieceIndex>{1});
+}
+
+// The file's main table is smaller than where its joined pair lies.
+TEST_F(PuzzleFileTest, AGroupBeyondItsTableReopensJoinedWhereItLay) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    const QString path = workDir.filePath("stretto.pzl");
+    ASSERT_TRUE(QFile::copy(TASSELIO_TEST_DATA "/tavolo_stretto.pzl", path));
+    const QString first = workDir.filePath("primo.pzl"), second = workDir.filePath("secondo.pzl");
+    for (const QString& saved : {first, second}) {
+        open(saved == first ? path : first);
+        ASSERT_EQ(model().pictureLoaded, 1);
+        EXPECT_EQ(mainTable().extentWidth, 180);
+        EXPECT_EQ(mainTable().extentHeight, 108);
+        EXPECT_EQ(std::pair(piece(0).x, piece(0).y), std::pair(100, 60));
+        EXPECT_EQ(std::pair(piece(1).x, piece(1).y), std::pair(132, 60));
+        EXPECT_EQ(piece(0).links[sideRight], 1);
+        EXPECT_EQ(piece(1).links[sideLeft], 0);
+        model().puzzleFilePath = saved.toStdString();
+        ASSERT_TRUE(writePuzzleFile(app()));
+    }
+    EXPECT_TRUE(contentsOf(first).startsWith("4 2 2 2 1\r\n180 108 1024 768 8\r\n"));
+    EXPECT_EQ(contentsOf(second), contentsOf(first));
 }
 
 TEST_F(PuzzleFileTest, AMissingPictureLeavesNoPuzzleAndTheFileAsItWas) {
