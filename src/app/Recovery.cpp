@@ -1,13 +1,15 @@
 // The recovery file: three header lines (a mark, whether the puzzle was
 // modified, the puzzle's own file path percent-encoded so that any path
 // fits on its line) and then the puzzle file's text. Each running program
-// holds one slot, guarded by a lock file that dies with it.
+// holds one slot, guarded by a lock file that dies with it. A recovery is
+// offered once: one that cannot be restored is set aside or goes.
 #include "app/Recovery.h"
 
 #include "app/PuzzleFileCommands.h"
 #include "app/TForm1.h"
 #include "containers/Container.h"
 #include "containers/TForm5.h"
+#include "io/AtomicSave.h"
 #include "platform/Dialogs.h"
 #include "ui/TForm13.h"
 #include "ui/TForm8.h"
@@ -31,7 +33,10 @@ constexpr const char* restoreQuestion =
     "L'ultima volta Tasselio non è stato chiuso normalmente e un puzzle non salvato è stato "
     "conservato.\nRipristinarlo?";
 constexpr const char* damagedRecovery = "Il file di recupero è danneggiato.";
+constexpr const char* keptAside = "Il puzzle non ripristinato è stato conservato nel file %1.";
 constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezionato!";
+// A move holding up an autosave is looked at again this often.
+constexpr int retryMs = 1000;
 
 int autosaveIntervalMs() {
     bool ok = false;
@@ -63,6 +68,26 @@ std::optional<Recovered> parseRecovery(const QByteArray& bytes) {
     return Recovered{lines[1] == "1", QUrl::fromPercentEncoding(lines[2]), bytes.mid(start)};
 }
 
+std::optional<Recovered> readRecovery(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxPuzzleFileSize) return std::nullopt;
+    return parseRecovery(file.readAll());
+}
+
+QString slotFile(const QString& folder, int slot) {
+    return QDir(folder).filePath(QString("recupero-%1.pzl").arg(slot));
+}
+
+// The first name beside the recovery file that nothing holds yet.
+QString asideName(const QString& recoveryFile) {
+    const QFileInfo info(recoveryFile);
+    const QString start = info.completeBaseName() + "-non-ripristinato";
+    QString name = info.dir().filePath(start + ".pzl");
+    for (int n = 2; QFileInfo(name).exists() || QFileInfo(name).isSymLink(); ++n)
+        name = info.dir().filePath(QString("%1-%2.pzl").arg(start).arg(n));
+    return name;
+}
+
 bool sameFile(const QString& a, const QString& b) {
     const QFileInfo first(a), second(b);
     return first.exists() && second.exists() &&
@@ -75,22 +100,31 @@ Recovery::Recovery(AppContext& app, QObject* parent) : QObject(parent), app_(app
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!folder.isEmpty() && QDir().mkpath(folder)) {
         for (int slot = 0; slot < recoverySlots; ++slot) {
+            removeSaveLeftovers(slotFile(folder, slot));
+            if (lock_) continue;
             auto lock = std::make_unique<QLockFile>(
                 QDir(folder).filePath(QString("recupero-%1.lock").arg(slot)));
             // Held for the whole run: only a dead holder frees the slot.
             lock->setStaleLockTime(0);
             if (!lock->tryLock(0)) continue;
             lock_ = std::move(lock);
-            filePath_ = QDir(folder).filePath(QString("recupero-%1.pzl").arg(slot));
-            break;
+            filePath_ = slotFile(folder, slot);
         }
     }
+    if (const std::optional<Recovered> recovered = readRecovery(filePath_))
+        removeSaveLeftovers(recovered->puzzleFilePath);
+
     timer.setInterval(autosaveIntervalMs());
-    connect(&timer, &QTimer::timeout, this, &Recovery::autosave);
+    afterChange.setInterval(autosaveAfterChangeSeconds * 1000);
+    afterChange.setSingleShot(true);
+    retry.setInterval(retryMs);
+    retry.setSingleShot(true);
+    for (QTimer* each : {&timer, &afterChange, &retry})
+        connect(each, &QTimer::timeout, this, &Recovery::autosaveWhenIdle);
     timer.start();
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) autosave();
+                if (state != Qt::ApplicationActive) autosaveWhenIdle();
             });
 }
 
@@ -109,16 +143,13 @@ bool Recovery::offerOnce() {
     return restore();
 }
 
-// A restore that fails keeps the file, so the question comes again once
-// the picture is back; a damaged file has nothing to give and goes.
+// A restore that fails does not come back at the next start: the puzzle's
+// text is kept as a file of its own, which opens once its picture is back.
 bool Recovery::restore() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     app_.form8->setPanelText(0, QString::fromUtf8(loadingPuzzle));
     app_.form8->repaintNow();
-    QFile file(filePath_);
-    std::optional<Recovered> recovered;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= maxPuzzleFileSize)
-        recovered = parseRecovery(file.readAll());
+    const std::optional<Recovered> recovered = readRecovery(filePath_);
     PuzzleFileRead read;
     if (recovered)
         read = readPuzzleBytes(std::string_view(recovered->puzzleText.constData(),
@@ -126,7 +157,8 @@ bool Recovery::restore() {
     else
         read = {ReadFailure::Unloadable, QString::fromUtf8(damagedRecovery), {}};
     if (!applyPuzzleFileRead(app_, read, filePath_)) {
-        if (!recovered) forget();
+        if (recovered) setAside(recovered->puzzleText);
+        forget();
         return false;
     }
 
@@ -154,11 +186,34 @@ void Recovery::autosave() {
     if (!text) return; // the next save says why
     const QByteArray bytes = header(m) + QByteArray(text->data(), qsizetype(text->size()));
     if (bytes == lastWritten_) return;
-    if (replaceFile(filePath_, bytes)) lastWritten_ = bytes;
+    QString why;
+    if (replaceFile(filePath_, bytes, &why)) lastWritten_ = bytes;
+}
+
+void Recovery::autosaveWhenIdle() {
+    if (app_.form1->playerActionOpen() || QGuiApplication::mouseButtons() != Qt::NoButton) {
+        retry.start();
+        return;
+    }
+    autosave();
+}
+
+void Recovery::noteChange() {
+    if (!filePath_.isEmpty()) afterChange.start();
+}
+
+void Recovery::setAside(const QByteArray& puzzleText) {
+    const QString aside = asideName(filePath_);
+    QString why;
+    if (!replaceFile(aside, puzzleText, &why)) return;
+    app_.dialogs->message("Tasselio", QString::fromUtf8(keptAside).arg(aside),
+                          MessageIcon::Information, MessageButtons::Ok);
 }
 
 void Recovery::forget() {
     lastWritten_.clear();
+    afterChange.stop();
+    retry.stop();
     if (!filePath_.isEmpty()) QFile::remove(filePath_);
 }
 

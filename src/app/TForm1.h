@@ -161,6 +161,7 @@ class TForm1 : public QWidget {
     void endPlayerAction();
     // Ends a move still open, as a press whose release never came.
     void closePlayerAction();
+    bool playerActionOpen() const { return actionDepth_ > 0; }
     void clearUndoHistory();
     // Group-selection mode on or off, with the commands it keeps off.
     void showGroupSelectionMode(std::int32_t active);

@@ -90,6 +90,7 @@ void TForm1::markModified() {
     model.modified = 1;
     ToolButton11->setEnabled(true);
     SalvaPuzzle1->setEnabled(true);
+    recovery->noteChange();
 }
 
 void TForm1::clearModified() {

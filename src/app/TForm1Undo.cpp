@@ -2,6 +2,7 @@
 // the one place where a move begins and ends.
 #include "app/PlayStateCapture.h"
 #include "app/PlayerAction.h"
+#include "app/Recovery.h"
 #include "app/TForm1.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ void TForm1::endPlayerAction() {
         undoHistory.record(actionStart_, capturePlayState(app));
     actionStart_ = {};
     updateUndoCommands();
+    recovery->noteChange(); // the end of a drag is the player's last change
 }
 
 void TForm1::closePlayerAction() {

@@ -3,18 +3,14 @@
 // that would not read back.
 #include "io/PuzzleFile.h"
 
+#include "io/AtomicSave.h"
 #include "platform/PictureReader.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <filesystem>
 #include <new>
-#include <system_error>
-
-#include <unistd.h>
 
 namespace tasselio {
 namespace {
@@ -25,8 +21,6 @@ constexpr const char* tooLarge = "il file è troppo grande per essere un puzzle"
 constexpr const char* pathNotOnOneLine =
     "il percorso dell'immagine %1 non può stare su una riga del file";
 constexpr const char* wouldNotReadBack = "il file non si potrebbe riaprire: %1";
-// Beside the file it replaces, named so that nothing of the user's can match.
-constexpr const char* temporarySuffix = ".salvataggio-in-corso";
 
 // Windows-1252 where it differs from Latin-1; its five unassigned codes keep
 // their Latin-1 meaning.
@@ -53,12 +47,6 @@ PuzzleFileRead unloadable(const QString& reason) {
 
 PuzzleFileRead damaged(const QString& why) {
     return unloadable(QString::fromUtf8(damagedFile).arg(why));
-}
-
-// What a killed save could have left beside the file.
-QString temporaryBeside(const QString& path) {
-    const QFileInfo info(path);
-    return info.dir().filePath('.' + info.fileName() + temporarySuffix);
 }
 
 } // namespace
@@ -133,29 +121,7 @@ std::optional<std::string> checkedPuzzleFileText(const PuzzleFileContents& conte
 
 bool writePuzzleFile(const QString& path, const PuzzleFileContents& contents, QString* reason) {
     const std::optional<std::string> text = checkedPuzzleFileText(contents, reason);
-    return text && replaceFile(path, QByteArray(text->data(), qsizetype(text->size())));
-}
-
-bool replaceFile(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) return false;
-    // A link stays a link: the file it points to is replaced.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    const QString temporary = temporaryBeside(target);
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    if (QFileInfo::exists(target)) file.setPermissions(QFile::permissions(target));
-    bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
-    file.close();
-    std::error_code error;
-    if (written)
-        std::filesystem::rename(QFile::encodeName(temporary).toStdString(),
-                                QFile::encodeName(target).toStdString(), error);
-    if (!written || error) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    return text && replaceFile(path, QByteArray(text->data(), qsizetype(text->size())), reason);
 }
 
 } // namespace tasselio

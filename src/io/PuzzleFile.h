@@ -59,13 +59,9 @@ bool picturePathFitsOnOneLine(const std::string& path);
 std::optional<std::string> checkedPuzzleFileText(const PuzzleFileContents& contents,
                                                  QString* reason);
 
-// Writes that text to path; nothing is written, and the old file stays
-// whole, when there is no such text or the write fails (reason then empty).
+// Writes that text to path as a whole (replaceFile); nothing is written,
+// and the old file stays whole, when there is no such text or the write
+// fails, and reason says why.
 bool writePuzzleFile(const QString& path, const PuzzleFileContents& contents, QString* reason);
-
-// Replaces the file at path with bytes as a whole: the bytes go to a
-// temporary file beside it, which is renamed over it only when complete. A
-// temporary file left by a killed write is reused and so goes.
-bool replaceFile(const QString& path, const QByteArray& bytes);
 
 } // namespace tasselio
