@@ -23,7 +23,8 @@ namespace tasselio {
 namespace {
 
 const QString savePromptText = "Salvare il Puzzle prima di chiudere?";
-const QString cannotSave = QString::fromUtf8("Non è possibile salvare!");
+// A save into a folder that is not there.
+const QString cannotSave = QString::fromUtf8("Non è possibile salvare!\nLa cartella non esiste.");
 const FileDialogRequest saveDialog{"Salva puzzle", "Tasselio (*.pzl)", "pzl", "", "", false};
 const FileDialogRequest openDialog{"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true};
 

@@ -1,22 +1,29 @@
 // Autosave and recovery: the recovery file is written only while there are
-// unsaved changes and goes with a save, a discard or a normal end; after a
+// unsaved changes, a few seconds after the last one and never while a move
+// is under way, and goes with a save, a discard or a normal end; after a
 // crash, simulated or a real kill of another process, the next start offers
-// the puzzle back exactly as it was, with its file and its unsaved state.
+// the puzzle back exactly as it was, with its file and its unsaved state,
+// and a recovery that cannot be restored is offered only once.
 #include "ProgramFixture.h"
 
 #include "app/PuzzleFileCommands.h"
 #include "app/Recovery.h"
 #include "containers/TForm5.h"
+#include "io/AtomicSave.h"
+#include "io/PuzzleFile.h"
 #include "platform/raster/BmpWriter.h"
 #include "tables/TForm2.h"
 #include "ui/TForm13.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <csignal>
 
@@ -65,7 +72,33 @@ class RecoveryTest : public ProgramFixture {
     }
     Recovery& recovery() { return *form1().recovery; }
     bool recoveryFileExists() { return QFileInfo::exists(recovery().filePath()); }
+    QByteArray recoveryFile() {
+        QFile file(recovery().filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The recovery a crashed run would leave in this program's slot, with
+    // the given puzzle text; the program is gone afterwards.
+    QString leaveRecovery(const QByteArray& puzzleText) {
+        start();
+        const QString path = recovery().filePath();
+        program.reset();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Tasselio recupero\r\n1\r\n" +
+                   QUrl::toPercentEncoding(QDir::current().filePath("piccolo.pzl")) + "\r\n" +
+                   puzzleText);
+        return path;
+    }
+    void expectRestoreQuestion(Answer answer) {
+        dialogs.expectMessage("Tasselio", restoreQuestion, MessageIcon::Question,
+                              MessageButtons::YesNo, answer);
+    }
 };
+
+QByteArray fixtureText() {
+    QFile file(TASSELIO_TEST_DATA "/piccolo.pzl");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 TEST_F(RecoveryTest, AnUnsavedPuzzleComesBackAfterACrashAsItWas) {
     startShown();
@@ -122,8 +155,8 @@ TEST_F(RecoveryTest, ADamagedRecoveryFileIsSaidAndGoes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("Tasselio recupero\r\n1\r\n");
     file.close();
-    dialogs.expectMessage("Tasselio", restoreQuestion, MessageIcon::Question,
-                          MessageButtons::YesNo, Answer::Yes);
+    dialogs.expectMessage("Tasselio", restoreQuestion, MessageIcon::Question, MessageButtons::YesNo,
+                          Answer::Yes);
     dialogs.expectMessage("Tasselio",
                           QString::fromUtf8("Non è stato possibile portare a termine il "
                                             "caricamento del puzzle!\nIl file di recupero è "
@@ -191,6 +224,120 @@ TEST_F(RecoveryTest, TwoRunningProgramsKeepApartRecoveryFiles) {
     Recovery other(app(), nullptr);
     EXPECT_FALSE(other.filePath().isEmpty());
     EXPECT_NE(other.filePath(), recovery().filePath());
+}
+
+// A recovery whose puzzle cannot be restored is said once, kept as a puzzle
+// file of its own that the message names, and not offered again.
+TEST_F(RecoveryTest, ARecoveryThatCannotBeRestoredIsOfferedOnlyOnce) {
+    QByteArray damaged = fixtureText();
+    damaged.replace("2 4 0 5 -2 0 3", "7 4 0 5 -2 0 3");
+    const QString damagedReason =
+        readPuzzleBytes(std::string_view(damaged.constData(), std::size_t(damaged.size()))).reason;
+    ASSERT_FALSE(damagedReason.isEmpty());
+    const struct {
+        const char* what;
+        QByteArray puzzleText;
+        QString failure;
+    } cases[] = {
+        {"damaged puzzle", damaged,
+         QString::fromUtf8("Non è stato possibile portare a termine il caricamento del puzzle!\n") +
+             damagedReason},
+        {"picture missing", fixtureText(),
+         QString::fromUtf8("Non è possibile caricare l'immagine: quadro.bmp!")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = leaveRecovery(c.puzzleText);
+        const QString aside = QFileInfo(path).dir().filePath("recupero-0-non-ripristinato.pzl");
+        QFile::remove(aside);
+        expectRestoreQuestion(Answer::Yes);
+        dialogs.expectMessage("Tasselio", c.failure, MessageIcon::Information, MessageButtons::Ok);
+        dialogs.expectMessage(
+            "Tasselio",
+            QString::fromUtf8("Il puzzle non ripristinato è stato conservato nel file %1.")
+                .arg(aside),
+            MessageIcon::Information, MessageButtons::Ok);
+        startShown();
+        dialogs.verifyDone();
+        EXPECT_EQ(model().pictureLoaded, 0);
+        EXPECT_FALSE(QFileInfo::exists(path));
+        QFile kept(aside);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.puzzleText);
+
+        program.reset();
+        startShown(); // no question this time
+        dialogs.verifyDone();
+        EXPECT_TRUE(app().form13->isVisible());
+        program.reset();
+    }
+}
+
+// A few quiet seconds after a change it is safe, with the regular autosave
+// minutes away.
+TEST_F(RecoveryTest, AChangeIsWrittenWithinSecondsOfIt) {
+    startShown();
+    ASSERT_GE(recovery().timer.interval(), 60 * 1000);
+    QElapsedTimer clock;
+    openAndPlay(writePuzzle());
+    clock.start();
+    EXPECT_FALSE(recoveryFileExists());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recoveryFileExists(); }, 20 * 1000));
+    EXPECT_GE(clock.elapsed(), (autosaveAfterChangeSeconds - 1) * 1000);
+    const QByteArray written = recoveryFile();
+    EXPECT_TRUE(
+        written.endsWith(QByteArray::fromStdString(formatPuzzleFile(contentsOfModel(app())))));
+}
+
+// Nothing is written while a piece is held, whichever timer comes; the
+// drop is written shortly after.
+TEST_F(RecoveryTest, NoAutosaveRunsWhileAPieceIsHeld) {
+    startShown();
+    for (QTimer* each : {&recovery().timer, &recovery().afterChange, &recovery().retry})
+        each->setInterval(20);
+    openAndPlay(writePuzzle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recoveryFileExists(); }, 5000));
+    const QByteArray beforeDrag = recoveryFile();
+
+    TForm2& table = *app().form2;
+    const PieceRecord& held = model().pieces[table.tablePieces.values.back()];
+    const QPoint grip(held.x + 3 * model().sizeUnit, held.y + 3 * model().sizeUnit);
+    QTest::mousePress(table.viewport(), Qt::LeftButton, {}, grip);
+    const QPoint drop = grip + QPoint(40, 30);
+    QMouseEvent move(QEvent::MouseMove, QPointF(drop), QPointF(table.viewport()->mapToGlobal(drop)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &move);
+    QTest::qWait(300);
+    const QByteArray whileHeld =
+        QByteArray::fromStdString(formatPuzzleFile(contentsOfModel(app())));
+    ASSERT_FALSE(beforeDrag.endsWith(whileHeld)); // the piece has moved
+    EXPECT_EQ(recoveryFile(), beforeDrag);
+
+    QTest::mouseRelease(table.viewport(), Qt::LeftButton, {}, drop);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recoveryFile() != beforeDrag; }, 5000));
+    EXPECT_TRUE(recoveryFile().endsWith(
+        QByteArray::fromStdString(formatPuzzleFile(contentsOfModel(app())))));
+}
+
+// What killed saves left beside the recovery files and beside the puzzle a
+// recovery names goes at the next start; the user's own files stay.
+TEST_F(RecoveryTest, TheNextStartClearsWhatKilledSavesLeft) {
+    const QString recoveryPath = leaveRecovery(fixtureText());
+    const QDir folder = QFileInfo(recoveryPath).dir();
+    const QStringList leftovers = {folder.filePath(temporaryNameFor("recupero-0.pzl")),
+                                   folder.filePath(temporaryNameFor("recupero-5.pzl")),
+                                   QDir::current().filePath(temporaryNameFor("piccolo.pzl"))};
+    const QString own = QDir::current().filePath("piccolo.pzl.backup");
+    for (const QString& file : leftovers + QStringList{own}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a metà");
+    }
+    start();
+    for (const QString& file : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(own));
+    EXPECT_TRUE(recoveryFileExists());
 }
 
 // The process the next test kills: it plays, lets the real autosave timer

@@ -7,6 +7,7 @@
 #include "app/PuzzleFileCommands.h"
 #include "containers/TForm5.h"
 #include "create/Generation.h"
+#include "io/AtomicSave.h"
 #include "platform/BitmapView.h"
 #include "platform/PictureReader.h"
 #include "platform/raster/BmpReader.h"
@@ -33,6 +34,8 @@
 #include <filesystem>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace tasselio {
 namespace {
@@ -79,8 +82,7 @@ class PuzzleFileTest : public ProgramFixture {
         return path;
     }
     // The fixture beside its picture, its text changed by edit.
-    template <typename Edit>
-    QString editedFixture(Edit edit) {
+    template <typename Edit> QString editedFixture(Edit edit) {
         writePicture(workDir.filePath("quadro.bmp"));
         const QString path = copyFixture();
         QByteArray text = contentsOf(path);
@@ -221,9 +223,7 @@ TEST_F(PuzzleFileTest, ANoteStillBeingTypedIsSavedWithThePuzzle) {
 }
 
 TEST_F(PuzzleFileTest, AFileWhoseTotalDiffersFromItsGridLoadsWithTheGrid) {
-    const QString path = editedFixture([](QByteArray& text) {
-        text.replace(0, 1, "99");
-    });
+    const QString path = editedFixture([](QByteArray& text) { text.replace(0, 1, "99"); });
     open(path);
     EXPECT_EQ(model().total, 4);
 }
@@ -423,12 +423,12 @@ TEST_F(PuzzleFileTest, AwkwardPicturePathsAndNotesReadBackOrAreRefused) {
 }
 
 // A save killed half-way leaves its temporary file; the next save of that
-// file takes it over. Other files beside the puzzle stay, whatever their names.
+// file clears it. Other files beside the puzzle stay, whatever their names.
 TEST_F(PuzzleFileTest, TheNextSaveClearsWhatAKilledSaveLeftAndNothingElse) {
     writePicture(workDir.filePath("quadro.bmp"));
     const QString path = copyFixture();
     open(path);
-    const QString leftover = workDir.filePath(".piccolo.pzl.salvataggio-in-corso");
+    const QString leftover = workDir.filePath(temporaryNameFor("piccolo.pzl"));
     const QStringList others = {workDir.filePath("piccolo.pzl.backup"),
                                 workDir.filePath("piccolo.pzl.AbCdEf"),
                                 workDir.filePath(".piccolo.pzl.salvataggio")};
@@ -444,6 +444,29 @@ TEST_F(PuzzleFileTest, TheNextSaveClearsWhatAKilledSaveLeftAndNothingElse) {
         EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
     open(path);
     EXPECT_EQ(model().pictureLoaded, 1);
+}
+
+// Every name the system allows, up to its longest, in letters of one byte
+// and of two, is saved and opens again.
+TEST_F(PuzzleFileTest, NamesUpToTheLongestTheSystemAllowsAreSaved) {
+    writePicture(workDir.filePath("quadro.bmp"));
+    open(copyFixture());
+    for (const qsizetype length : {1, 200, 233, 234, 255}) {
+        for (const QString letter : {QString("a"), QString::fromUtf8("è")}) {
+            QByteArray name = letter.toUtf8().repeated(length / letter.toUtf8().size());
+            name += QByteArray("x").repeated(length - name.size());
+            SCOPED_TRACE(QString::fromUtf8(name).toStdString());
+            const QString path = workDir.filePath(QString::fromUtf8(name));
+            model().puzzleFilePath = path.toStdString();
+            model().modified = 1;
+            ASSERT_TRUE(writePuzzleFile(app()));
+            open(path);
+            EXPECT_EQ(model().pictureLoaded, 1);
+            EXPECT_EQ(app().form2->tablePieceCount, 2);
+            QFile::remove(path);
+        }
+    }
+    EXPECT_EQ(QDir(workDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 // A file no play could have made is refused on every road into the
@@ -608,9 +631,8 @@ TEST_F(PuzzleFileTest, APuzzleOverAPngReopensEqual) {
 }
 
 TEST_F(PuzzleFileTest, ADamagedFileIsRefusedWithItsReasonAndKeptAsItWas) {
-    const QString path = editedFixture([](QByteArray& text) {
-        text.replace("2 4 0 5 -2 0 3", "7 4 0 5 -2 0 3");
-    });
+    const QString path =
+        editedFixture([](QByteArray& text) { text.replace("2 4 0 5 -2 0 3", "7 4 0 5 -2 0 3"); });
     const QByteArray damaged = contentsOf(path);
     openRefused(path,
                 loadFailed +
@@ -628,26 +650,54 @@ TEST_F(PuzzleFileTest, AFileThatCannotBeOpenedIsNamed) {
     expectNoPuzzleAndNoWait();
 }
 
-// Where no file can be made the user is told; the puzzle stays unsaved.
-TEST_F(PuzzleFileTest, ASaveWhereNoFileCanBeMadeChangesNothing) {
+// Where no file can be made the user is told why; the puzzle stays unsaved
+// and whatever lies at the path stays as it was.
+TEST_F(PuzzleFileTest, ASaveThatCannotBeMadeSaysWhyAndChangesNothing) {
     writePicture(workDir.filePath("quadro.bmp"));
     open(copyFixture());
     QFile plain(workDir.filePath("semplice.txt"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
+    const QString protectedFile = workDir.filePath("protetto.pzl");
+    ASSERT_TRUE(QFile::copy(workDir.filePath("piccolo.pzl"), protectedFile));
+    ASSERT_TRUE(QFile::setPermissions(protectedFile,
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QDir().mkpath(workDir.filePath("cartella.pzl")));
+    ASSERT_TRUE(QDir().mkpath(workDir.filePath("sola-lettura")));
+    ASSERT_TRUE(QFile::setPermissions(workDir.filePath("sola-lettura"),
+                                      QFile::ReadOwner | QFile::ExeOwner));
+    const bool root = ::geteuid() == 0;
+    const struct {
+        QString path;
+        const char* why; // after "Non è possibile salvare!"
+        bool evenAsRoot = true;
+    } cases[] = {
+        {workDir.filePath("manca/x.pzl"), "\nLa cartella non esiste."},
+        {workDir.filePath("semplice.txt/x.pzl"), "\nLa cartella non esiste."},
+        {workDir.filePath(QString(252, 'n') + ".pzl"), "\nIl nome del file è troppo lungo."},
+        {protectedFile, "\nIl file è protetto da scrittura."},
+        {workDir.filePath("cartella.pzl"), "\nAl posto del file c'è una cartella."},
+        {workDir.filePath("sola-lettura/x.pzl"),
+         "\nNon si ha il permesso di scrivere nella cartella.", false},
+        {QString(), ""},
+    };
     form1().SalvaPuzzle1->setEnabled(true);
-    for (const QString& path :
-         {workDir.filePath("manca/x.pzl"), workDir.filePath("semplice.txt/x.pzl"), QString()}) {
-        SCOPED_TRACE(path.toStdString());
-        model().puzzleFilePath = path.toStdString();
-        dialogs.expectMessage("", QString::fromUtf8("Non è possibile salvare!"), MessageIcon::None,
-                              MessageButtons::Ok);
+    const QByteArray protectedText = contentsOf(protectedFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (root && !c.evenAsRoot) continue; // root writes into any folder
+        model().puzzleFilePath = c.path.toStdString();
+        dialogs.expectMessage(
+            "", QString::fromUtf8("Non è possibile salvare!") + QString::fromUtf8(c.why),
+            MessageIcon::None, MessageButtons::Ok);
         EXPECT_FALSE(writePuzzleFile(app()));
         dialogs.verifyDone();
         EXPECT_EQ(model().modified, 1);
         EXPECT_TRUE(form1().SalvaPuzzle1->isEnabled());
     }
     EXPECT_FALSE(QFileInfo::exists(workDir.filePath("manca")));
+    EXPECT_EQ(contentsOf(protectedFile), protectedText);
+    EXPECT_TRUE(QDir(workDir.filePath("sola-lettura")).isEmpty());
 }
 
 // The old file is replaced as a whole, never written over in place: a second
