@@ -75,30 +75,27 @@ TEST(AtomicSaveTest, TwoWritersOfOneFileLetAReaderSeeOnlyWholeSaves) {
     EXPECT_EQ(everythingIn(dir), QStringList{"partita.pzl"}); // no temporary left
 }
 
-// The user's own judgement counts, even for root: a file whose mode lets
-// nobody write it stays as it was.
-TEST(AtomicSaveTest, AWriteProtectedFileIsLeftAsItWas) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("protetto.pzl");
-    writeFile(path, "mio");
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
-    QString reason;
-    EXPECT_FALSE(replaceFile(path, "altro", &reason));
-    EXPECT_EQ(reason, QString::fromUtf8("il file è protetto da scrittura"));
-    EXPECT_EQ(contentsOf(path), "mio");
-    EXPECT_EQ(modeOf(path), 0444u);
-    EXPECT_EQ(everythingIn(dir), QStringList{"protetto.pzl"});
-}
-
-TEST(AtomicSaveTest, TheReplacementKeepsTheOldFilesMode) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("condiviso.pzl");
-    writeFile(path, "vecchio");
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
-    QString reason;
-    ASSERT_TRUE(replaceFile(path, "nuovo", &reason));
-    EXPECT_EQ(contentsOf(path), "nuovo");
-    EXPECT_EQ(modeOf(path), 0640u);
+// The replacement takes the old file's mode; a file whose mode lets nobody
+// write it stays as it was, even for root, who could write it regardless.
+TEST(AtomicSaveTest, TheOldFilesModeIsKeptAndAWriteProtectedFileRespected) {
+    const struct {
+        mode_t mode;
+        bool replaced;
+    } cases[] = {{0640, true}, {0600, true}, {0664, true}, {0444, false}, {0400, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("partita.pzl");
+        writeFile(path, "vecchio");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        QString reason;
+        EXPECT_EQ(replaceFile(path, "nuovo", &reason), c.replaced);
+        EXPECT_EQ(contentsOf(path), c.replaced ? "nuovo" : "vecchio");
+        EXPECT_EQ(reason,
+                  c.replaced ? QString() : QString::fromUtf8("il file è protetto da scrittura"));
+        EXPECT_EQ(modeOf(path), c.mode);
+        EXPECT_EQ(everythingIn(dir), QStringList{"partita.pzl"});
+    }
 }
 
 // A link stays a link: the file it points to is the one replaced.
