@@ -36,10 +36,11 @@ void appendText(std::string& out, const std::string& text) {
 }
 
 // A note is one line of the file: a line break inside it would shift the
-// notes after it, so it becomes a blank.
+// notes after it, so it becomes a blank, and so does a tab or any other
+// control character, which an editor of the file would not show.
 void appendNote(std::string& out, std::string note) {
     std::replace_if(
-        note.begin(), note.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        note.begin(), note.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7f'; }, ' ');
     appendText(out, note);
 }
 
