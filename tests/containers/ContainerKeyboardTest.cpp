@@ -6,7 +6,7 @@
 
 #include "app/ModalDriver.h"
 #include "app/PuzzleFileCommands.h"
-#include "platform/raster/BmpWriter.h"
+#include "support/SmallPuzzleFile.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -50,12 +50,7 @@ class ContainerKeyboardTest : public ContainerFixture {
     // The small puzzle of the test data, opened from a file in the working
     // folder with its picture beside it.
     QString openSmallPuzzle() {
-        Bitmap picture(80, 72, PixelFormat::Bits24);
-        EXPECT_TRUE(writeBmpFile(QDir::current().filePath("quadro.bmp").toStdString(), picture));
-        const QString path = QDir::current().filePath("piccolo.pzl");
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(TASSELIO_TEST_DATA "/piccolo.pzl", path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const QString path = test::copySmallPuzzleFile(QDir::currentPath());
         reopen(path);
         return path;
     }
