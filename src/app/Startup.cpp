@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
 #include "platform/StaysOnTop.h"
+#include "platform/WindowRoles.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 #include "ui/TForm13.h"
@@ -27,6 +28,7 @@ Program::Program(const Services& services, QStringList parameters) {
 Program::~Program() = default;
 
 bool Program::createWindows() {
+    installWindowRoles();
     form1_ = std::make_unique<TForm1>(app, state);
     app.form1 = form1_.get();
     app.model = &form1_->model;

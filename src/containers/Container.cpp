@@ -17,18 +17,25 @@ QString leftNoteCharacters(const QString& text, std::int32_t characters) {
     return text.left(length);
 }
 
-// A line break would glue two words together if it were just dropped.
-QString spacedLineBreaks(const QString& text) {
-    QString line = text;
-    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    for (QChar lineBreak :
-         {QChar('\r'), QChar('\n'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
-        line.replace(lineBreak, QLatin1Char(' '));
+// A line break or a tab would glue two words together if it were just
+// dropped; the other control characters mean nothing in a note and go.
+QString noteLine(const QString& text) {
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c == '\r' && at + 1 < text.size() && text.at(at + 1) == '\n') continue;
+        if (c == '\r' || c == '\n' || c == '\t' || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            line += QLatin1Char(' ');
+        else if (c.category() != QChar::Other_Control)
+            line += c;
+    }
     return line;
 }
 
 std::string noteFromText(const QString& text) {
-    return leftNoteCharacters(spacedLineBreaks(text), noteCapacity).toStdString();
+    return leftNoteCharacters(noteLine(text), noteCapacity).toStdString();
 }
 
 } // namespace tasselio

@@ -24,10 +24,11 @@ struct Container {
     std::string note;                      // UTF-8, at most noteCapacity characters, one line
 };
 
-// A note as the container keeps it: one line, each line break a space, cut
-// to its slot. The note editor applies the same rule as the user types.
+// A note as the container keeps it: one line, each line break or tab a
+// space, no other control character, cut to its slot. The note editor
+// applies the same rule as the user types or pastes.
 std::string noteFromText(const QString& text);
-QString spacedLineBreaks(const QString& text);
+QString noteLine(const QString& text);
 // Characters as the slot counts them: a surrogate pair is one.
 std::int32_t noteCharacters(const QString& text);
 QString leftNoteCharacters(const QString& text, std::int32_t characters);

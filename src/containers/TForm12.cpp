@@ -130,6 +130,7 @@ void TForm12::buildControls() {
     Image1->installEventFilter(this);
     image1Picture.setSize(image1Size, image1Size);
     Image1->setBitmap(&image1Picture);
+    Image1->setAccessibleName("Pezzo campione"); // the piece whose side or colour is sought
 
     Label1 = placedLabel(this, "Label1", "Tolleranza", label1Geometry);
     TrackBar1 = new QSlider(Qt::Horizontal, this);
@@ -147,6 +148,7 @@ void TForm12::buildControls() {
     Image2->setGeometry(2, 2, image2Width, image2Height);
     image2Picture.setSize(image2Width, image2Height);
     Image2->setBitmap(&image2Picture);
+    Image2->setAccessibleName(Label2->text()); // the swatch is named by its caption
 
     BitBtn1 = placedButton(this, "BitBtn1", "OK", okGeometry);
     BitBtn2 = placedButton(this, "BitBtn2", "Annulla", cancelGeometry);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,9 +25,27 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace tasselio {
 namespace {
+
+bool isReturn(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// No Shift, Ctrl or Alt held; the keypad's Enter counts as Return.
+bool unmodified(const QKeyEvent& key) {
+    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// What Space does to the button: a drop-down button drops its menu.
+void pressByKeyboard(QToolButton& button) {
+    if (button.menu())
+        button.showMenu();
+    else
+        button.click();
+}
 
 constexpr QSize clientSize{267, 152};
 constexpr QRect panelGeometry{4, 4, 105, 105};
@@ -118,6 +137,7 @@ TForm5::TForm5(AppContext& app) : QWidget(nullptr, Qt::Tool), app(app) {
     buildMenus();
     buildControls();
     buildToolBar();
+    setKeyboardOrder();
     installHelpContext(this, containerManagerHelpContext, *app.help);
     FormCreate();
 }
@@ -134,6 +154,8 @@ void TForm5::buildControls() {
     Image1->setObjectName("Image1");
     Image1->setGeometry(pieceViewGeometry);
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->setFocusPolicy(Qt::StrongFocus); // Space selects, Return gathers
+    Image1->setAccessibleName("Pezzo visualizzato");
     Image1->installEventFilter(this);
 
     ComboBox1 = new QComboBox(this);
@@ -154,11 +176,14 @@ void TForm5::buildControls() {
     Edit1->setReadOnly(true);
     Edit1->setText("Non contiene pezzi");
     setHint(Edit1, "Informazioni sul contenitore");
+    Edit1->setAccessibleName("Informazioni sul contenitore"); // no caption: its hint
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(memoGeometry);
     setHint(Memo1, "Note per il contenitore");
+    Memo1->setAccessibleName("Note per il contenitore");
+    Memo1->setTabChangesFocus(true); // a note is one line: Tab goes on to the buttons
     connect(Memo1->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) {
                 noteEditStart_ = position;
@@ -183,7 +208,22 @@ void TForm5::buildToolBar() {
         button->setIcon(containerIcon(design.icon));
         button->setAutoRaise(true);
         if (design.handler) connect(button, &QToolButton::clicked, this, design.handler);
+        button->setFocusPolicy(Qt::TabFocus); // a click leaves the keyboard where it was
+        button->installEventFilter(this);     // Return presses it, as Space does
         ToolBar1->addWidget(button);
+    }
+}
+
+// Left to right, then the buttons below: the order the window reads in.
+void TForm5::setKeyboardOrder() {
+    QWidget* previous = Image1;
+    for (QWidget* next : std::initializer_list<QWidget*>{ComboBox1, Edit1, Memo1}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    for (const ToolButtonDesign& design : toolButtonDesign) {
+        setTabOrder(previous, this->*design.field);
+        previous = this->*design.field;
     }
 }
 
@@ -214,13 +254,17 @@ void TForm5::keepNoteInSlot() {
     const QString typed = text.mid(start, length);
     const std::int32_t room =
         noteCapacity - noteCharacters(text.left(start)) - noteCharacters(text.mid(start + length));
-    const QString kept = leftNoteCharacters(spacedLineBreaks(typed), std::max(room, 0));
+    const QString kept = leftNoteCharacters(noteLine(typed), std::max(room, 0));
     const QSignalBlocker blocker(Memo1);
     if (kept != typed) {
+        // One step with the typing, so the editor's undo never brings back
+        // what the note cannot keep.
         QTextCursor cursor(Memo1->document());
+        cursor.joinPreviousEditBlock();
         cursor.setPosition(int(start));
         cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
         cursor.insertText(kept);
+        cursor.endEditBlock();
         Memo1->setTextCursor(cursor);
     }
     // Whatever the edit was, the editor shows only what the note can keep.
@@ -276,22 +320,53 @@ void TForm5::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm5::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            Image1MouseDown(mouse->button(), mouse->modifiers());
-            return true;
-        }
-        // The second press of a double-click is a press too, as on the
-        // first one; the left button's double-click gathers pieces first.
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton) Image1DblClick();
-            Image1MouseDown(mouse->button(), mouse->modifiers());
+    if (watched == Image1) return pieceViewEvent(event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (button && isReturn(*key) && unmodified(*key)) {
+            if (!key->isAutoRepeat()) pressByKeyboard(*button);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TForm5::pieceViewEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        Image1MouseDown(mouse->button(), mouse->modifiers());
+        return true;
+    }
+    // The second press of a double-click is a press too, as on the first
+    // one; the left button's double-click gathers pieces first.
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) Image1DblClick();
+        Image1MouseDown(mouse->button(), mouse->modifiers());
+        return true;
+    }
+    // With the keyboard on the view, Space is the Shift-click that selects
+    // the shown piece and Return the double-click that gathers pieces.
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!unmodified(*key) || key->isAutoRepeat()) return false;
+        if (key->key() == Qt::Key_Space)
+            Image1MouseDown(Qt::LeftButton, Qt::ShiftModifier);
+        else if (isReturn(*key))
+            Image1DblClick();
+        else
+            return false;
+        return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // The sunken frame rises while the view has the keyboard.
+        Panel1->setFrameShadow(Image1->hasFocus() ? QFrame::Raised : QFrame::Sunken);
+        return false;
+    default: return false;
+    }
 }
 
 } // namespace tasselio

@@ -134,6 +134,9 @@ class TForm5 : public QWidget {
     void buildControls();
     void buildToolBar();
     void buildMenus();
+    void setKeyboardOrder();
+    // The piece view's mouse and keys; true when the event is taken.
+    bool pieceViewEvent(QEvent* event);
 
     // The piece at the current container's cursor; -1 when it is empty.
     std::int32_t shownPiece() const;

@@ -80,9 +80,11 @@ QGroupBox* infoGroup(QWidget* parent, const char* name, const char* title, QRect
     const int valueLeft = 8 + captionWidth + 6;
     for (int row = 0; row < 3; ++row) {
         const int y = 22 + 20 * row;
-        placedLabel(group, "", captions[row], {8, y, captionWidth + 4, 16});
+        QLabel* caption = placedLabel(group, "", captions[row], {8, y, captionWidth + 4, 16});
         values[row] = placedLabel(group, valueNames[row], "",
                                   {valueLeft, y, geometry.width() - valueLeft - 4, 16});
+        // A screen reader names the value by its caption, never by the group.
+        caption->setBuddy(values[row]);
     }
     return group;
 }

@@ -36,15 +36,17 @@ void appendText(std::string& out, const std::string& text) {
 }
 
 // A note is one line of the file: a line break inside it would shift the
-// notes after it, so it becomes a blank, written or read.
-std::string blankLineBreaks(std::string note) {
+// notes after it, so it becomes a blank, and so does a tab or any other
+// control character, which an editor of the file would not show; written
+// or read.
+std::string blankControlCharacters(std::string note) {
     std::replace_if(
-        note.begin(), note.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        note.begin(), note.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7f'; }, ' ');
     return note;
 }
 
 void appendNote(std::string& out, const std::string& note) {
-    appendText(out, blankLineBreaks(note));
+    appendText(out, blankControlCharacters(note));
 }
 
 void appendTablePiece(std::string& out, const SavedPiece& p) {
@@ -86,7 +88,7 @@ class Parser {
         // with them; nothing else is lost.
         for (std::string& note : c.notes)
             if (position_ < text_.size())
-                note = blankLineBreaks(std::string(nextLine("nota di un contenitore")));
+                note = blankControlCharacters(std::string(nextLine("nota di un contenitore")));
         return c;
     }
 

@@ -30,6 +30,8 @@ TableWindow::TableWindow(AppContext& app, const TableDescription& description)
     setWindowFlags(Qt::Window);
     setObjectName(description.objectName);
     setWindowTitle(QString::fromUtf8(description.caption));
+    // The surface keeps the table's own name while the caption counts pieces.
+    viewport()->setAccessibleName(QString::fromUtf8(description.caption));
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with the main window
     setFrameShape(QFrame::NoFrame);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

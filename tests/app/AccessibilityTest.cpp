@@ -1,7 +1,7 @@
-// What a screen reader finds in every window of the program: every button
-// and every menu item has a name, the icon-only buttons their hint, the
-// labels their own text, the fields their captions, and the container
-// manager's drop-down buttons open real menus.
+// What a screen reader finds in every window of the program: each window a
+// frame or a dialog, every button and every menu item has a name, the
+// icon-only buttons their hint, the labels their own text, the fields their
+// captions, and the container manager's drop-down buttons open real menus.
 #include "ModalDriver.h"
 #include "containers/ContainerFixture.h"
 #include "containers/TForm12.h"
@@ -103,6 +103,26 @@ class AccessibilityTest : public ContainerFixture {
         return static_cast<Window&>(*windows_.back());
     }
 
+    // Every window of the program shown at once; the windows shown, by name.
+    std::vector<QWidget*> showEveryWindow() {
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{app().form8, app().form2, app().form3, app().form5,
+                                             app().form6, app().form13, app().form14})
+            window->show();
+        shown(std::make_unique<TAutocomposizione>(app()));
+        shown(std::make_unique<TForm9>(app(), &overviewPrinter));
+        model().searchModelPiece = 5;
+        shown(std::make_unique<TForm12>(app(), &mainTable()));
+        shown(std::make_unique<TForm7>(app(), QString()));
+        shown(std::make_unique<TForm10>());
+        shown(std::make_unique<TForm11>());
+        shown(std::make_unique<HelpWindow>()).showContents();
+        std::vector<QWidget*> windows;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && !qobject_cast<QMenu*>(window)) windows.push_back(window);
+        return windows;
+    }
+
     RecordingPrintTarget overviewPrinter{4000, 6000};
 
   private:
@@ -110,22 +130,8 @@ class AccessibilityTest : public ContainerFixture {
 };
 
 TEST_F(AccessibilityTest, EveryButtonAndMenuInEveryWindowHasAName) {
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{app().form8, app().form2, app().form3, app().form5,
-                                         app().form6, app().form13, app().form14})
-        window->show();
-    shown(std::make_unique<TAutocomposizione>(app()));
-    shown(std::make_unique<TForm9>(app(), &overviewPrinter));
-    model().searchModelPiece = 5;
-    shown(std::make_unique<TForm12>(app(), &mainTable()));
-    shown(std::make_unique<TForm7>(app(), QString()));
-    shown(std::make_unique<TForm10>());
-    shown(std::make_unique<TForm11>());
-    shown(std::make_unique<HelpWindow>()).showContents();
-
     QStringList windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || qobject_cast<QMenu*>(window)) continue;
+    for (QWidget* window : showEveryWindow()) {
         windows << window->objectName();
         EXPECT_EQ(unnamedIn(window).join(", ").toStdString(), "")
             << window->objectName().toStdString();
@@ -134,6 +140,48 @@ TEST_F(AccessibilityTest, EveryButtonAndMenuInEveryWindowHasAName) {
          {"TForm1", "TForm2", "TForm3", "TForm5", "TForm6", "TForm7", "TForm8", "TForm9", "TForm10",
           "TForm11", "TForm12", "TForm13", "TForm14", "TAutocomposizione", "HelpWindow"})
         EXPECT_TRUE(windows.contains(expected)) << expected;
+}
+
+// A screen reader tells a window from a pane inside one by its role: the
+// windows that live with the program are frames, those shown for one use
+// dialogs, and each is named by its caption.
+TEST_F(AccessibilityTest, EveryWindowIsAFrameOrADialogNamedByItsCaption) {
+    const QStringList dialogs{"TForm7",  "TForm9",  "TForm10", "TForm11",
+                              "TForm12", "TForm13", "TForm14", "TAutocomposizione"};
+    for (QWidget* window : showEveryWindow()) {
+        const QString name = window->objectName();
+        SCOPED_TRACE(name.toStdString());
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), dialogs.contains(name) ? QAccessible::Dialog : QAccessible::Window);
+        if (!window->windowTitle().isEmpty()) {
+            EXPECT_EQ(nameOf(item), window->windowTitle());
+        }
+    }
+}
+
+// The fields no caption describes carry names of their own.
+TEST_F(AccessibilityTest, FieldsWithoutACaptionHaveNamesOfTheirOwn) {
+    model().searchModelPiece = 5;
+    QWidget& search = shown(std::make_unique<TForm12>(app(), &mainTable()));
+    struct Case {
+        QWidget* field;
+        const char* name;
+    };
+    const Case cases[] = {
+        {form5().Image1, "Pezzo visualizzato"},
+        {form5().Edit1, "Informazioni sul contenitore"},
+        {form5().Memo1, "Note per il contenitore"},
+        {search.findChild<QWidget*>("Image1"), "Pezzo campione"},
+        {search.findChild<QWidget*>("Image2"), "Colore"},
+        {mainTable().viewport(), "Tavolo"},
+        {supportTable().viewport(), "Tavolo d'appoggio"},
+    };
+    mainTable().TableCaption(); // the table's caption counts its pieces; its surface keeps its name
+    for (const Case& c : cases) {
+        ASSERT_NE(c.field, nullptr) << c.name;
+        EXPECT_EQ(nameOf(QAccessible::queryAccessibleInterface(c.field)).toStdString(), c.name);
+    }
 }
 
 TEST_F(AccessibilityTest, IconButtonsAreNamedByTheirHints) {
@@ -159,11 +207,17 @@ TEST_F(AccessibilityTest, CaptionsNameTheFieldsTheyDescribe) {
         QWidget& window;
         const char* field;
         const char* caption;
+        const char* labelledBy; // the caption and, for a value, its group
     };
     const Case cases[] = {
-        {wizard, "File", "File selezionato"},
-        {wizard, "Pixel", "Dimensioni singolo pezzo"},
-        {search, "TrackBar1", "Tolleranza"},
+        {wizard, "File", "File selezionato", "File selezionato"},
+        {wizard, "Pixel", "Dimensioni singolo pezzo", "Dimensioni singolo pezzo"},
+        {search, "TrackBar1", "Tolleranza", "Tolleranza"},
+        // The values of the information groups, before a picture shows any.
+        {wizard, "Larghezza", "Larghezza:", "Larghezza:|Informazioni immagine"},
+        {wizard, "Altezza", "Altezza:", "Altezza:|Informazioni immagine"},
+        {wizard, "Colori", "Colori:", "Colori:|Informazioni immagine"},
+        {wizard, "totale", "Numero di pezzi:", "Numero di pezzi:|Informazioni puzzle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -174,7 +228,7 @@ TEST_F(AccessibilityTest, CaptionsNameTheFieldsTheyDescribe) {
         QStringList labelledBy;
         for (const auto& [label, relation] : item->relations(QAccessible::Label))
             labelledBy << nameOf(label);
-        EXPECT_EQ(labelledBy.join('|').toStdString(), c.caption);
+        EXPECT_EQ(labelledBy.join('|').toStdString(), c.labelledBy);
     }
 }
 

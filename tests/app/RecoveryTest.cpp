@@ -12,6 +12,7 @@
 #include "io/AtomicSave.h"
 #include "io/PuzzleFile.h"
 #include "platform/raster/BmpWriter.h"
+#include "support/SmallPuzzleFile.h"
 #include "tables/TForm2.h"
 #include "ui/TForm13.h"
 
@@ -41,15 +42,7 @@ constexpr const char* childVariable = "TASSELIO_RECOVERY_CHILD";
 class RecoveryTest : public ProgramFixture {
   protected:
     // The small puzzle of the test data and its picture in the working folder.
-    QString writePuzzle() {
-        Bitmap picture(80, 72, PixelFormat::Bits24);
-        EXPECT_TRUE(writeBmpFile(QDir::current().filePath("quadro.bmp").toStdString(), picture));
-        const QString path = QDir::current().filePath("piccolo.pzl");
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(TASSELIO_TEST_DATA "/piccolo.pzl", path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return path;
-    }
+    QString writePuzzle() { return test::copySmallPuzzleFile(QDir::currentPath()); }
     // Opened, then changed: the piece of container 2 goes onto the main table.
     void openAndPlay(const QString& path) {
         dialogs.expectOpenFile(path, openDialog);

@@ -230,7 +230,8 @@ TEST_F(PuzzleFileTest, AFileWhoseTotalDiffersFromItsGridLoadsWithTheGrid) {
 
 // A note longer than a container keeps is cut without touching the next
 // ones; a note in single-byte text, as older files from Windows hold, reads
-// as written there, the euro sign and typographic quotes included.
+// as written there, the euro sign and typographic quotes included, and
+// without the control character its one undefined byte stands for.
 TEST_F(PuzzleFileTest, LongAndSingleByteNotesLoadIntoTheirOwnContainers) {
     const QString path = editedFixture([](QByteArray& text) {
         text.replace("Bordo al 100%", QByteArray(100, 'x'));
@@ -239,7 +240,7 @@ TEST_F(PuzzleFileTest, LongAndSingleByteNotesLoadIntoTheirOwnContainers) {
     open(path);
     EXPECT_EQ(form5().containers[0].note, std::string(noteCapacity, 'x'));
     EXPECT_EQ(form5().containers[1].note, "");
-    EXPECT_EQ(form5().containers[2].note, "Angoli è qui € ’ok’ \u0081");
+    EXPECT_EQ(form5().containers[2].note, "Angoli è qui € ’ok’ ");
 }
 
 // A puzzle played for a while: pieces dealt onto both tables, stacked,
@@ -414,7 +415,7 @@ TEST_F(PuzzleFileTest, AwkwardPicturePathsAndNotesReadBackOrAreRefused) {
         open(path);
         ASSERT_EQ(model().pictureLoaded, 1);
         EXPECT_EQ(QString::fromStdString(model().picturePath), picture);
-        EXPECT_EQ(form5().containers[0].note, notes[0]);
+        EXPECT_EQ(form5().containers[0].note, "  tab e spazi  "); // the tab a blank
         EXPECT_EQ(form5().containers[1].note, notes[1]);
         EXPECT_EQ(form5().containers[2].note, notes[2]);
         // The editor never keeps a line break; one set by other means is a blank.
