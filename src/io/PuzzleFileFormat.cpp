@@ -36,17 +36,23 @@ void appendText(std::string& out, const std::string& text) {
 }
 
 // A note is one line of the file: a line break inside it would shift the
-// notes after it, so it becomes a blank, and so does a tab or any other
-// control character, which an editor of the file would not show; written
-// or read.
-std::string blankControlCharacters(std::string note) {
-    std::replace_if(
-        note.begin(), note.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7f'; }, ' ');
-    return note;
+// notes after it, so it becomes a blank, as a tab does; any other control
+// character, which an editor of the file would not show, goes. The same
+// rule written and read, as the container manager applies to typing.
+std::string noteWithoutControls(const std::string& note) {
+    std::string clean;
+    clean.reserve(note.size());
+    for (const char c : note) {
+        if (c == '\r' || c == '\n' || c == '\t')
+            clean += ' ';
+        else if ((c < 0 || c >= ' ') && c != '\x7f')
+            clean += c;
+    }
+    return clean;
 }
 
 void appendNote(std::string& out, const std::string& note) {
-    appendText(out, blankControlCharacters(note));
+    appendText(out, noteWithoutControls(note));
 }
 
 void appendTablePiece(std::string& out, const SavedPiece& p) {
@@ -88,7 +94,7 @@ class Parser {
         // with them; nothing else is lost.
         for (std::string& note : c.notes)
             if (position_ < text_.size())
-                note = blankControlCharacters(std::string(nextLine("nota di un contenitore")));
+                note = noteWithoutControls(std::string(nextLine("nota di un contenitore")));
         return c;
     }
 

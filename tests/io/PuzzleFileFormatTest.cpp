@@ -328,13 +328,14 @@ TEST(PuzzleFileFormatTest, MissingNoteLinesAtTheEndAreEmptyNotes) {
     EXPECT_EQ(formatPuzzleFile(*c), fixtureText());
 }
 
+// Other control characters go, as they do from the player's typing.
 TEST(PuzzleFileFormatTest, ALineBreakOrATabInANoteIsWrittenAsABlank) {
     std::optional<PuzzleFileContents> c = parsePuzzleFile(fixtureText());
     ASSERT_TRUE(c);
     c->notes[1] = "due\r\nrighe\nqui\te\x01l\xC3\xA0\x7f";
     const std::optional<PuzzleFileContents> back = parsePuzzleFile(formatPuzzleFile(*c));
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->notes[1], "due  righe qui e l\xC3\xA0 ");
+    EXPECT_EQ(back->notes[1], "due  righe qui el\xC3\xA0");
     EXPECT_EQ(back->notes[2], "Angoli è qui");
 }
 
