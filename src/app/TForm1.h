@@ -199,14 +199,12 @@ class TForm1 : public QWidget {
     void showPuzzleWindow(QWidget* window, const char* missingPuzzleText);
 
     void hideQuickStart();
-    void releasePuzzleState();
     void releaseTableLists();
     // The save of the save command: under puzzleFilePath, or a name chosen
     // in SaveDialog1 when there is none. False when nothing was saved.
     bool saveUnderCurrentName();
-    // The puzzle file: reading replaces the puzzle; writing stores the model
-    // and makes path the puzzle's file. False when nothing was written.
-    void readPuzzleFile(const QString& path);
+    // Stores the model and makes path the puzzle's file. False when nothing
+    // was written.
     bool writePuzzleFile(const QString& path);
 
     std::vector<QAction*> puzzleActions_;

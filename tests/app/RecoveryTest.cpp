@@ -189,12 +189,15 @@ TEST_F(RecoveryTest, TheRecoveryFileLivesOnlyWhileChangesAreUnsaved) {
     EXPECT_FALSE(recoveryFileExists());
 
     playAndAutosave();
-    dialogs.expectMessage("Tasselio", "Salvare il Puzzle prima di chiudere?", MessageIcon::Warning,
-                          MessageButtons::YesNoCancel, Answer::No);
-    dialogs.expectOpenFile(std::nullopt, openDialog);
-    form1().openPuzzle(); // discarded
-    dialogs.verifyDone();
-    EXPECT_FALSE(recoveryFileExists());
+    for (const std::optional<QString>& chosen : {std::optional<QString>(), std::optional(path)}) {
+        dialogs.expectMessage("Tasselio", "Salvare il Puzzle prima di chiudere?",
+                              MessageIcon::Warning, MessageButtons::YesNoCancel, Answer::No);
+        dialogs.expectOpenFile(chosen, openDialog);
+        form1().openPuzzle();
+        dialogs.verifyDone();
+        // Kept while no other file is open; discarded once one is.
+        EXPECT_EQ(recoveryFileExists(), !chosen);
+    }
 
     openAndPlay(path);
     playAndAutosave();
