@@ -209,11 +209,15 @@ TEST_F(QtDialogsPlacement, ABoxThatFollowsADialogBelongsToTheWindowThatAsked) {
          }},
         {"a save dialog",
          [this] {
-             QTimer::singleShot(0, [] {
-                 if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+             QWidget* parent = nullptr;
+             QTimer::singleShot(0, [&parent] {
+                 if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                     parent = dialog->parentWidget();
                      dialog->reject();
+                 }
              });
              dialogs.saveFile({"Salva puzzle", "Tasselio (*.pzl)", "pzl", "", "", false});
+             EXPECT_EQ(parent, &asker);
          }},
     };
     for (const Case& c : cases) {
