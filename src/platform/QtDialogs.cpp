@@ -65,11 +65,22 @@ Answer escapeAnswer(MessageButtons buttons) {
     return Answer::Ok;
 }
 
-// Centred on the window that asked, by the dialog's frame; on the work area
-// when that is the main strip, too thin to centre on, or nothing.
+// Centred on the window that asked, by the dialog's frame. Where that would
+// reach beyond the work area (a file dialog asked for by the container
+// manager in a corner) the dialog would be pushed into the corner, over the
+// menus, so it opens in the middle of the work area instead, as it does when
+// the main strip, too thin to centre on, or nothing asks.
 void centreOn(QWidget* dialog, const QWidget* asker, const QWidget* mainStrip) {
-    if (!asker || asker == mainStrip) return centreByFrame(dialog, workAreaOf(dialog));
-    centreByFrame(dialog, knownFrameGeometry(asker), knownFrameMargins(asker));
+    const QRect workArea = workAreaOf(dialog);
+    if (asker && asker != mainStrip) {
+        const QMargins frame = knownFrameMargins(asker);
+        const QRect target = knownFrameGeometry(asker);
+        const QSize size = dialog->size().grownBy(knownFrameMargins(dialog, frame));
+        const QPoint corner(target.left() + (target.width() - size.width()) / 2,
+                            target.top() + (target.height() - size.height()) / 2);
+        if (workArea.contains(QRect(corner, size))) return centreByFrame(dialog, target, frame);
+    }
+    centreByFrame(dialog, workArea);
 }
 
 // Centres a dialog when it shows, its size being known by then.

@@ -240,6 +240,29 @@ TEST_F(QtDialogsPlacement, ABoxThatFollowsADialogBelongsToTheWindowThatAsked) {
     }
 }
 
+// A dialog that centred on the window that asked would reach beyond the
+// screen still belongs to that window, but opens in the middle of the work
+// area rather than pushed into a corner.
+TEST_F(QtDialogsPlacement, ADialogThatWouldLeaveTheScreenOpensInTheMiddle) {
+    asker.move(0, 60); // the container manager's corner
+    asker.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asker));
+    QWidget* parent = nullptr;
+    QRect placed;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            parent = dialog->parentWidget();
+            placed = dialog->frameGeometry();
+            dialog->reject();
+        }
+    });
+    dialogs.openFile({"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true});
+    ASSERT_GT(placed.width(), asker.frameGeometry().width());
+    EXPECT_EQ(parent, &asker);
+    EXPECT_LE((placed.center() - strip.screen()->availableGeometry().center()).manhattanLength(), 1)
+        << "dialog at " << placed.x() << "," << placed.y();
+}
+
 // Runs act on the next visible print dialog from inside its event loop.
 void answerNextPrintDialog(const std::function<void(QPrintDialog&)>& act) {
     auto* poll = new QTimer;
