@@ -210,6 +210,9 @@ class TForm1 : public QWidget {
     std::vector<QAction*> puzzleActions_;
     std::vector<QWidget*> puzzleButtons_;
     bool exitConfirmed_ = false; // the exit command has asked already
+    // The piece size a wizard cancelled while a puzzle was kept chose last;
+    // 0 for the puzzle's own.
+    std::int16_t nextWizardSizeUnit_ = 0;
     void updateUndoCommands();
     void takeBackOrRedo(bool back);
     std::int32_t actionDepth_ = 0;

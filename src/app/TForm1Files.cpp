@@ -47,14 +47,14 @@ FileDialogRequest saveDialogRequest() { // SaveDialog1
 
 // The wizard works on a draft model of its own, so the puzzle there is
 // stays whole, and its windows can still paint it, until a new one is made.
-// The draft starts with the templates, the mask and the piece size.
-std::unique_ptr<PuzzleModel> wizardDraft(const PuzzleModel& m) {
+// The draft starts with the templates and the mask, at sizeUnit.
+std::unique_ptr<PuzzleModel> wizardDraft(const PuzzleModel& m, std::int16_t sizeUnit) {
     auto draft = std::make_unique<PuzzleModel>();
     draft->verticalEdgeTemplates = m.verticalEdgeTemplates;
     draft->horizontalEdgeTemplates = m.horizontalEdgeTemplates;
     draft->bodyTemplate = m.bodyTemplate;
     draft->pieceMask = m.pieceMask;
-    draft->setPieceSizeUnit(m.sizeUnit);
+    draft->setPieceSizeUnit(sizeUnit);
     return draft;
 }
 
@@ -131,6 +131,7 @@ void TForm1::clearModified() {
 
 void TForm1::discardPuzzle() {
     if (model.pictureLoaded) recovery->forget();
+    nextWizardSizeUnit_ = 0; // from now on the next puzzle's size is shown
     app.form8->stopClock();
     model.lassoToolState = 0;
     model.joinedCount = 1;
@@ -162,12 +163,17 @@ void TForm1::hideQuickStart() {
 void TForm1::newPuzzle() {
     hideQuickStart();
     if (!savePrompt(true)) return;
-    std::unique_ptr<PuzzleModel> draft = wizardDraft(model);
+    std::unique_ptr<PuzzleModel> draft =
+        wizardDraft(model, nextWizardSizeUnit_ ? nextWizardSizeUnit_ : model.sizeUnit);
     AppContext wizardContext = app;
     wizardContext.model = draft.get();
     TAutocomposizione wizard(wizardContext, this);
     if (wizard.exec() != QDialog::Accepted || draft->pictureLoaded != 1) {
-        if (!model.pictureLoaded) keepWizardPieceSize(model, *draft);
+        // The size chosen is shown by the next wizard; a kept puzzle keeps its own.
+        if (model.pictureLoaded)
+            nextWizardSizeUnit_ = draft->sizeUnit;
+        else
+            keepWizardPieceSize(model, *draft);
         return;
     }
     discardPuzzle();

@@ -6,6 +6,7 @@
 #include "ModalDriver.h"
 #include "containers/TForm5.h"
 #include "create/TAutocomposizione.h"
+#include "create/UpDown.h"
 #include "platform/PictureReader.h"
 #include "platform/raster/BmpWriter.h"
 #include "support/PictureFiles.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -228,6 +230,30 @@ TEST_F(PuzzleCommandsTest, WithoutAPuzzleACancelledWizardLeavesNoneAndNothingToS
     form1().ApriPuzzle1->trigger();
     expectNoPuzzle();
     EXPECT_EQ(model().modified, 0);
+}
+
+// A cancelled wizard's piece size is offered by the next wizard, while the
+// puzzle kept meanwhile keeps its own size.
+TEST_F(PuzzleCommandsTest, TheNextWizardShowsThePieceSizeOfACancelledOne) {
+    makePuzzle();
+    expectSavePrompt(MessageButtons::YesNoCancel, Answer::No);
+    whenModal<TAutocomposizione>([this](TAutocomposizione& wizard) {
+        dialogs.expectOpenFile(picturePath);
+        QTest::mouseClick(wizard.Apri, Qt::LeftButton);
+        QTest::mouseClick(wizard.UpDown3->upButton, Qt::LeftButton);
+        QTest::mouseClick(wizard.Annulla, Qt::LeftButton);
+    });
+    form1().newPuzzle();
+    EXPECT_EQ(model().pieceSize, 60);
+    QString shown;
+    expectSavePrompt(MessageButtons::YesNoCancel, Answer::No);
+    whenModal<TAutocomposizione>([&shown](TAutocomposizione& wizard) {
+        shown = wizard.Pixel->text();
+        QTest::mouseClick(wizard.Annulla, Qt::LeftButton);
+    });
+    form1().newPuzzle();
+    EXPECT_EQ(shown, "64");
+    EXPECT_EQ(model().pieceSize, 60);
 }
 
 // Whatever the answer to the prompt and whatever follows it, a puzzle goes
