@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -360,7 +361,10 @@ TEST_F(PuzzleCommandsTest, APromptNeverLosesThePuzzle) {
         dialogs.verifyDone();
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(form1().isVisible(), c.outcome != Outcome::Ended);
-        if (c.outcome == Outcome::Ended) continue;
+        if (c.outcome == Outcome::Ended) {
+            EXPECT_EQ(QFileInfo::exists(saved), c.answer == Answer::Yes);
+            continue;
+        }
         expectSaveCommandsAsModified();
         PuzzleSnapshot after = snapshot();
         switch (c.outcome) {
