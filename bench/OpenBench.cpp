@@ -34,12 +34,9 @@ class SavedPuzzle {
         ok = writePicture() && createAndSave();
     }
 
-    // The file as the open dialog names it, the previous puzzle discarded.
-    void prepareOpen() {
-        TForm1& form1 = *program.app.form1;
-        form1.discardPuzzle();
-        form1.model.puzzleFilePath = puzzlePath.toStdString();
-    }
+    // The previous puzzle discarded, so that the open measures the load alone.
+    void prepareOpen() { program.app.form1->discardPuzzle(); }
+    const QString& savedPath() const { return puzzlePath; }
 
     bench::QuietServices services;
     Program program{Services{services, services, services, services, services, services}, {}};
@@ -87,7 +84,7 @@ void BM_OpenPuzzle(benchmark::State& state) {
         state.PauseTiming();
         saved.prepareOpen();
         state.ResumeTiming();
-        readPuzzleFileFromDialog(app);
+        readPuzzleFileFromDialog(app, saved.savedPath());
         QApplication::processEvents(); // the paint that shows the table
     }
     if (app.form2->tablePieceCount != 5000) state.SkipWithError("not every piece came back");

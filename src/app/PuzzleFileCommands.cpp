@@ -14,9 +14,9 @@
 #include "tables/TForm3.h"
 #include "ui/TForm8.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QToolButton>
+#include <QDir>
+#include <QFileInfo>
 
 #include <new>
 
@@ -26,6 +26,7 @@ namespace {
 constexpr const char* cannotSave = "Non è possibile salvare!";
 constexpr const char* cannotOpen = "Non è possibile aprire il file: %1!";
 constexpr const char* cannotLoadPicture = "Non è possibile caricare l'immagine: %1!";
+constexpr const char* lookElsewhere = "\nCercare l'immagine in un'altra posizione?";
 constexpr const char* loadFailed =
     "Non è stato possibile portare a termine il caricamento del puzzle!";
 constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezionato!";
@@ -64,20 +65,76 @@ void say(AppContext& app, const QString& text, MessageIcon icon) {
     app.dialogs->message("Tasselio", text, icon, MessageButtons::Ok);
 }
 
-// The hourglass and the status text of the load go.
+// The hourglass and the status text while a puzzle is read.
+void beginLoad(AppContext& app) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    app.form8->setPanelText(0, QString::fromUtf8(loadingPuzzle));
+    app.form8->repaintNow();
+}
+
 void endLoad(AppContext& app) {
     QApplication::restoreOverrideCursor();
     app.form8->setPanelText(0, QString());
 }
 
-// Nothing of a failed load remains: no puzzle, nothing to save.
-void failLoad(AppContext& app, const QString& detail) {
+QString loadFailedText(const QString& detail) {
+    QString text = QString::fromUtf8(loadFailed);
+    if (!detail.isEmpty()) text += '\n' + detail;
+    return text;
+}
+
+// A read that failed has changed nothing: the puzzle there was stays.
+void refuseLoad(AppContext& app, const PuzzleFileRead& read, const QString& path) {
+    endLoad(app);
+    switch (read.failure) {
+    case ReadFailure::CannotOpen:
+        say(app, QString::fromUtf8(cannotOpen).arg(path), MessageIcon::None);
+        break;
+    case ReadFailure::Unloadable:
+        say(app, loadFailedText(read.reason), MessageIcon::Information);
+        break;
+    case ReadFailure::PictureMissing: // the question has said so
+    case ReadFailure::None: break;
+    }
+}
+
+// Memory ran out while the read puzzle replaced the old one, which is gone
+// already: nothing of either remains, nothing to save.
+void failLoad(AppContext& app) {
     endLoad(app);
     app.form1->discardPuzzle();
     app.form1->clearModified();
-    QString text = QString::fromUtf8(loadFailed);
-    if (!detail.isEmpty()) text += '\n' + detail;
-    say(app, text, MessageIcon::Information);
+    say(app, loadFailedText(QString()), MessageIcon::Information);
+}
+
+// The picture is looked for where it was, else where the dialog was last.
+FileDialogRequest movedPictureRequest(const QString& missing) {
+    FileDialogRequest request = pictureFileRequest();
+    const QFileInfo info(missing);
+    if (info.absoluteDir().exists()) request.directory = info.absolutePath();
+    request.fileName = info.fileName();
+    return request;
+}
+
+// No file where the puzzle's picture was: the user may show where it is
+// now, and the read goes on with it. The hourglass waits meanwhile.
+void lookForPicture(AppContext& app, PuzzleFileRead& read) {
+    const QString missing = read.puzzle.picturePath;
+    endLoad(app);
+    const Answer answer = app.dialogs->message("Tasselio",
+                                               QString::fromUtf8(cannotLoadPicture).arg(missing) +
+                                                   QString::fromUtf8(lookElsewhere),
+                                               MessageIcon::Question, MessageButtons::YesNo);
+    std::optional<QString> chosen;
+    if (answer == Answer::Yes) chosen = app.dialogs->openFile(movedPictureRequest(missing));
+    beginLoad(app);
+    if (chosen) read = readPuzzlePictureAt(std::move(read.puzzle), *chosen);
+}
+
+// The file becomes the puzzle's once its puzzle is loaded.
+void readInto(AppContext& app, const QString& path) {
+    PuzzleFileRead read = readPuzzleFile(path);
+    if (applyPuzzleFileRead(app, read, path)) app.model->puzzleFilePath = path.toStdString();
 }
 
 void restorePiece(PieceRecord& record, const SavedPiece& saved) {
@@ -173,11 +230,9 @@ void restorePuzzle(AppContext& app, LoadedPuzzle& puzzle) {
     restoreTables(app, c);
     restoreContainers(app, puzzle);
     // Whichever reader opened it, the puzzle gets every command, the
-    // selection commands too; saving waits for the next change.
+    // selection commands too.
     form1.enablePuzzleCommands(true);
     form1.showOptionsInMenus();
-    form1.SalvaPuzzle1->setEnabled(false);
-    form1.ToolButton11->setEnabled(false);
 }
 
 } // namespace
@@ -236,50 +291,39 @@ bool writePuzzleFile(AppContext& app) {
 }
 
 bool applyPuzzleFileRead(AppContext& app, PuzzleFileRead& read, const QString& path) {
-    PuzzleModel& m = *app.model;
-    switch (read.failure) {
-    case ReadFailure::CannotOpen:
-        endLoad(app);
-        say(app, QString::fromUtf8(cannotOpen).arg(path), MessageIcon::None);
+    const bool pictureMoved = read.failure == ReadFailure::PictureMissing;
+    if (pictureMoved) lookForPicture(app, read);
+    if (read.failure != ReadFailure::None) {
+        refuseLoad(app, read, path);
         return false;
-    case ReadFailure::Unloadable: failLoad(app, read.reason); return false;
-    case ReadFailure::PictureMissing:
-        m.picturePath = read.puzzle.picturePath.toStdString();
-        endLoad(app);
-        say(app, QString::fromUtf8(cannotLoadPicture).arg(read.puzzle.picturePath),
-            MessageIcon::Information);
-        app.form1->discardPuzzle();
-        return false;
-    case ReadFailure::None: break;
     }
-    m.picturePath = read.puzzle.picturePath.toStdString();
+    TForm1& form1 = *app.form1;
+    form1.discardPuzzle(); // only now that the new one is whole
+    app.model->picturePath = read.puzzle.picturePath.toStdString();
     try {
         restorePuzzle(app, read.puzzle);
     } catch (const std::bad_alloc&) {
-        failLoad(app, QString());
+        failLoad(app);
         return false;
     }
     endLoad(app);
     app.form2->readyForPress = 1;
     app.form8->startClock();
+    // The picture's new place is a change the file has yet to hold.
+    if (pictureMoved)
+        form1.markModified();
+    else
+        form1.clearModified();
     return true;
 }
 
-void readPuzzleFileFromDialog(AppContext& app) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    app.form8->setPanelText(0, QString::fromUtf8(loadingPuzzle));
-    app.form8->repaintNow();
-    const QString path = QString::fromStdString(app.model->puzzleFilePath);
-    PuzzleFileRead read = readPuzzleFile(path);
-    if (applyPuzzleFileRead(app, read, path)) app.model->modified = 1;
+void readPuzzleFileFromDialog(AppContext& app, const QString& path) {
+    beginLoad(app);
+    readInto(app, path);
 }
 
 void readPuzzleFileFromCommandLine(AppContext& app) {
-    PuzzleModel& m = *app.model;
-    const QString path = app.form1->program.parameters.value(0);
-    m.puzzleFilePath = path.toStdString();
-    PuzzleFileRead read = readPuzzleFile(path);
-    applyPuzzleFileRead(app, read, path);
+    readInto(app, app.form1->program.parameters.value(0));
 }
 
 } // namespace tasselio

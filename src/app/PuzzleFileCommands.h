@@ -19,17 +19,19 @@ PuzzleFileContents contentsOfModel(const AppContext& app);
 // written.
 bool writePuzzleFile(AppContext& app);
 
-// Reads puzzleFilePath, which the open command has set after discarding the
-// previous puzzle; the loaded puzzle counts as modified.
-void readPuzzleFileFromDialog(AppContext& app);
+// Reads the file at path, chosen in the open dialog; once it is loaded it
+// replaces the puzzle there was and path is the puzzle's file.
+void readPuzzleFileFromDialog(AppContext& app, const QString& path);
 
 // Reads the file named by the first command-line parameter at start-up,
 // under the hourglass the main window has shown.
 void readPuzzleFileFromCommandLine(AppContext& app);
 
-// Replaces the puzzle (there is none: it has been discarded) with the one
-// read from path, or tells why not and leaves no puzzle. Takes the hourglass
-// and the status text of the load away either way. True when it is loaded.
+// Replaces the puzzle with the one read from path and takes the hourglass
+// and the status text of the load away. A picture no longer at its place
+// may be looked for; the puzzle then opens modified, else unmodified. When
+// the read has failed the user is told why and the puzzle there was stays
+// as it was. True when the read puzzle is loaded.
 bool applyPuzzleFileRead(AppContext& app, PuzzleFileRead& read, const QString& path);
 
 } // namespace tasselio

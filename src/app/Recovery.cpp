@@ -164,10 +164,7 @@ bool Recovery::restore() {
 
     TForm1& form1 = *app_.form1;
     form1.model.puzzleFilePath = recovered->puzzleFilePath.toStdString();
-    if (recovered->modified)
-        form1.markModified();
-    else
-        form1.clearModified();
+    if (recovered->modified) form1.markModified();
     app_.form13->dismiss();
     return true;
 }

@@ -199,19 +199,20 @@ class TForm1 : public QWidget {
     void showPuzzleWindow(QWidget* window, const char* missingPuzzleText);
 
     void hideQuickStart();
-    void releasePuzzleState();
     void releaseTableLists();
     // The save of the save command: under puzzleFilePath, or a name chosen
     // in SaveDialog1 when there is none. False when nothing was saved.
     bool saveUnderCurrentName();
-    // The puzzle file: reading replaces the puzzle; writing stores the model
-    // and makes path the puzzle's file. False when nothing was written.
-    void readPuzzleFile(const QString& path);
+    // Stores the model and makes path the puzzle's file. False when nothing
+    // was written.
     bool writePuzzleFile(const QString& path);
 
     std::vector<QAction*> puzzleActions_;
     std::vector<QWidget*> puzzleButtons_;
     bool exitConfirmed_ = false; // the exit command has asked already
+    // The piece size a wizard cancelled while a puzzle was kept chose last;
+    // 0 for the puzzle's own.
+    std::int16_t nextWizardSizeUnit_ = 0;
     void updateUndoCommands();
     void takeBackOrRedo(bool back);
     std::int32_t actionDepth_ = 0;

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QToolButton>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -44,12 +45,41 @@ FileDialogRequest saveDialogRequest() { // SaveDialog1
     return request;
 }
 
-} // namespace
-
-void TForm1::readPuzzleFile(const QString& path) {
-    model.puzzleFilePath = path.toStdString();
-    readPuzzleFileFromDialog(app);
+// The wizard works on a draft model of its own, so the puzzle there is
+// stays whole, and its windows can still paint it, until a new one is made.
+// The draft starts with the templates and the mask, at sizeUnit.
+std::unique_ptr<PuzzleModel> wizardDraft(const PuzzleModel& m, std::int16_t sizeUnit) {
+    auto draft = std::make_unique<PuzzleModel>();
+    draft->verticalEdgeTemplates = m.verticalEdgeTemplates;
+    draft->horizontalEdgeTemplates = m.horizontalEdgeTemplates;
+    draft->bodyTemplate = m.bodyTemplate;
+    draft->pieceMask = m.pieceMask;
+    draft->setPieceSizeUnit(sizeUnit);
+    return draft;
 }
+
+// The piece size a wizard chose, and its mask, shown by the next wizard.
+void keepWizardPieceSize(PuzzleModel& m, PuzzleModel& draft) {
+    m.setSizeUnit(draft.sizeUnit);
+    m.pieceMask = std::move(draft.pieceMask);
+    m.scaledTemplates = std::move(draft.scaledTemplates);
+}
+
+// What an accepted wizard leaves for generation: the picture and its cut.
+void takeWizardPuzzle(PuzzleModel& m, PuzzleModel& draft) {
+    keepWizardPieceSize(m, draft);
+    m.picturePath = std::move(draft.picturePath);
+    m.pictureLoaded = draft.pictureLoaded;
+    m.nx = draft.nx;
+    m.ny = draft.ny;
+    m.pictureOffsetX = draft.pictureOffsetX;
+    m.pictureOffsetY = draft.pictureOffsetY;
+    m.selectionWidth = draft.selectionWidth;
+    m.selectionHeight = draft.selectionHeight;
+    m.puzzlePicture = std::move(draft.puzzlePicture);
+}
+
+} // namespace
 
 // A save that failed keeps the puzzle's file where it was, so the next save
 // does not aim at a place that could not be written; the command that wanted
@@ -99,8 +129,15 @@ void TForm1::clearModified() {
     SalvaPuzzle1->setEnabled(false);
 }
 
-// What a discard and a cancelled new puzzle both release.
-void TForm1::releasePuzzleState() {
+void TForm1::discardPuzzle() {
+    if (model.pictureLoaded) recovery->forget();
+    nextWizardSizeUnit_ = 0; // from now on the next puzzle's size is shown
+    app.form8->stopClock();
+    model.lassoToolState = 0;
+    model.joinedCount = 1;
+    model.searchToolState = 0;
+    app.form3->setBackgroundColour(clWhite);
+    app.form2->setBackgroundColour(clWhite);
     clearUndoHistory();
     app.form2->ResetTable();
     app.form3->ResetTable();
@@ -118,45 +155,42 @@ void TForm1::releasePuzzleState() {
     enablePuzzleCommands(false);
 }
 
-void TForm1::discardPuzzle() {
-    if (model.pictureLoaded) recovery->forget();
-    app.form8->stopClock();
-    model.lassoToolState = 0;
-    model.joinedCount = 1;
-    model.searchToolState = 0;
-    app.form3->setBackgroundColour(clWhite);
-    app.form2->setBackgroundColour(clWhite);
-    releasePuzzleState();
-}
-
 void TForm1::hideQuickStart() {
     app.form13->dismiss();
 }
 
+// The puzzle there was goes only once the wizard has made a new one.
 void TForm1::newPuzzle() {
     hideQuickStart();
     if (!savePrompt(true)) return;
-    discardPuzzle();
-    TAutocomposizione wizard(app, this);
-    if (wizard.exec() == QDialog::Accepted && model.pictureLoaded == 1) {
-        enablePuzzleCommands(true);
-        markModified();
-        generatePuzzle(app);
-        showOptionsInMenus();
-        app.form5->show();
-    } else {
-        releasePuzzleState();
-        clearModified();
+    std::unique_ptr<PuzzleModel> draft =
+        wizardDraft(model, nextWizardSizeUnit_ ? nextWizardSizeUnit_ : model.sizeUnit);
+    AppContext wizardContext = app;
+    wizardContext.model = draft.get();
+    TAutocomposizione wizard(wizardContext, this);
+    if (wizard.exec() != QDialog::Accepted || draft->pictureLoaded != 1) {
+        // The size chosen is shown by the next wizard; a kept puzzle keeps its own.
+        if (model.pictureLoaded)
+            nextWizardSizeUnit_ = draft->sizeUnit;
+        else
+            keepWizardPieceSize(model, *draft);
+        return;
     }
+    discardPuzzle();
+    takeWizardPuzzle(model, *draft);
+    enablePuzzleCommands(true);
+    markModified();
+    generatePuzzle(app);
+    showOptionsInMenus();
+    app.form5->show();
 }
 
-// After a cancelled open dialog the program is left without a puzzle.
+// The puzzle there was goes only once the chosen file is loaded.
 void TForm1::openPuzzle() {
     hideQuickStart();
     if (!savePrompt(true)) return;
-    discardPuzzle();
     const std::optional<QString> chosen = app.dialogs->openFile(openDialogRequest());
-    if (chosen) readPuzzleFile(*chosen);
+    if (chosen) readPuzzleFileFromDialog(app, *chosen);
 }
 
 void TForm1::savePuzzle() {

@@ -19,16 +19,6 @@
 namespace tasselio {
 namespace {
 
-FileDialogRequest pictureFileRequest() {
-    FileDialogRequest request;
-    request.title = "Apri immagine";
-    request.filter =
-        "Immagini (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff);;Bitmap (*.bmp)";
-    request.defaultSuffix = "bmp";
-    request.mustExist = true;
-    return request;
-}
-
 QString coloursText(PixelFormat format) {
     switch (format) {
     case PixelFormat::Bits1: return "2";

@@ -49,6 +49,26 @@ PuzzleFileRead damaged(const QString& why) {
     return unloadable(QString::fromUtf8(damagedFile).arg(why));
 }
 
+// The picture the read puzzle names, read into it; PictureMissing when
+// there is no file at its path.
+PuzzleFileRead withPicture(PuzzleFileRead read) {
+    LoadedPuzzle& puzzle = read.puzzle;
+    if (!QFileInfo::exists(puzzle.picturePath)) {
+        read.failure = ReadFailure::PictureMissing;
+        return read;
+    }
+    try {
+        QString why;
+        std::optional<Picture> picture = readPicture(puzzle.picturePath, &why);
+        if (!picture || picture->bitmap.isEmpty())
+            return unloadable(QString::fromUtf8(unreadablePicture).arg(puzzle.picturePath, why));
+        puzzle.picture = std::move(picture->bitmap);
+    } catch (const std::bad_alloc&) {
+        return unloadable(QString());
+    }
+    return read;
+}
+
 } // namespace
 
 bool picturePathFitsOnOneLine(const std::string& path) {
@@ -73,21 +93,19 @@ PuzzleFileRead readPuzzleBytes(std::string_view bytes) {
     for (std::size_t k = 0; k < puzzle.notes.size(); ++k)
         puzzle.notes[k] = textFromFile(contents->notes[k]);
     puzzle.contents = std::move(*contents);
-    if (!QFileInfo::exists(puzzle.picturePath)) {
-        read.failure = ReadFailure::PictureMissing;
-        return read;
+    return withPicture(std::move(read));
+}
+
+PuzzleFileRead readPuzzlePictureAt(LoadedPuzzle puzzle, const QString& picturePath) {
+    if (!picturePathFitsOnOneLine(picturePath.toStdString())) {
+        const QString why = QString::fromUtf8(pathNotOnOneLine).arg(picturePath.simplified());
+        return unloadable(why.left(1).toUpper() + why.mid(1) + '.');
     }
-    try {
-        QString pictureWhy;
-        std::optional<Picture> picture = readPicture(puzzle.picturePath, &pictureWhy);
-        if (!picture || picture->bitmap.isEmpty())
-            return unloadable(
-                QString::fromUtf8(unreadablePicture).arg(puzzle.picturePath, pictureWhy));
-        puzzle.picture = std::move(picture->bitmap);
-    } catch (const std::bad_alloc&) {
-        return unloadable(QString());
-    }
-    return read;
+    puzzle.picturePath = picturePath;
+    puzzle.contents.picturePath = picturePath.toStdString();
+    PuzzleFileRead read;
+    read.puzzle = std::move(puzzle);
+    return withPicture(std::move(read));
 }
 
 PuzzleFileRead readPuzzleFile(const QString& path) {

@@ -37,13 +37,17 @@ struct PuzzleFileRead {
     // Unloadable: why, in Italian ("Il file è danneggiato: ..."); empty when
     // memory ran out.
     QString reason;
-    // Whole when failure is None; for PictureMissing the picture's path.
+    // Whole when failure is None; for PictureMissing all but the picture.
     LoadedPuzzle puzzle;
 };
 
 PuzzleFileRead readPuzzleFile(const QString& path);
 // The same from the bytes of a file.
 PuzzleFileRead readPuzzleBytes(std::string_view bytes);
+// A puzzle whose picture was missing, with the picture now read from
+// picturePath, which becomes the puzzle's. Unloadable for a path the file
+// could not name again on saving.
+PuzzleFileRead readPuzzlePictureAt(LoadedPuzzle puzzle, const QString& picturePath);
 
 // The text of a note or path as a file holds it: UTF-8, or else single-byte
 // text of the Windows code page that older files come from.

@@ -24,6 +24,17 @@ struct FileDialogRequest {
     bool mustExist = false;
 };
 
+// The open-picture dialog: every kind of picture the program reads.
+inline FileDialogRequest pictureFileRequest() {
+    FileDialogRequest request;
+    request.title = "Apri immagine";
+    request.filter =
+        "Immagini (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff);;Bitmap (*.bmp)";
+    request.defaultSuffix = "bmp";
+    request.mustExist = true;
+    return request;
+}
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;

@@ -65,18 +65,22 @@ Answer escapeAnswer(MessageButtons buttons) {
     return Answer::Ok;
 }
 
-// The window that asks: the modal window in front, else the active one.
-QWidget* askingWindow(QWidget* fallback) {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    return fallback;
-}
-
-// Centred on the window that asked, by the dialog's frame; on the work area
-// when that is the main strip, too thin to centre on, or nothing.
+// Centred on the window that asked, by the dialog's frame. Where that would
+// reach beyond the work area (a file dialog asked for by the container
+// manager in a corner) the dialog would be pushed into the corner, over the
+// menus, so it opens in the middle of the work area instead, as it does when
+// the main strip, too thin to centre on, or nothing asks.
 void centreOn(QWidget* dialog, const QWidget* asker, const QWidget* mainStrip) {
-    if (!asker || asker == mainStrip) return centreByFrame(dialog, workAreaOf(dialog));
-    centreByFrame(dialog, knownFrameGeometry(asker), knownFrameMargins(asker));
+    const QRect workArea = workAreaOf(dialog);
+    if (asker && asker != mainStrip) {
+        const QMargins frame = knownFrameMargins(asker);
+        const QRect target = knownFrameGeometry(asker);
+        const QSize size = dialog->size().grownBy(knownFrameMargins(dialog, frame));
+        const QPoint corner(target.left() + (target.width() - size.width()) / 2,
+                            target.top() + (target.height() - size.height()) / 2);
+        if (workArea.contains(QRect(corner, size))) return centreByFrame(dialog, target, frame);
+    }
+    centreByFrame(dialog, workArea);
 }
 
 // Centres a dialog when it shows, its size being known by then.
@@ -128,8 +132,8 @@ class MessageBox : public QMessageBox {
     bool answerRequired_;
 };
 
-std::unique_ptr<QFileDialog> makeFileDialog(QWidget* mainStrip, const FileDialogRequest& request) {
-    QWidget* asker = askingWindow(mainStrip);
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* asker, QWidget* mainStrip,
+                                            const FileDialogRequest& request) {
     auto dialog =
         std::make_unique<QFileDialog>(asker, request.title, request.directory, request.filter);
     new CentreWhenShown(dialog.get(), asker, mainStrip);
@@ -147,9 +151,18 @@ std::optional<QString> runFileDialog(QFileDialog& dialog) {
 
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
+QWidget* QtDialogs::askingWindow() {
+    QWidget* asker = QApplication::activeModalWidget();
+    if (!asker) asker = QApplication::activeWindow();
+    if (!asker && lastAsker_ && lastAsker_->isVisible()) asker = lastAsker_;
+    if (!asker) asker = parent_;
+    lastAsker_ = asker;
+    return asker;
+}
+
 Answer QtDialogs::message(const QString& caption, const QString& text, MessageIcon icon,
                           MessageButtons buttons) {
-    MessageBox box(qtIcon(icon), caption, text, askingWindow(parent_), parent_,
+    MessageBox box(qtIcon(icon), caption, text, askingWindow(), parent_,
                    buttons == MessageButtons::YesNo);
     std::vector<std::pair<QAbstractButton*, Answer>> pressed;
     for (const MessageButton& button : buttonsOf(buttons))
@@ -163,14 +176,14 @@ Answer QtDialogs::message(const QString& caption, const QString& text, MessageIc
 }
 
 std::optional<QString> QtDialogs::openFile(const FileDialogRequest& request) {
-    auto dialog = makeFileDialog(parent_, request);
+    auto dialog = makeFileDialog(askingWindow(), parent_, request);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     return runFileDialog(*dialog);
 }
 
 std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request) {
-    auto dialog = makeFileDialog(parent_, request);
+    auto dialog = makeFileDialog(askingWindow(), parent_, request);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     return runFileDialog(*dialog);
@@ -178,7 +191,7 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request) {
 
 std::optional<Colour> QtDialogs::chooseColour(Colour initial) {
     const QColor start(redOf(initial), greenOf(initial), blueOf(initial));
-    QWidget* asker = askingWindow(parent_);
+    QWidget* asker = askingWindow();
     QColorDialog dialog(start, asker);
     new CentreWhenShown(&dialog, asker, parent_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -190,7 +203,7 @@ std::optional<Colour> QtDialogs::chooseColour(Colour initial) {
 // The set-up chooses the printer and its page: the print dialog without
 // the choice of pages, confirmed with "OK" since nothing is printed yet.
 void QtDialogs::printerSetup() {
-    QWidget* asker = askingWindow(parent_);
+    QWidget* asker = askingWindow();
     QPrintDialog dialog(&printer_, asker);
     new CentreWhenShown(&dialog, asker, parent_);
     dialog.setWindowTitle("Imposta stampante");
@@ -201,7 +214,7 @@ void QtDialogs::printerSetup() {
 }
 
 bool QtDialogs::confirmPrint() {
-    QWidget* asker = askingWindow(parent_);
+    QWidget* asker = askingWindow();
     QPrintDialog dialog(&printer_, asker);
     new CentreWhenShown(&dialog, asker, parent_);
     return dialog.exec() == QDialog::Accepted;

@@ -4,17 +4,17 @@
 
 #include "Dialogs.h"
 
+#include <QPointer>
 #include <QPrinter>
-
-class QWidget;
+#include <QWidget>
 
 namespace tasselio {
 
 class QtDialogs : public Dialogs {
   public:
-    // The dialogs belong to the window that asks for them (the modal window
-    // in front, else the active one, else parent) and are centred on it;
-    // asked for by parent, the main strip, they are centred on the screen.
+    // The dialogs belong to the window that asks for them and are centred
+    // on it; asked for by parent, the main strip, they are centred on the
+    // screen.
     explicit QtDialogs(QWidget* parent = nullptr);
 
     void setParent(QWidget* parent) { parent_ = parent; }
@@ -31,7 +31,14 @@ class QtDialogs : public Dialogs {
     QPrinter& printer() { return printer_; }
 
   private:
+    // The modal window in front, else the active one. Just after a dialog
+    // closes no window is active yet: a dialog that follows at once (the
+    // failed save after the save dialog) belongs to the window that asked
+    // the one before, while it is shown; else to parent.
+    QWidget* askingWindow();
+
     QWidget* parent_;
+    QPointer<QWidget> lastAsker_;
     QPrinter printer_;
 };
 

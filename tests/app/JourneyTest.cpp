@@ -864,15 +864,14 @@ TEST_F(JourneyTest, APuzzleWhosePictureWentMissingOpensOnceItIsBack) {
     const QString elsewhere = workDir.filePath("spostata.bmp");
     ASSERT_TRUE(QFile::rename(picture, elsewhere));
     dialogs.expectOpenFile(path);
-    dialogs.expectMessage(
-        "Tasselio", QString::fromUtf8("Non è possibile caricare l'immagine: %1!").arg(picture),
-        MessageIcon::Information, MessageButtons::Ok);
+    dialogs.expectMessage("Tasselio",
+                          QString::fromUtf8("Non è possibile caricare l'immagine: %1!\n"
+                                            "Cercare l'immagine in un'altra posizione?")
+                              .arg(picture),
+                          MessageIcon::Question, MessageButtons::YesNo, Answer::No);
     QTest::mouseClick(form1().ToolButton10, Qt::LeftButton);
     dialogs.verifyDone();
-    EXPECT_EQ(model().pictureLoaded, 0);
-    EXPECT_EQ(mainTable().tablePieceCount, 0);
-    EXPECT_EQ(mainTable().windowTitle(), "Tavolo");
-    EXPECT_FALSE(form1().ToolButton7->isEnabled());
+    EXPECT_EQ(state(), saved); // the puzzle there was stays
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     ASSERT_TRUE(QFile::rename(elsewhere, picture));

@@ -99,7 +99,6 @@ TEST_F(OptionsTest, MenusShowTheOptionsOfAnOpenedOrANewPuzzle) {
         EXPECT_EQ(form1().Suoni1->isChecked(), model().soundsOn == 1);
         EXPECT_EQ(model().soundsOn, 0);
     };
-    const QString savePrompt = "Salvare il Puzzle prima di chiudere?";
     for (const SavedLookCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.invertedColours << " " << c.screening);
         lines[2] = QByteArray::number(c.invertedColours) + ' ' + QByteArray::number(c.screening) +
@@ -109,10 +108,7 @@ TEST_F(OptionsTest, MenusShowTheOptionsOfAnOpenedOrANewPuzzle) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(lines.join('\n'));
         file.close();
-        if (model().pictureLoaded)
-            dialogs.expectMessage("Tasselio", savePrompt, MessageIcon::Warning,
-                                  MessageButtons::YesNoCancel, Answer::No);
-        dialogs.expectOpenFile(path);
+        dialogs.expectOpenFile(path); // an opened puzzle has nothing to save
         form1().ApriPuzzle2->trigger();
         dialogs.verifyDone();
         ASSERT_EQ(model().pictureLoaded, 1);
@@ -121,8 +117,6 @@ TEST_F(OptionsTest, MenusShowTheOptionsOfAnOpenedOrANewPuzzle) {
         expectMenusAsModel();
     }
 
-    dialogs.expectMessage("Tasselio", savePrompt, MessageIcon::Warning, MessageButtons::YesNoCancel,
-                          Answer::No);
     whenModal<TAutocomposizione>([this](TAutocomposizione& wizard) {
         dialogs.expectOpenFile(workDir.filePath("quadro.bmp"));
         QTest::mouseClick(wizard.Apri, Qt::LeftButton); // 2 x 2 pieces of the last size

@@ -1,23 +1,34 @@
 // The puzzle commands: a new puzzle made through the wizard, the save prompt
-// of new, open, exit and closing the window with real saving, the discard,
-// and the save commands.
+// of new, open, exit and closing the window with real saving and loading,
+// the picture of a moved puzzle looked for, the discard and the save commands.
 #include "ProgramFixture.h"
 
 #include "ModalDriver.h"
 #include "containers/TForm5.h"
 #include "create/TAutocomposizione.h"
+#include "create/UpDown.h"
+#include "platform/PictureReader.h"
 #include "platform/raster/BmpWriter.h"
+#include "support/PictureFiles.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 #include "ui/TForm13.h"
+#include "ui/TForm8.h"
 #include "views/TForm6.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace tasselio {
 namespace {
@@ -27,6 +38,21 @@ const QString savePromptText = "Salvare il Puzzle prima di chiudere?";
 const QString cannotSave = QString::fromUtf8("Non è possibile salvare!\nLa cartella non esiste.");
 const FileDialogRequest saveDialog{"Salva puzzle", "Tasselio (*.pzl)", "pzl", "", "", false};
 const FileDialogRequest openDialog{"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true};
+const QString loadFailed =
+    QString::fromUtf8("Non è stato possibile portare a termine il caricamento del puzzle!");
+
+// What a prompt must leave as it was.
+struct PuzzleSnapshot {
+    std::int16_t total = 0;
+    std::vector<std::array<std::int32_t, 4>> pieces; // place, rotation, x, y
+    std::vector<PieceIndex> mainTable, supportTable;
+    std::vector<std::int32_t> containers; // their counts
+    std::int32_t modified = 0;
+    bool undo = false;
+    std::int32_t clock = 0;
+    std::string file;
+    bool operator==(const PuzzleSnapshot&) const = default;
+};
 
 class PuzzleCommandsTest : public ProgramFixture {
   protected:
@@ -61,11 +87,103 @@ class PuzzleCommandsTest : public ProgramFixture {
     void expectCannotSave() {
         dialogs.expectMessage("", cannotSave, MessageIcon::None, MessageButtons::Ok);
     }
+    // Its pieces dealt onto the main table: a move that can be taken back.
+    void makePlayedPuzzle() {
+        makePuzzle();
+        app().form5->Sultavolo3->trigger();
+        ASSERT_EQ(app().form2->tablePieceCount, 15);
+        ASSERT_TRUE(form1().Annulla1->isEnabled());
+        ticks.advance(3000);
+        app().form8->Timer1Timer();
+    }
+    PuzzleSnapshot snapshot() {
+        PuzzleSnapshot s;
+        s.total = model().total;
+        for (std::int32_t p = 0; p < model().total; ++p) {
+            const PieceRecord& r = model().pieces[p];
+            s.pieces.push_back({r.place, r.rotation, r.x, r.y});
+        }
+        s.mainTable = app().form2->tablePieces.values;
+        s.supportTable = app().form3->tablePieces.values;
+        for (const Container& c : app().form5->containers)
+            s.containers.push_back(c.count);
+        s.modified = model().modified;
+        s.undo = form1().Annulla1->isEnabled();
+        s.clock = app().form8->running;
+        s.file = model().puzzleFilePath;
+        return s;
+    }
+    // The prompt comes when there is something to save, and then saving is offered.
+    void expectSaveCommandsAsModified() {
+        EXPECT_EQ(form1().SalvaPuzzle1->isEnabled(), model().modified == 1);
+        EXPECT_EQ(form1().ToolButton11->isEnabled(), model().modified == 1);
+    }
     // The file holds the puzzle: its first line names its size.
     void expectPuzzleSavedIn(const QString& path) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readLine(), "15 5 3 0 0\r\n");
+        EXPECT_TRUE(file.readLine().startsWith("15 5 3 "));
+    }
+
+    // The small puzzle of the test data, over the picture in the working folder.
+    QString fixturePuzzle(const QByteArray& picture = "quadro.bmp",
+                          const QString& name = "piccolo.pzl") {
+        QFile fixture(TASSELIO_TEST_DATA "/piccolo.pzl");
+        EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
+        QByteArray text = fixture.readAll();
+        text.replace("quadro.bmp", picture);
+        const QString path = workDir.filePath(name);
+        EXPECT_TRUE(test::writeBytesFile(path, text));
+        return path;
+    }
+    // The same puzzle, whose picture is no longer where the file says.
+    QString movedPicturePuzzle() { return fixturePuzzle("sparita.bmp", "spostato.pzl"); }
+    FileDialogRequest movedPictureDialog() {
+        FileDialogRequest request = pictureFileRequest();
+        request.directory = workDir.path();
+        request.fileName = "sparita.bmp";
+        return request;
+    }
+    void expectPictureMissing(Answer lookForIt) {
+        dialogs.expectOpenFile(movedPicturePuzzle(), openDialog);
+        dialogs.expectMessage(
+            "Tasselio",
+            QString::fromUtf8("Non è possibile caricare l'immagine: sparita.bmp!\n"
+                              "Cercare l'immagine in un'altra posizione?"),
+            MessageIcon::Question, MessageButtons::YesNo, lookForIt);
+    }
+    void expectUnreadablePictureChosen() {
+        const QString broken = workDir.filePath("rotta.bmp");
+        ASSERT_TRUE(test::writeBytesFile(broken, "non sono una bitmap"));
+        QString why;
+        ASSERT_FALSE(readPicture(broken, &why));
+        dialogs.expectOpenFile(broken, movedPictureDialog());
+        dialogs.expectMessage(
+            "Tasselio",
+            loadFailed + QString::fromUtf8("\nL'immagine %1 non è leggibile: %2.").arg(broken, why),
+            MessageIcon::Information, MessageButtons::Ok);
+    }
+    void expectOpenRefused(const QString& path) {
+        dialogs.expectOpenFile(path, openDialog);
+        dialogs.expectMessage("Tasselio",
+                              QString::fromUtf8("Non è possibile aprire il file: %1!").arg(path),
+                              MessageIcon::None, MessageButtons::Ok);
+    }
+    // A piece linked to itself, which no play makes.
+    void expectOpenDamaged() {
+        const QString path = fixturePuzzle();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        text.replace("0 0 0 3 -5 0 -1 -1 1 -1 100 60", "0 0 0 3 -5 0 -1 -1 0 -1 100 60");
+        ASSERT_TRUE(test::writeBytesFile(path, text));
+        dialogs.expectOpenFile(path, openDialog);
+        dialogs.expectMessage(
+            "Tasselio",
+            loadFailed + QString::fromUtf8("\nIl file è danneggiato: alla riga 7, il pezzo 0 è "
+                                           "collegato a se stesso."),
+            MessageIcon::Information, MessageButtons::Ok);
     }
     QString unwritablePath() { return workDir.filePath("manca/nuovo.pzl"); }
     void expectPuzzleKept() {
@@ -108,74 +226,245 @@ TEST_F(PuzzleCommandsTest, ANewPuzzleIsCutGeneratedAndShownInTheContainerManager
     EXPECT_EQ(model().puzzlePicture->width(), 300);
 }
 
-TEST_F(PuzzleCommandsTest, ACancelledWizardLeavesNoPuzzleAndNothingToSave) {
-    makePuzzle();
-    expectSavePrompt(MessageButtons::YesNoCancel, Answer::No);
+TEST_F(PuzzleCommandsTest, WithoutAPuzzleACancelledWizardLeavesNoneAndNothingToSave) {
     cancelWizard();
     form1().ApriPuzzle1->trigger();
     expectNoPuzzle();
     EXPECT_EQ(model().modified, 0);
 }
 
-// Every way the prompt of new and open can stop the command: the old puzzle
-// stays as it was. A file that cannot be written stops the command too, so
-// the unsaved puzzle is not thrown away.
-struct StopCase {
-    const char* what;
-    Answer answer;
-    bool saveDialogShown;
-    bool unwritableFileChosen;
-};
-
-const StopCase stopCases[] = {
-    {"Annulla", Answer::Cancel, false, false},
-    {"Sì, save dialog cancelled", Answer::Yes, true, false},
-    {"Sì, a file that cannot be written", Answer::Yes, true, true},
-};
-
-TEST_F(PuzzleCommandsTest, APromptThatStopsNewOrOpenKeepsTheOldPuzzle) {
+// A cancelled wizard's piece size is offered by the next wizard, while the
+// puzzle kept meanwhile keeps its own size.
+TEST_F(PuzzleCommandsTest, TheNextWizardShowsThePieceSizeOfACancelledOne) {
     makePuzzle();
-    for (void (TForm1::*command)() : {&TForm1::newPuzzle, &TForm1::openPuzzle}) {
-        for (const StopCase& c : stopCases) {
-            expectSavePrompt(MessageButtons::YesNoCancel, c.answer);
-            if (c.saveDialogShown)
-                dialogs.expectSaveFile(c.unwritableFileChosen ? std::optional(unwritablePath())
-                                                              : std::nullopt,
-                                       saveDialog);
-            if (c.unwritableFileChosen) expectCannotSave();
-            (form1().*command)();
-            dialogs.verifyDone();
-            SCOPED_TRACE(c.what);
-            expectPuzzleKept();
-            EXPECT_TRUE(model().puzzleFilePath.empty());
+    expectSavePrompt(MessageButtons::YesNoCancel, Answer::No);
+    whenModal<TAutocomposizione>([this](TAutocomposizione& wizard) {
+        dialogs.expectOpenFile(picturePath);
+        QTest::mouseClick(wizard.Apri, Qt::LeftButton);
+        QTest::mouseClick(wizard.UpDown3->upButton, Qt::LeftButton);
+        QTest::mouseClick(wizard.Annulla, Qt::LeftButton);
+    });
+    form1().newPuzzle();
+    EXPECT_EQ(model().pieceSize, 60);
+    QString shown;
+    expectSavePrompt(MessageButtons::YesNoCancel, Answer::No);
+    whenModal<TAutocomposizione>([&shown](TAutocomposizione& wizard) {
+        shown = wizard.Pixel->text();
+        QTest::mouseClick(wizard.Annulla, Qt::LeftButton);
+    });
+    form1().newPuzzle();
+    EXPECT_EQ(shown, "64");
+    EXPECT_EQ(model().pieceSize, 60);
+}
+
+// Whatever the answer to the prompt and whatever follows it, a puzzle goes
+// only when another one has been made or loaded in its place, or the
+// program ends as asked.
+TEST_F(PuzzleCommandsTest, APromptNeverLosesThePuzzle) {
+    enum class Command { New, Open, Close, Exit };
+    enum class Outcome { Kept, KeptSaved, Created, Opened, Ended };
+    struct Case {
+        const char* what;
+        Command command;
+        Answer answer;
+        std::function<void()> follow; // what the user meets after the answer
+        Outcome outcome;
+    };
+    const QString saved = workDir.filePath("salvato.pzl");
+    const auto saveCancelled = [this] { dialogs.expectSaveFile(std::nullopt, saveDialog); };
+    const auto saveRefused = [this] {
+        dialogs.expectSaveFile(unwritablePath(), saveDialog);
+        expectCannotSave();
+    };
+    const auto save = [this, saved] { dialogs.expectSaveFile(saved, saveDialog); };
+    const auto openCancelled = [this] { dialogs.expectOpenFile(std::nullopt, openDialog); };
+    const auto wizardWithoutPicture = [] {
+        whenModal<TAutocomposizione>(
+            [](TAutocomposizione& wizard) { QTest::mouseClick(wizard.Ok, Qt::LeftButton); });
+    };
+    const Case cases[] = {
+        {"new, Annulla", Command::New, Answer::Cancel, [] {}, Outcome::Kept},
+        {"new, Sì, save dialog cancelled", Command::New, Answer::Yes, saveCancelled, Outcome::Kept},
+        {"new, Sì, save refused", Command::New, Answer::Yes, saveRefused, Outcome::Kept},
+        {"new, Sì, saved, wizard cancelled", Command::New, Answer::Yes,
+         [&] {
+             save();
+             cancelWizard();
+         },
+         Outcome::KeptSaved},
+        {"new, No, wizard cancelled", Command::New, Answer::No, [this] { cancelWizard(); },
+         Outcome::Kept},
+        {"new, No, wizard ended without a picture", Command::New, Answer::No, wizardWithoutPicture,
+         Outcome::Kept},
+        {"new, No, wizard accepted", Command::New, Answer::No, [this] { acceptPictureInWizard(); },
+         Outcome::Created},
+        {"open, Annulla", Command::Open, Answer::Cancel, [] {}, Outcome::Kept},
+        {"open, Sì, save dialog cancelled", Command::Open, Answer::Yes, saveCancelled,
+         Outcome::Kept},
+        {"open, Sì, save refused", Command::Open, Answer::Yes, saveRefused, Outcome::Kept},
+        {"open, Sì, saved, open dialog cancelled", Command::Open, Answer::Yes,
+         [&] {
+             save();
+             openCancelled();
+         },
+         Outcome::KeptSaved},
+        {"open, No, open dialog cancelled", Command::Open, Answer::No, openCancelled,
+         Outcome::Kept},
+        {"open, No, a file that cannot be opened", Command::Open, Answer::No,
+         [this] { expectOpenRefused(workDir.filePath("sparito.pzl")); }, Outcome::Kept},
+        {"open, No, a damaged file", Command::Open, Answer::No, [this] { expectOpenDamaged(); },
+         Outcome::Kept},
+        {"open, No, missing picture not looked for", Command::Open, Answer::No,
+         [this] { expectPictureMissing(Answer::No); }, Outcome::Kept},
+        {"open, No, missing picture, its dialog cancelled", Command::Open, Answer::No,
+         [this] {
+             expectPictureMissing(Answer::Yes);
+             dialogs.expectOpenFile(std::nullopt, movedPictureDialog());
+         },
+         Outcome::Kept},
+        {"open, No, missing picture, an unreadable one chosen", Command::Open, Answer::No,
+         [this] {
+             expectPictureMissing(Answer::Yes);
+             expectUnreadablePictureChosen();
+         },
+         Outcome::Kept},
+        {"open, No, file opened", Command::Open, Answer::No,
+         [this] { dialogs.expectOpenFile(fixturePuzzle(), openDialog); }, Outcome::Opened},
+        {"close, Sì, save dialog cancelled", Command::Close, Answer::Yes, saveCancelled,
+         Outcome::Kept},
+        {"close, Sì, save refused", Command::Close, Answer::Yes, saveRefused, Outcome::Kept},
+        {"close, Sì, saved", Command::Close, Answer::Yes, save, Outcome::Ended},
+        {"close, No", Command::Close, Answer::No, [] {}, Outcome::Ended},
+        {"exit, Sì, save dialog cancelled", Command::Exit, Answer::Yes, saveCancelled,
+         Outcome::Kept},
+        {"exit, Sì, save refused", Command::Exit, Answer::Yes, saveRefused, Outcome::Kept},
+        {"exit, Sì, saved", Command::Exit, Answer::Yes, save, Outcome::Ended},
+        {"exit, No", Command::Exit, Answer::No, [] {}, Outcome::Ended},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.reset();
+        QFile::remove(saved);
+        startShown();
+        makePlayedPuzzle();
+        const PuzzleSnapshot before = snapshot();
+        const bool withCancel = c.command == Command::New || c.command == Command::Open;
+        expectSavePrompt(withCancel ? MessageButtons::YesNoCancel : MessageButtons::YesNo,
+                         c.answer);
+        c.follow();
+        switch (c.command) {
+        case Command::New: form1().ApriPuzzle1->trigger(); break;
+        case Command::Open: form1().ApriPuzzle2->trigger(); break;
+        case Command::Close: form1().close(); break;
+        case Command::Exit: form1().Clhiudi1->trigger(); break;
+        }
+        dialogs.verifyDone();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(form1().isVisible(), c.outcome != Outcome::Ended);
+        if (c.outcome == Outcome::Ended) {
+            EXPECT_EQ(QFileInfo::exists(saved), c.answer == Answer::Yes);
+            continue;
+        }
+        expectSaveCommandsAsModified();
+        PuzzleSnapshot after = snapshot();
+        switch (c.outcome) {
+        case Outcome::Kept: EXPECT_EQ(after, before); break;
+        case Outcome::KeptSaved:
+            expectPuzzleSavedIn(saved);
+            EXPECT_EQ(after.modified, 0);
+            EXPECT_EQ(after.file, saved.toStdString());
+            after.modified = before.modified;
+            after.file = before.file;
+            EXPECT_EQ(after, before);
+            break;
+        case Outcome::Created:
+            EXPECT_EQ(after.modified, 1);
+            EXPECT_EQ(app().form5->containers[0].count, 15);
+            EXPECT_TRUE(after.mainTable.empty());
+            EXPECT_FALSE(after.undo);
+            break;
+        case Outcome::Opened:
+            EXPECT_EQ(after.total, 4);
+            EXPECT_EQ(after.modified, 0);
+            EXPECT_EQ(after.file, fixturePuzzle().toStdString());
+            EXPECT_FALSE(after.undo);
+            break;
+        case Outcome::Ended: break;
         }
     }
 }
 
-TEST_F(PuzzleCommandsTest, OpenAnsweredNoThenCancelledLeavesNoPuzzleAndModifiedAsItWas) {
-    makePuzzle();
-    expectSavePrompt(MessageButtons::YesNoCancel, Answer::No);
-    dialogs.expectOpenFile(std::nullopt, openDialog);
-    QTest::mouseClick(form1().ToolButton10, Qt::LeftButton);
-    expectNoPuzzle();
-    EXPECT_EQ(model().modified, 1);
-    form1().close(); // no puzzle: nothing to ask
-    EXPECT_FALSE(form1().isVisible());
-}
-
-TEST_F(PuzzleCommandsTest, NewAnsweredYesSavesThroughTheDialogAndGoesOn) {
-    makePuzzle();
-    const QString path = workDir.filePath("nuovo.pzl");
-    expectSavePrompt(MessageButtons::YesNoCancel, Answer::Yes);
-    dialogs.expectSaveFile(path, saveDialog);
-    cancelWizard();
-    form1().ApriPuzzle1->trigger();
+// The picture of a moved puzzle is looked for and found: the puzzle opens
+// with it and is marked modified, so the next save names the new place.
+TEST_F(PuzzleCommandsTest, AMissingPictureFoundElsewhereIsSavedWithThePuzzle) {
+    const QString puzzle = movedPicturePuzzle();
+    const QString found = workDir.filePath("altrove/trovata.bmp");
+    ASSERT_TRUE(QDir().mkpath(workDir.filePath("altrove")));
+    ASSERT_TRUE(QFile::copy(picturePath, found));
+    expectPictureMissing(Answer::Yes);
+    dialogs.expectOpenFile(found, movedPictureDialog());
+    form1().ApriPuzzle2->trigger();
     dialogs.verifyDone();
-    expectPuzzleSavedIn(path);
-    expectNoPuzzle();
+    ASSERT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(model().total, 4);
+    EXPECT_EQ(model().picturePath, found.toStdString());
+    EXPECT_EQ(model().puzzleFilePath, puzzle.toStdString());
+    EXPECT_EQ(model().modified, 1);
+    expectSaveCommandsAsModified();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    QTest::mouseClick(form1().ToolButton11, Qt::LeftButton); // under its own name
+    dialogs.verifyDone();
+    EXPECT_EQ(model().modified, 0);
+    QFile file(puzzle);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().split('\n').value(4), found.toUtf8() + '\r');
+    dialogs.expectOpenFile(puzzle, openDialog); // found where the file says now
+    form1().ApriPuzzle2->trigger();
+    dialogs.verifyDone();
+    EXPECT_EQ(model().picturePath, found.toStdString());
     EXPECT_EQ(model().modified, 0);
 }
 
+// The prompt comes exactly when the save command is on: an opened puzzle,
+// however long it lies untouched, has nothing to save; the first move has.
+// An open whose dialog is cancelled shows whether the prompt comes.
+TEST_F(PuzzleCommandsTest, AnOpenedPuzzleAsksToBeSavedOnlyOnceItIsPlayed) {
+    for (const bool fromCommandLine : {false, true}) {
+        SCOPED_TRACE(fromCommandLine ? "command line" : "open dialog");
+        program.reset();
+        if (fromCommandLine) {
+            startShown({fixturePuzzle()});
+            form1().Timer2Timer();
+        } else {
+            startShown();
+            dialogs.expectOpenFile(fixturePuzzle(), openDialog);
+            form1().ApriPuzzle2->trigger();
+        }
+        ASSERT_EQ(model().pictureLoaded, 1);
+        for (int second = 0; second < 5; ++second) {
+            ticks.advance(1000);
+            app().form8->Timer1Timer();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(model().modified, 0);
+        expectSaveCommandsAsModified();
+        dialogs.expectOpenFile(std::nullopt, openDialog); // and no prompt before it
+        form1().ApriPuzzle2->trigger();
+        dialogs.verifyDone();
+
+        QTest::mouseClick(app().form2->viewport(), Qt::LeftButton, {}, {150, 100});
+        EXPECT_EQ(model().modified, 1);
+        expectSaveCommandsAsModified();
+        expectSavePrompt(MessageButtons::YesNoCancel, Answer::Cancel);
+        form1().ApriPuzzle2->trigger();
+        dialogs.verifyDone();
+        EXPECT_EQ(model().pictureLoaded, 1);
+    }
+}
+
+// A known name is saved under without a dialog; the puzzle, saved, stays
+// when the open dialog is cancelled.
 TEST_F(PuzzleCommandsTest, OpenAnsweredYesSavesUnderTheKnownNameWithoutADialog) {
     makePuzzle();
     const QString path = workDir.filePath("noto.pzl");
@@ -185,19 +474,8 @@ TEST_F(PuzzleCommandsTest, OpenAnsweredYesSavesUnderTheKnownNameWithoutADialog) 
     form1().openPuzzle();
     dialogs.verifyDone();
     expectPuzzleSavedIn(path);
-    expectNoPuzzle();
-}
-
-TEST_F(PuzzleCommandsTest, OpeningAChosenFileThatCannotBeReadLeavesNoPuzzle) {
-    const QString path = workDir.filePath("vecchio.pzl");
-    dialogs.expectOpenFile(path, openDialog);
-    dialogs.expectMessage("Tasselio",
-                          QString::fromUtf8("Non è possibile aprire il file: %1!").arg(path),
-                          MessageIcon::None, MessageButtons::Ok);
-    form1().ApriPuzzle2->trigger();
-    expectNoPuzzle();
-    EXPECT_EQ(model().puzzleFilePath, path.toStdString());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(model().pictureLoaded, 1);
+    EXPECT_EQ(model().modified, 0);
 }
 
 TEST_F(PuzzleCommandsTest, DiscardingReturnsTablesToolsAndWindowsToTheirStartingState) {
@@ -210,9 +488,7 @@ TEST_F(PuzzleCommandsTest, DiscardingReturnsTablesToolsAndWindowsToTheirStarting
     model().pieces[3].backgroundCache = std::make_unique<Bitmap>(90, 90);
     model().pieces[3].cacheComplete = 1;
     listAppend(model().pieces[3].coverList, 4);
-    model().modified = 0;
-    dialogs.expectOpenFile(std::nullopt);
-    form1().openPuzzle();
+    form1().discardPuzzle();
     EXPECT_EQ(model().tableColour, clWhite);
     EXPECT_EQ(model().lassoToolState, 0);
     EXPECT_EQ(model().searchToolState, 0);
@@ -226,59 +502,6 @@ TEST_F(PuzzleCommandsTest, DiscardingReturnsTablesToolsAndWindowsToTheirStarting
     EXPECT_FALSE(app().form5->isVisible());
     EXPECT_FALSE(app().form6->isVisible());
     expectNoPuzzle();
-}
-
-TEST_F(PuzzleCommandsTest, ExitAnsweredYesWithTheSaveUndoneKeepsTheProgramAndThePuzzle) {
-    makePuzzle();
-    expectSavePrompt(MessageButtons::YesNo, Answer::Yes);
-    dialogs.expectSaveFile(std::nullopt, saveDialog);
-    form1().Clhiudi1->trigger();
-    EXPECT_TRUE(form1().isVisible());
-    expectPuzzleKept();
-
-    const QString path = workDir.filePath("uscita.pzl");
-    expectSavePrompt(MessageButtons::YesNo, Answer::Yes);
-    dialogs.expectSaveFile(path, saveDialog);
-    form1().Clhiudi1->trigger();
-    EXPECT_FALSE(form1().isVisible());
-    expectPuzzleSavedIn(path);
-}
-
-// As the exit command: a save that did not happen must not lose the puzzle.
-TEST_F(PuzzleCommandsTest, ClosingAnsweredYesWithTheSaveUndoneKeepsTheProgramRunning) {
-    makePuzzle();
-    expectSavePrompt(MessageButtons::YesNo, Answer::Yes);
-    dialogs.expectSaveFile(std::nullopt, saveDialog);
-    EXPECT_FALSE(form1().close());
-    EXPECT_TRUE(form1().isVisible());
-    expectPuzzleKept();
-
-    expectSavePrompt(MessageButtons::YesNo, Answer::Yes);
-    dialogs.expectSaveFile(unwritablePath(), saveDialog);
-    expectCannotSave();
-    EXPECT_FALSE(form1().close());
-    expectPuzzleKept();
-
-    const QString path = workDir.filePath("chiuso.pzl");
-    expectSavePrompt(MessageButtons::YesNo, Answer::Yes);
-    dialogs.expectSaveFile(path, saveDialog);
-    EXPECT_TRUE(form1().close());
-    EXPECT_FALSE(form1().isVisible());
-    expectPuzzleSavedIn(path);
-}
-
-TEST_F(PuzzleCommandsTest, ClosingAnsweredNoEndsWithoutSaving) {
-    makePuzzle();
-    expectSavePrompt(MessageButtons::YesNo, Answer::No);
-    EXPECT_TRUE(form1().close());
-    EXPECT_FALSE(form1().isVisible());
-    EXPECT_TRUE(QDir(workDir.path()).entryList({"*.pzl"}).isEmpty());
-}
-
-TEST_F(PuzzleCommandsTest, AnUnchangedPuzzleClosesWithoutAQuestion) {
-    makePuzzle();
-    model().modified = 0;
-    EXPECT_TRUE(form1().close());
 }
 
 TEST_F(PuzzleCommandsTest, SaveAsksForANameOnlyForANeverSavedPuzzle) {

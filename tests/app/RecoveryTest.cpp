@@ -182,12 +182,15 @@ TEST_F(RecoveryTest, TheRecoveryFileLivesOnlyWhileChangesAreUnsaved) {
     EXPECT_FALSE(recoveryFileExists());
 
     playAndAutosave();
-    dialogs.expectMessage("Tasselio", "Salvare il Puzzle prima di chiudere?", MessageIcon::Warning,
-                          MessageButtons::YesNoCancel, Answer::No);
-    dialogs.expectOpenFile(std::nullopt, openDialog);
-    form1().openPuzzle(); // discarded
-    dialogs.verifyDone();
-    EXPECT_FALSE(recoveryFileExists());
+    for (const std::optional<QString>& chosen : {std::optional<QString>(), std::optional(path)}) {
+        dialogs.expectMessage("Tasselio", "Salvare il Puzzle prima di chiudere?",
+                              MessageIcon::Warning, MessageButtons::YesNoCancel, Answer::No);
+        dialogs.expectOpenFile(chosen, openDialog);
+        form1().openPuzzle();
+        dialogs.verifyDone();
+        // Kept while no other file is open; discarded once one is.
+        EXPECT_EQ(recoveryFileExists(), !chosen);
+    }
 
     openAndPlay(path);
     playAndAutosave();
@@ -231,12 +234,17 @@ TEST_F(RecoveryTest, ARecoveryThatCannotBeRestoredIsOfferedOnlyOnce) {
         const char* what;
         QByteArray puzzleText;
         QString failure;
+        MessageIcon icon = MessageIcon::Information;
+        MessageButtons buttons = MessageButtons::Ok;
+        Answer answer = Answer::Ok;
     } cases[] = {
         {"damaged puzzle", damaged,
          QString::fromUtf8("Non è stato possibile portare a termine il caricamento del puzzle!\n") +
              damagedReason},
-        {"picture missing", fixtureText(),
-         QString::fromUtf8("Non è possibile caricare l'immagine: quadro.bmp!")},
+        {"picture missing, not looked for", fixtureText(),
+         QString::fromUtf8("Non è possibile caricare l'immagine: quadro.bmp!\n"
+                           "Cercare l'immagine in un'altra posizione?"),
+         MessageIcon::Question, MessageButtons::YesNo, Answer::No},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,7 +252,7 @@ TEST_F(RecoveryTest, ARecoveryThatCannotBeRestoredIsOfferedOnlyOnce) {
         const QString aside = QFileInfo(path).dir().filePath("recupero-0-non-ripristinato.pzl");
         QFile::remove(aside);
         expectRestoreQuestion(Answer::Yes);
-        dialogs.expectMessage("Tasselio", c.failure, MessageIcon::Information, MessageButtons::Ok);
+        dialogs.expectMessage("Tasselio", c.failure, c.icon, c.buttons, c.answer);
         dialogs.expectMessage(
             "Tasselio",
             QString::fromUtf8("Il puzzle non ripristinato è stato conservato nel file %1.")

@@ -180,7 +180,7 @@ TEST_F(PuzzleFileTest, AHandWrittenFileLoadsIntoEveryField) {
     EXPECT_EQ(form5().ComboBox1->currentText(), "Contenitore principale");
     EXPECT_EQ(form5().Memo1->toPlainText(), "Bordo al 100%");
 
-    EXPECT_EQ(m.modified, 1); // opened through the dialog
+    EXPECT_EQ(m.modified, 0); // nothing to save yet
     EXPECT_TRUE(form1().Scatole1->isEnabled());
     EXPECT_TRUE(form1().Sel1->isEnabled());
     EXPECT_FALSE(form1().SalvaPuzzle1->isEnabled());
@@ -560,14 +560,19 @@ TEST_F(PuzzleFileTest, AGroupBeyondItsTableReopensJoinedWhereItLay) {
     EXPECT_EQ(contentsOf(second), contentsOf(first));
 }
 
-TEST_F(PuzzleFileTest, AMissingPictureLeavesNoPuzzleAndTheFileAsItWas) {
+TEST_F(PuzzleFileTest, AMissingPictureNotLookedForLeavesNoPuzzleAndTheFileAsItWas) {
     const QString path = copyFixture();
     const QByteArray before = contentsOf(path);
     model().modified = 1;
-    openRefused(path, QString::fromUtf8("Non è possibile caricare l'immagine: quadro.bmp!"),
-                MessageIcon::Information);
+    dialogs.expectOpenFile(path, openDialog);
+    dialogs.expectMessage("Tasselio",
+                          QString::fromUtf8("Non è possibile caricare l'immagine: quadro.bmp!\n"
+                                            "Cercare l'immagine in un'altra posizione?"),
+                          MessageIcon::Question, MessageButtons::YesNo, Answer::No);
+    form1().openPuzzle();
+    dialogs.verifyDone();
     expectNoPuzzleAndNoWait();
-    EXPECT_EQ(model().modified, 1); // as after any discard
+    EXPECT_EQ(model().modified, 1); // untouched
     EXPECT_EQ(contentsOf(path), before);
 }
 
@@ -682,7 +687,7 @@ TEST_F(PuzzleFileTest, ASaveThatCannotBeMadeSaysWhyAndChangesNothing) {
          "\nNon si ha il permesso di scrivere nella cartella.", false},
         {QString(), ""},
     };
-    form1().SalvaPuzzle1->setEnabled(true);
+    form1().markModified();
     const QByteArray protectedText = contentsOf(protectedFile);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

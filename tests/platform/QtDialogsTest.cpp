@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -146,14 +147,22 @@ TEST(QtDialogs, AYesNoQuestionWaitsForOneOfItsButtons) {
 // A box belongs to the window that asked and opens centred on it; asked for
 // by the main strip, too thin to centre on, it opens in the middle of the
 // work area instead of over the strip's menus.
-TEST(QtDialogs, AMessageBoxOpensCentredOnTheWindowThatAsked) {
+// The main strip along the top of the screen and a window below it that asks.
+class QtDialogsPlacement : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        strip.setGeometry(0, 0, 800, 40);
+        asker.setGeometry(420, 300, 300, 200);
+        strip.show();
+        asker.show();
+    }
+
     QWidget strip;
-    strip.setGeometry(0, 0, 800, 40);
     QWidget asker;
-    asker.setGeometry(420, 300, 300, 200);
-    QtDialogs dialogs(&strip);
-    strip.show();
-    asker.show();
+    QtDialogs dialogs{&strip};
+};
+
+TEST_F(QtDialogsPlacement, AMessageBoxOpensCentredOnTheWindowThatAsked) {
     struct Case {
         const char* name;
         QWidget* active;
@@ -180,6 +189,78 @@ TEST(QtDialogs, AMessageBoxOpensCentredOnTheWindowThatAsked) {
         EXPECT_LE((box.center() - c.target.center()).manhattanLength(), 1)
             << c.name << ": box at " << box.x() << "," << box.y();
     }
+}
+
+// Just after a dialog closes no window is active yet; a box that follows at
+// once, as the failed save follows the save dialog, still belongs to the
+// window that asked and opens centred on it.
+TEST_F(QtDialogsPlacement, ABoxThatFollowsADialogBelongsToTheWindowThatAsked) {
+    struct Case {
+        const char* first;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"a question",
+         [this] {
+             ShownBox shown;
+             answerNextBox(shown, press("Sì"));
+             dialogs.message("Tasselio", "Salvare il Puzzle prima di chiudere?",
+                             MessageIcon::Warning, MessageButtons::YesNo);
+         }},
+        {"a save dialog",
+         [this] {
+             QWidget* parent = nullptr;
+             QTimer::singleShot(0, [&parent] {
+                 if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                     parent = dialog->parentWidget();
+                     dialog->reject();
+                 }
+             });
+             dialogs.saveFile({"Salva puzzle", "Tasselio (*.pzl)", "pzl", "", "", false});
+             EXPECT_EQ(parent, &asker);
+         }},
+    };
+    for (const Case& c : cases) {
+        asker.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&asker)) << c.first;
+        c.ask();
+        QWidget* parent = nullptr;
+        QRect box;
+        ShownBox shown;
+        answerNextBox(shown, [&](QMessageBox& shownBox) {
+            parent = shownBox.parentWidget();
+            box = shownBox.frameGeometry();
+            press("OK")(shownBox);
+        });
+        dialogs.message(QString(), "Non è possibile salvare!", MessageIcon::None,
+                        MessageButtons::Ok);
+        EXPECT_EQ(parent, &asker) << c.first;
+        EXPECT_LE((box.center() - asker.frameGeometry().center()).manhattanLength(), 1)
+            << c.first << ": box at " << box.x() << "," << box.y();
+    }
+}
+
+// A dialog that centred on the window that asked would reach beyond the
+// screen still belongs to that window, but opens in the middle of the work
+// area rather than pushed into a corner.
+TEST_F(QtDialogsPlacement, ADialogThatWouldLeaveTheScreenOpensInTheMiddle) {
+    asker.move(0, 60); // the container manager's corner
+    asker.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asker));
+    QWidget* parent = nullptr;
+    QRect placed;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            parent = dialog->parentWidget();
+            placed = dialog->frameGeometry();
+            dialog->reject();
+        }
+    });
+    dialogs.openFile({"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true});
+    ASSERT_GT(placed.width(), asker.frameGeometry().width());
+    EXPECT_EQ(parent, &asker);
+    EXPECT_LE((placed.center() - strip.screen()->availableGeometry().center()).manhattanLength(), 1)
+        << "dialog at " << placed.x() << "," << placed.y();
 }
 
 // Runs act on the next visible print dialog from inside its event loop.
