@@ -4,6 +4,7 @@
 
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
+#include "platform/OffTaskbar.h"
 #include "platform/StaysOnTop.h"
 #include "platform/WindowRoles.h"
 #include "tables/TForm2.h"
@@ -57,8 +58,12 @@ bool Program::createWindows() {
     form14_->onShowOverview = [form1 = app.form1] { form1->Panoramicatavolocorrente1Click(); };
 
     form1_->placeToolWindowsWhenShown();
-    for (QWidget* window : {static_cast<QWidget*>(app.form6), static_cast<QWidget*>(app.form13)})
-        staysOnTopUnlessBlocked(window);
+    // The main strip's tool windows: one program on the taskbar.
+    for (QWidget* window : {static_cast<QWidget*>(app.form5), static_cast<QWidget*>(app.form6)})
+        keepOffTaskbar(window);
+    for (QWidget* window : {static_cast<QWidget*>(app.form5), static_cast<QWidget*>(app.form6),
+                            static_cast<QWidget*>(app.form13)})
+        keepAboveWhileActive(window);
 
     // Only the main window's closing ends the program.
     for (QWidget* window : {static_cast<QWidget*>(app.form8), static_cast<QWidget*>(app.form13),

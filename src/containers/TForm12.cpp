@@ -68,12 +68,14 @@ TForm12::TForm12(AppContext& app, QWidget* parent)
 }
 
 // A container manager shown from here was made usable over this window; it
-// goes back to being a window of its own.
+// goes back to being a tool window of the window that owns it.
 TForm12::~TForm12() {
     restoreScreenCursor();
     if (app.form5 && app.form5->windowHandle() &&
-        app.form5->windowHandle()->transientParent() == windowHandle())
-        app.form5->windowHandle()->setTransientParent(nullptr);
+        app.form5->windowHandle()->transientParent() == windowHandle()) {
+        const QWidget* owner = app.form5->parentWidget();
+        app.form5->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    }
     app.form12 = nullptr;
 }
 

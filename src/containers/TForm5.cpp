@@ -2,6 +2,7 @@
 // tables, and the window events.
 #include "containers/TForm5.h"
 
+#include "app/TForm1.h"
 #include "containers/ContainerIcons.h"
 #include "model/PuzzleModel.h"
 #include "platform/HelpContext.h"
@@ -129,7 +130,10 @@ constexpr MenuItemDesign menuDesign[] = {
 
 } // namespace
 
-TForm5::TForm5(AppContext& app) : QWidget(nullptr, Qt::Tool), app(app) {
+// A tool window of the main strip: the window manager keeps it with the
+// main strip, and it stays above the tables while the program is in use.
+TForm5::TForm5(AppContext& app)
+    : QWidget(app.form1, Qt::Tool | Qt::WindowStaysOnTopHint), app(app) {
     setObjectName("TForm5");
     setWindowTitle("Gestore contenitori");
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with the main window

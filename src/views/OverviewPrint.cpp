@@ -26,7 +26,12 @@ Rect pageTarget(std::int32_t width, std::int32_t height, std::int32_t pageWidth,
     const float fx = float(pageWidth) / float(width);
     const float fy = float(pageHeight) / float(height);
     const float f = fx < fy ? fx : fy;
-    return {0, 0, std::int32_t(float(width) * f), std::int32_t(float(height) * f)};
+    const std::int32_t scaledWidth = std::int32_t(float(width) * f);
+    const std::int32_t scaledHeight = std::int32_t(float(height) * f);
+    // The margin left over on the looser axis is shared between both sides.
+    const std::int32_t left = (pageWidth - scaledWidth) / 2;
+    const std::int32_t top = (pageHeight - scaledHeight) / 2;
+    return {left, top, left + scaledWidth, top + scaledHeight};
 }
 
 bool orientationMismatch(PageOrientation orientation, std::int32_t width, std::int32_t height) {

@@ -1,5 +1,6 @@
 // Printing the overview: one page, the picture scaled to the page by the
-// tighter axis, after offering to turn the paper when it lies the other way.
+// tighter axis and centred on it, after offering to turn the paper when it
+// lies the other way.
 #pragma once
 
 #include "platform/PrintTarget.h"
@@ -12,9 +13,10 @@ namespace tasselio {
 class Bitmap;
 class Dialogs;
 
-// Where a width x height picture goes on a pageWidth x pageHeight page: at
-// the top-left corner, scaled by the smaller of the two factors (the height's
-// on a tie).
+// Where a width x height picture goes on a pageWidth x pageHeight page:
+// scaled by the smaller of the two factors (the height's on a tie) and
+// centred, so the margins left on the other axis are equal (the odd printer
+// pixel, if any, goes to the right or the bottom).
 Rect pageTarget(std::int32_t width, std::int32_t height, std::int32_t pageWidth,
                 std::int32_t pageHeight);
 

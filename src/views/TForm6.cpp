@@ -3,6 +3,7 @@
 // the reset when the puzzle is discarded.
 #include "views/TForm6.h"
 
+#include "app/TForm1.h"
 #include "model/PuzzleModel.h"
 #include "platform/HelpContext.h"
 #include "platform/raster/Canvas.h"
@@ -42,7 +43,9 @@ PictureSize detailPictureSize(std::int32_t width, std::int32_t height, std::int3
     return {std::max(size.width, 1), std::max(size.height, 1)};
 }
 
-TForm6::TForm6(AppContext& app) : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), app(app) {
+// A tool window of the main strip, as the container manager is.
+TForm6::TForm6(AppContext& app)
+    : QWidget(app.form1, Qt::Tool | Qt::WindowStaysOnTopHint), app(app) {
     setObjectName("TForm6");
     setWindowTitle("Anteprima Immagine");
     setAttribute(Qt::WA_QuitOnClose, false);

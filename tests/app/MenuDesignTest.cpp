@@ -1,7 +1,7 @@
 // The main window's menus, caption buttons and icon tool bars as the program
 // presents them at start-up, and the puzzle-command group.
-#include "ProgramFixture.h"
 #include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "ui/TForm13.h"
 
 #include <QAction>
@@ -169,8 +169,10 @@ TEST_F(MenuDesignTest, MenusHoldTheirItemsInOrder) {
 TEST_F(MenuDesignTest, EveryCaptionHasAMnemonicOfItsOwnInItsMenu) {
     std::vector<std::pair<QString, QList<QAction*>>> menus = {
         {"ToolBar1", form1().ToolBar1->actions()}};
+    // The main window's own menus, not those of its tool windows.
     for (QMenu* menu : form1().findChildren<QMenu*>())
-        menus.emplace_back(menu->objectName(), menu->actions());
+        if (menu->parentWidget()->window() == &form1())
+            menus.emplace_back(menu->objectName(), menu->actions());
     for (const auto& [menu, entries] : menus) {
         QStringList letters;
         for (QAction* entry : entries) {
@@ -201,8 +203,8 @@ TEST_F(MenuDesignTest, HintsReachTheQuickStartBar) {
     EXPECT_EQ(bar.currentMessage(), hintLongPart(form1().ToolButton3->statusTip()));
     ASSERT_FALSE(bar.currentMessage().isEmpty());
 
-    auto* fileButton =
-        qobject_cast<QToolButton*>(form1().ToolBar1->widgetForAction(form1().ToolBar1->actions()[0]));
+    auto* fileButton = qobject_cast<QToolButton*>(
+        form1().ToolBar1->widgetForAction(form1().ToolBar1->actions()[0]));
     ASSERT_NE(fileButton, nullptr);
     QString shownOverItem = "unchanged";
     whenMenuDrops([&](QMenu& menu) {

@@ -106,6 +106,18 @@ TEST_F(StartupTest, ToolWindowsCarryTheirCaptionsAndHelp) {
     EXPECT_EQ(helpContextFor(app().form6, app().form6), 110);
 }
 
+// Tool windows of the main strip: the window manager keeps them with it
+// (one program on the taskbar) and above the tables while the program is in use.
+TEST_F(StartupTest, TheContainerManagerAndTheReferenceImageBelongToTheMainStrip) {
+    startShown();
+    for (QWidget* tool : {static_cast<QWidget*>(app().form5), static_cast<QWidget*>(app().form6)}) {
+        EXPECT_EQ(tool->parentWidget(), &form1());
+        EXPECT_TRUE(tool->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        tool->show();
+        EXPECT_EQ(tool->windowHandle()->transientParent(), form1().windowHandle());
+    }
+}
+
 TEST_F(StartupTest, HelpOnTheMainWindowOpensTopic125) {
     start();
     EXPECT_EQ(helpContextFor(&form1(), &form1()), 125);
@@ -143,26 +155,29 @@ TEST_F(StartupTest, TheFirstActivationPlacesTheWindowsByTheirFrames) {
     EXPECT_TRUE(work.contains(table));
 }
 
-// A window kept on top would hide a modal window opened after it, and takes
-// no clicks itself while that window is open: a mouse user would be stuck.
-TEST_F(StartupTest, WindowsOnTopStepBackWhileAModalWindowIsOpen) {
+// A window kept on top must not hide a modal window opened after it, which
+// it cannot be clicked past: the modal window joins it in the top layer.
+TEST_F(StartupTest, AModalWindowJoinsTheWindowsOnTop) {
     startShown();
-    QWidget* onTop[] = {app().form13, app().form6};
+    QWidget* onTop[] = {app().form13, app().form5, app().form6};
+    auto isOnTop = [](const QWidget* window) {
+        return window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
     for (QWidget* window : onTop) {
         window->show();
-        ASSERT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        ASSERT_TRUE(isOnTop(window));
     }
-    bool anyOnTop = true;
+    bool allOnTop = false;
     whenModal<TForm10>([&](TForm10& about) {
-        anyOnTop = false;
+        allOnTop = isOnTop(&about);
         for (QWidget* window : onTop)
-            anyOnTop |= window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+            allOnTop &= isOnTop(window);
         about.accept();
     });
     form1().Informazionisulprogramma1->trigger();
-    EXPECT_FALSE(anyOnTop);
+    EXPECT_TRUE(allOnTop);
     for (QWidget* window : onTop) {
-        EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(isOnTop(window));
         EXPECT_TRUE(window->isVisible());
     }
 }

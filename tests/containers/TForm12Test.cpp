@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QToolBar>
+#include <QWindow>
 
 #include <memory>
 
@@ -566,12 +567,19 @@ TEST_F(SearchRoadTest, NothingFoundLeavesTheManagerClosed) {
 }
 
 // "Gestore contenitori" opens the manager over the waiting window, and the
-// manager takes the user's clicks there.
+// manager takes the user's clicks there, kept above it; once the search is
+// over it is the main strip's tool window again.
 TEST_F(SearchRoadTest, TheManagerCanBeUsedWhileTheSearchWaits) {
+    form1().winId(); // as in the program, where the main strip is shown first
+    form5().windowHandle()->setTransientParent(form1().windowHandle());
+    mainTable().activateWindow(); // the program is in use: the pick is a click on the table
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainTable()));
     QStringList entries;
     whenModal<TForm12>([&](TForm12& w) {
         QTest::mouseClick(w.ToolButton7, Qt::LeftButton);
         EXPECT_TRUE(form5().isVisible());
+        EXPECT_EQ(form5().windowHandle()->transientParent(), w.windowHandle());
+        EXPECT_TRUE(form5().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form5()));
         // Through the window system, which holds back input to blocked windows.
         const QPoint button = form5().ToolButton13->mapTo(&form5(), QPoint(8, 8));
@@ -584,6 +592,7 @@ TEST_F(SearchRoadTest, TheManagerCanBeUsedWhileTheSearchWaits) {
     EXPECT_EQ(entries,
               (QStringList{"Contenitore principale", QString::fromUtf8("1° contenitore")}));
     EXPECT_EQ(container(1).inUse, 1);
+    EXPECT_EQ(form5().windowHandle()->transientParent(), form1().windowHandle());
 }
 
 } // namespace

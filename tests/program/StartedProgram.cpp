@@ -37,7 +37,7 @@ QProcessEnvironment StartedProgram::environment() const {
     return env;
 }
 
-QString StartedProgram::start(const QProcessEnvironment& env) {
+QString StartedProgram::start(const QProcessEnvironment& env, const QStringList& arguments) {
     const QDir dir(dir_.path());
     if (!dir_.isValid() || !dir.mkpath("home") || !dir.mkpath("run") || !dir.mkpath("work"))
         return "no temporary folder";
@@ -55,7 +55,7 @@ QString StartedProgram::start(const QProcessEnvironment& env) {
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setWorkingDirectory(dir_.filePath("work"));
-    process_.start(TASSELIO_PROGRAM, QStringList());
+    process_.start(TASSELIO_PROGRAM, arguments);
     if (!process_.waitForStarted(waitMilliseconds)) return "tasselio: " + process_.errorString();
     return QString();
 }

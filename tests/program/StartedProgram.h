@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace tasselio {
@@ -21,8 +22,11 @@ class StartedProgram {
     // The environment the program will get: the test's own, with the
     // program's home folders in the temporary folder.
     QProcessEnvironment environment() const;
-    // Writes the key and starts the program; the reason for a failure.
-    QString start(const QProcessEnvironment& env);
+    // Writes the key and starts the program with the given command line;
+    // the reason for a failure.
+    QString start(const QProcessEnvironment& env, const QStringList& arguments = {});
+    // The program's working folder, where a test may put files beforehand.
+    QString workFolder() const { return dir_.filePath("work"); }
     bool running() const { return process_.state() == QProcess::Running; }
     // Waits for the program to end, at most the given time: false when it
     // is still running then.

@@ -1,5 +1,5 @@
 // Printing the overview: the print dialog, the orientation question, and
-// the one page with the picture scaled by the tighter axis.
+// the one page with the picture scaled by the tighter axis and centred.
 #include "views/OverviewPrint.h"
 
 #include "RectPrinting.h"
@@ -20,12 +20,16 @@ struct PageCase {
     Rect target;
 };
 
-TEST(OverviewPrintTest, ThePictureTakesTheTighterFactor) {
+// The scale is the tighter factor's; what the other axis leaves over is
+// split into equal margins.
+TEST(OverviewPrintTest, ThePictureTakesTheTighterFactorCentredOnThePage) {
     const PageCase cases[] = {
-        {1000, 500, 4000, 6000, {0, 0, 4000, 2000}}, // fx = 4 < fy = 12
-        {500, 1000, 4000, 6000, {0, 0, 3000, 6000}}, // fy = 6 < fx = 8
-        {1000, 500, 2000, 1000, {0, 0, 2000, 1000}}, // a tie
-        {1000, 300, 4960, 7016, {0, 0, 4960, 1488}}, // 4.96 x 300, truncated
+        {1000, 500, 4000, 6000, {0, 2000, 4000, 4000}}, // fx = 4 < fy = 12
+        {500, 1000, 4000, 6000, {500, 0, 3500, 6000}},  // fy = 6 < fx = 8
+        {1000, 500, 2000, 1000, {0, 0, 2000, 1000}},    // a tie fills the page
+        {1000, 300, 4960, 7016, {0, 2764, 4960, 4252}}, // 4.96 x 300, truncated
+        {100, 100, 301, 200, {50, 0, 250, 200}},        // the odd pixel on the right
+        {100, 100, 200, 301, {0, 50, 200, 250}},        // and at the bottom
     };
     for (const PageCase& c : cases)
         EXPECT_EQ(pageTarget(c.width, c.height, c.pageWidth, c.pageHeight), c.target)
@@ -61,10 +65,10 @@ TEST_F(PrintOverviewTest, AWideOverviewOnPortraitPaperAsks) {
         Rect target;
     };
     const Case cases[] = {
-        // No: across the narrow page, scaled to its width.
-        {Answer::No, PageOrientation::Portrait, {0, 0, 4000, 2000}},
-        // Yes: the paper turns and the picture fills the page's height.
-        {Answer::Yes, PageOrientation::Landscape, {0, 0, 6000, 3000}},
+        // No: across the narrow page, scaled to its width, halfway down.
+        {Answer::No, PageOrientation::Portrait, {0, 2000, 4000, 4000}},
+        // Yes: the paper turns and the picture fills the page's width.
+        {Answer::Yes, PageOrientation::Landscape, {0, 500, 6000, 3500}},
     };
     for (const Case& c : cases) {
         printer.setOrientation(PageOrientation::Portrait);
@@ -89,7 +93,7 @@ TEST_F(PrintOverviewTest, PaperLyingTheRightWayIsNotQuestioned) {
     dialogs.expectPrint(true);
     printOverview(dialogs, printer, wide);
     ASSERT_EQ(printer.pages.size(), 1u);
-    EXPECT_EQ(printer.pages.front().target, (Rect{0, 0, 6000, 3000}));
+    EXPECT_EQ(printer.pages.front().target, (Rect{0, 500, 6000, 3500}));
 }
 
 TEST_F(PrintOverviewTest, ARefusedPageIsReported) {
