@@ -159,7 +159,7 @@ TEST_F(ToolWindowTest, TheToolWindowsAskToStayWithTheMainStrip) {
     for (const auto& [key, title] : tools) {
         const QString id = openFromViewMenu(key, title);
         ASSERT_FALSE(id.isEmpty()) << title << program.report().toStdString();
-        EXPECT_EQ(server.transientFor(id), mainStrip()) << title;
+        EXPECT_EQ(server.transientFor(id).toStdString(), mainStrip().toStdString()) << title;
         EXPECT_TRUE(server.atoms(id, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_UTILITY"))
             << title;
         const QStringList state = server.netWmState(id);
@@ -168,17 +168,28 @@ TEST_F(ToolWindowTest, TheToolWindowsAskToStayWithTheMainStrip) {
     }
 }
 
+// The same under openbox, with the container manager open: how the window
+// manager stacks it. Skipped where openbox is not installed.
+class StackingTest : public ToolWindowTest {
+  protected:
+    void SetUp() override {
+        ToolWindowTest::SetUp();
+        if (!DisplayServer::windowManagerInstalled())
+            GTEST_SKIP() << "openbox is not installed: the stacking is left to the window hints";
+        ASSERT_EQ(server.startWindowManager(), QString());
+        ASSERT_NO_FATAL_FAILURE(startWithPuzzle());
+        manager = openFromViewMenu("g", "Gestore contenitori");
+        ASSERT_FALSE(manager.isEmpty()) << program.report().toStdString();
+    }
+
+    QString manager;
+};
+
 // A click on the table raises the table, but the container manager stays
 // above it and the status strip; a modal window of ours comes above the
 // manager, which takes no clicks while it waits, and the manager still
 // lies above the table.
-TEST_F(ToolWindowTest, UnderAWindowManagerTheManagerStaysAboveTheTableButUnderAModalWindow) {
-    if (!DisplayServer::windowManagerInstalled())
-        GTEST_SKIP() << "openbox is not installed: the stacking is left to the window hints";
-    ASSERT_EQ(server.startWindowManager(), QString());
-    ASSERT_NO_FATAL_FAILURE(startWithPuzzle());
-    const QString manager = openFromViewMenu("g", "Gestore contenitori");
-    ASSERT_FALSE(manager.isEmpty()) << program.report().toStdString();
+TEST_F(StackingTest, TheManagerStaysAboveTheTableButUnderAModalWindow) {
     // Away from the manager, which lies in the table's top-left corner.
     server.xdotool({"mousemove", QString::number(screenWidth / 2),
                     QString::number(screenHeight / 2), "click", "1"});
@@ -203,17 +214,9 @@ TEST_F(ToolWindowTest, UnderAWindowManagerTheManagerStaysAboveTheTableButUnderAM
 }
 
 // While another program's window is in use, the manager lies under it.
-TEST_F(ToolWindowTest, UnderAWindowManagerTheManagerNeverCoversAnotherProgram) {
-    if (!DisplayServer::windowManagerInstalled())
-        GTEST_SKIP() << "openbox is not installed: the stacking is left to the window hints";
-    ASSERT_EQ(server.startWindowManager(), QString());
-    ASSERT_NO_FATAL_FAILURE(startWithPuzzle());
-    const QString manager = openFromViewMenu("g", "Gestore contenitori");
-    ASSERT_FALSE(manager.isEmpty()) << program.report().toStdString();
+TEST_F(StackingTest, TheManagerNeverCoversAnotherProgram) {
     QProcess other;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", server.display());
-    other.setProcessEnvironment(env);
+    other.setProcessEnvironment(server.environment());
     other.start("xmessage", {"-geometry", "400x200+20+80", "altro programma"});
     if (!other.waitForStarted(waitMilliseconds)) GTEST_SKIP() << "xmessage is not installed";
     QString message;

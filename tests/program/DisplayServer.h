@@ -48,6 +48,9 @@ class DisplayServer {
     // window manager lists them.
     QStringList stackingOrder() const;
 
+    // The system's environment, on this display: for another program.
+    QProcessEnvironment environment() const;
+
     // Runs xdotool with the arguments (keys, clicks, focus); false when it fails.
     bool xdotool(const QStringList& arguments) const;
     // The window that has the keyboard, as xdotool reports it; 0 for none.
@@ -58,7 +61,6 @@ class DisplayServer {
     // The tool's output; empty when it fails.
     QString run(const QString& program, const QStringList& arguments) const;
     bool runs(const QString& program, const QStringList& arguments, QString* output) const;
-    QProcessEnvironment environment() const; // the system's, on this display
 
     int number_ = 0;
     QProcess server_;
