@@ -8,11 +8,13 @@
 #include "platform/PrinterPrintTarget.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSoundPlayer.h"
+#include "platform/RunningCopy.h"
 #include "platform/SettingsInstallationKey.h"
 #include "platform/SystemTickSource.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -24,6 +26,28 @@ namespace {
 constexpr const char* needsDisplay =
     "serve uno schermo grafico (X11 o Wayland): nessun display raggiungibile. "
     "Avviare il programma dal desktop o impostare DISPLAY.";
+constexpr const char* runningCopyBusy =
+    "Tasselio è già aperto, con una finestra di dialogo in attesa di risposta: "
+    "il file non è stato aperto. Rispondere alla finestra e riprovare.";
+
+// A start while the program runs hands its file over and ends; true then,
+// with the exit status in `status`.
+bool handedOver(tasselio::RunningCopy& runningCopy, const tasselio::CommandLine& commandLine,
+                int& status) {
+    if (commandLine.newInstance) return false;
+    const QString file = commandLine.files.isEmpty()
+                             ? QString()
+                             : QFileInfo(commandLine.files.first()).absoluteFilePath();
+    switch (runningCopy.handOverOrListen(tasselio::RunningCopy::socketPath(), file)) {
+    case tasselio::RunningCopy::Answer::Taken: status = 0; return true;
+    case tasselio::RunningCopy::Answer::Busy:
+        tasselio::printError(QString::fromUtf8(runningCopyBusy));
+        status = 1;
+        return true;
+    case tasselio::RunningCopy::Answer::NoCopy: break;
+    }
+    return false;
+}
 
 QStringList argumentList(int argc, char** argv) {
     QStringList arguments;
@@ -58,6 +82,8 @@ int main(int argc, char** argv) {
     tasselio::exitWhenNoDisplay(needsDisplay);
     tasselio::TasselioApplication application(argc, argv);
     tasselio::endExitWhenNoDisplay();
+    tasselio::RunningCopy runningCopy;
+    if (int status = 0; handedOver(runningCopy, commandLine, status)) return status;
     QApplication::setApplicationName("Tasselio");
     // The desktop matches the windows to the menu entry and its icon by this id.
     QApplication::setDesktopFileName(TASSELIO_APP_ID);
@@ -81,6 +107,9 @@ int main(int argc, char** argv) {
     tasselio::Program program({dialogs, installationKey, soundPlayer, ticks, help, printer},
                               commandLine.files);
     if (!program.createWindows()) return 1;
+    runningCopy.onRequest = [form1 = program.app.form1](const QString& file) {
+        return form1->takeHandedFile(file);
+    };
     dialogs.setParent(program.app.form1);
     help.setAttribute(Qt::WA_QuitOnClose, false);
     program.showMainWindow();

@@ -1,8 +1,11 @@
 // The real program on the command line: what it prints, where, and how it
 // ends, without a window or a sound when it only answers.
+#include "StartedProgram.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace tasselio {
@@ -80,6 +83,32 @@ TEST_F(CommandLineProgramTest, AMissingFileArgumentIsReportedOnStandardError) {
     EXPECT_TRUE(run.err.contains(
         QString::fromUtf8("Il file «%1» non esiste.").arg(home.filePath("manca.pzl"))))
         << run.err.toStdString();
+}
+
+// A second start hands over to the running program and ends; with
+// --new-instance it runs beside it.
+TEST_F(CommandLineProgramTest, ASecondStartHandsOverUnlessANewInstanceIsAsked) {
+    StartedProgram first;
+    const QProcessEnvironment env = first.environment();
+    const QString failure = first.start(env);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    // The first copy listens once its windows exist.
+    Finished second;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        second = runProgram({}, env);
+        if (second.exitCode == 0) break;
+        QThread::msleep(200);
+    }
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_TRUE(first.running()) << first.report().toStdString();
+
+    QProcess beside;
+    beside.setProcessEnvironment(env);
+    beside.start(TASSELIO_PROGRAM, {"--new-instance"});
+    ASSERT_TRUE(beside.waitForStarted());
+    EXPECT_FALSE(beside.waitForFinished(3000)) << beside.readAll().toStdString();
+    beside.kill();
+    beside.waitForFinished();
 }
 
 } // namespace
