@@ -128,6 +128,10 @@ class TForm1 : public QWidget {
     // Offers to save unsaved changes, with Cancel for new and open: false
     // when the command that asked must stop.
     bool savePrompt(bool withCancel);
+    // A file handed over by a later start of the program (empty: none): the
+    // program comes to the front and opens it as the open command would.
+    // False when it cannot now, because a modal window is open.
+    bool takeHandedFile(const QString& path);
 
     // Window commands.
     void Tavolo1Click();

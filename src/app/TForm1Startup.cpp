@@ -3,6 +3,7 @@
 // tables and opens the puzzle named on the command line or the quick start.
 #include "app/TForm1.h"
 
+#include "app/CommandLine.h"
 #include "app/PuzzleFileCommands.h"
 #include "app/Recovery.h"
 #include "app/Startup.h"
@@ -16,9 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 
+#include <optional>
 #include <string>
 
 namespace tasselio {
@@ -28,12 +29,9 @@ constexpr const char* setupMissing =
     "Il setup non è stato eseguito correttamente!\nRipetere l'installazione!";
 constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezionato!";
 
-// The extension test is exact: ".PZL" is not a puzzle file.
-bool isPuzzleFileName(const QString& parameter) {
-    return parameter.size() >= 4 && parameter.right(4) == QLatin1String(".pzl");
-}
-
+// Started from a shell, the user sees why the program ends there too.
 void refuse(Dialogs& dialogs, const QString& text) {
+    printError(text);
     dialogs.message("Tasselio", text, MessageIcon::Stop, MessageButtons::Ok);
 }
 
@@ -82,10 +80,15 @@ void TForm1::FormActivate() {
     }
     const QString parameter = program.parameters.value(0);
     if (!parameter.isEmpty()) program.commandLineHandled = 1;
-    if (isPuzzleFileName(parameter) && QFileInfo(parameter).isFile())
+    const std::optional<QString> problem =
+        parameter.isEmpty() ? std::nullopt : fileArgumentProblem(parameter);
+    if (!parameter.isEmpty() && !problem) {
         startCommandLineLoad();
-    else if (model.quickStartAtStart != 0)
-        showQuickStart();
+        return;
+    }
+    if (problem)
+        app.dialogs->message("Tasselio", *problem, MessageIcon::Warning, MessageButtons::Ok);
+    if (model.quickStartAtStart != 0) showQuickStart();
 }
 
 // Shown after the tables, it need not get the keyboard from the window

@@ -1,4 +1,5 @@
 // Entry point: the real platform services, start-up, the message loop.
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "app/UncaughtError.h"
@@ -7,18 +8,82 @@
 #include "platform/PrinterPrintTarget.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSoundPlayer.h"
+#include "platform/RunningCopy.h"
 #include "platform/SettingsInstallationKey.h"
 #include "platform/SystemTickSource.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+
+namespace {
+
+constexpr const char* needsDisplay =
+    "serve uno schermo grafico (X11 o Wayland): nessun display raggiungibile. "
+    "Avviare il programma dal desktop o impostare DISPLAY.";
+constexpr const char* runningCopyBusy =
+    "Tasselio è già aperto, con una finestra di dialogo in attesa di risposta: "
+    "il file non è stato aperto. Rispondere alla finestra e riprovare.";
+
+// A start while the program runs hands its file over and ends; true then,
+// with the exit status in `status`.
+bool handedOver(tasselio::RunningCopy& runningCopy, const tasselio::CommandLine& commandLine,
+                int& status) {
+    if (commandLine.newInstance) return false;
+    const QString file = commandLine.files.isEmpty()
+                             ? QString()
+                             : QFileInfo(commandLine.files.first()).absoluteFilePath();
+    switch (runningCopy.handOverOrListen(tasselio::RunningCopy::socketPath(), file)) {
+    case tasselio::RunningCopy::Answer::Taken: status = 0; return true;
+    case tasselio::RunningCopy::Answer::Busy:
+        tasselio::printError(QString::fromUtf8(runningCopyBusy));
+        status = 1;
+        return true;
+    case tasselio::RunningCopy::Answer::NoCopy: break;
+    }
+    return false;
+}
+
+QStringList argumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    const QStringList arguments = argumentList(argc, argv);
+    const tasselio::CommandLine commandLine = tasselio::parseCommandLine(arguments);
+    switch (commandLine.outcome) {
+    case tasselio::CommandLine::Outcome::Printed:
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+        return 0;
+    case tasselio::CommandLine::Outcome::BadUsage:
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stderr);
+        return 2;
+    case tasselio::CommandLine::Outcome::Run: break;
+    }
+    for (const QString& file : commandLine.files)
+        if (const std::optional<QString> problem = tasselio::fileArgumentProblem(file))
+            tasselio::printError(*problem);
+
     tasselio::preferX11Platform();
+    if (!tasselio::displayNamed(arguments)) {
+        tasselio::printError(QString::fromUtf8(needsDisplay));
+        return 1;
+    }
+    tasselio::exitWhenNoDisplay(needsDisplay);
     tasselio::TasselioApplication application(argc, argv);
+    tasselio::endExitWhenNoDisplay();
+    tasselio::RunningCopy runningCopy;
+    if (int status = 0; handedOver(runningCopy, commandLine, status)) return status;
     QApplication::setApplicationName("Tasselio");
     // The desktop matches the windows to the menu entry and its icon by this id.
     QApplication::setDesktopFileName(TASSELIO_APP_ID);
@@ -40,8 +105,11 @@ int main(int argc, char** argv) {
     tasselio::HelpWindow help;
     tasselio::PrinterPrintTarget printer(dialogs.printer());
     tasselio::Program program({dialogs, installationKey, soundPlayer, ticks, help, printer},
-                              QApplication::arguments().mid(1));
+                              commandLine.files);
     if (!program.createWindows()) return 1;
+    runningCopy.onRequest = [form1 = program.app.form1](const QString& file) {
+        return form1->takeHandedFile(file);
+    };
     dialogs.setParent(program.app.form1);
     help.setAttribute(Qt::WA_QuitOnClose, false);
     program.showMainWindow();

@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "platform/FramePlacement.h"
 #include "platform/SoundPlayer.h"
+#include "ui/ProgramVersion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ TitlePicture makeTitlePicture(QWidget* parent) {
     image->setFixedSize(titleWidth, titleHeight);
     image->setAlignment(Qt::AlignCenter);
     image->setPixmap(QPixmap(":/ui/title.png"));
-    auto* version = new QLabel("Versione 1.00", image);
+    auto* version = new QLabel(programVersionCaption(), image);
     QFont font("MS Sans Serif");
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);

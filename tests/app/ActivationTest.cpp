@@ -177,9 +177,10 @@ struct IgnoredParameterCase {
 class IgnoredParameterTest : public ActivationTest,
                              public ::testing::WithParamInterface<IgnoredParameterCase> {};
 
-// A parameter that is no puzzle file is looked at once: no load, and the
-// program starts as without one, with the quick start.
-TEST_P(IgnoredParameterTest, IsHandledOnceWithoutLoading) {
+// A parameter that is no puzzle file is looked at once: the player is told
+// why, nothing is loaded, and the program starts as without one, with the
+// quick start.
+TEST_P(IgnoredParameterTest, IsReportedOnceWithoutLoading) {
     const IgnoredParameterCase& c = GetParam();
     QString parameter = QString(c.parameter);
     if (c.names == Named::File) parameter = existingFile(c.parameter);
@@ -189,7 +190,13 @@ TEST_P(IgnoredParameterTest, IsHandledOnceWithoutLoading) {
     }
     setConfigurationFile("1\n");
     start({parameter});
+    const QString why =
+        c.names == Named::Nothing
+            ? QString::fromUtf8("Il file «%1» non esiste.").arg(parameter)
+            : QString::fromUtf8("«%1» non è un file di puzzle (.pzl).").arg(parameter);
+    dialogs.expectMessage("Tasselio", why, MessageIcon::Warning, MessageButtons::Ok);
     form1().FormActivate();
+    dialogs.verifyDone();
     EXPECT_EQ(program->state.commandLineHandled, 1);
     EXPECT_FALSE(form1().Timer2->isActive());
     EXPECT_FALSE(waitCursorShown());

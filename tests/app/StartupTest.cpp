@@ -27,12 +27,16 @@ constexpr const char* setupMissing =
 
 using StartupTest = ProgramFixture;
 
+// Started from a shell, the refusal is also on standard error.
 TEST_F(StartupTest, WithoutTheInstallationKeyTheProgramRefuses) {
     key = FakeInstallationKey();
     dialogs.expectMessage("Tasselio", QString::fromUtf8(setupMissing), MessageIcon::Stop,
                           MessageButtons::Ok);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(create());
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(app().form8, nullptr); // nothing after the main window is created
+    EXPECT_EQ(printed, "tasselio: " + std::string(setupMissing) + "\n");
 }
 
 TEST_F(StartupTest, WithoutGruppoTheProgramRefuses) {
