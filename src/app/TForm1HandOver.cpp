@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 
 #include "app/CommandLine.h"
+#include "app/PuzzleFileCommands.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -27,9 +28,7 @@ bool TForm1::takeHandedFile(const QString& path) {
             return;
         }
         hideQuickStart();
-        if (!savePrompt(true)) return;
-        discardPuzzle();
-        readPuzzleFile(path);
+        if (savePrompt(true)) readPuzzleFileFromDialog(app, path);
     });
     return true;
 }
