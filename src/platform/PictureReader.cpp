@@ -150,6 +150,13 @@ void blendOntoWhite(Bitmap& bitmap) {
     }
 }
 
+void makeOpaque(Bitmap& bitmap) {
+    Pixel* const pixels = bitmap.data();
+    const std::size_t count = std::size_t(bitmap.width()) * std::size_t(bitmap.height());
+    for (std::size_t i = 0; i < count; ++i)
+        pixels[i] |= opaque;
+}
+
 // Mirror (left to right), then flip (top to bottom), then a quarter turn
 // clockwise, as Qt applies an orientation tag; all in place.
 void turnAsTagged(Bitmap& bitmap, QImageIOHandler::Transformations turn) {
@@ -200,6 +207,9 @@ std::optional<Picture> decode(QImageReader& reader, const QSize& declared) {
         QPainter painter(&target);
         painter.drawImage(0, 0, image);
     }
+    // Qt leaves the top byte of RGB32 undefined, and copies it as it is: the
+    // GIF decoder leaves 0 there where a cut-short file has no pixels.
+    makeOpaque(picture.bitmap);
     describeColours(image, picture);
     return picture;
 }

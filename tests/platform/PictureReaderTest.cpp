@@ -107,6 +107,23 @@ TEST_F(PictureReaderTest, AGifReportsTheColourTableOfItsFrame) {
     EXPECT_EQ(picture.bitmap.pixel(0, 0), rgb(80, 200, 175));
 }
 
+// An 8 x 6 GIF whose data stop in the third row: Qt leaves the rest zero, top
+// byte included, in an image of a format without alpha.
+TEST_F(PictureReaderTest, ACutShortGifLeavesNoPixelSeeThrough) {
+    const QByteArray gif("\x47\x49\x46\x38\x39\x61\x08\x00\x06\x00\xf2\x00\x00\xff\x00\x00"
+                         "\xcc\x00\x33\x99\x00\x66\x66\x00\x99\x33\x00\xcc\x00\x00\xff\x00"
+                         "\x00\x00\x00\x00\x00\x21\xf9\x04\x00\x00\x00\x00\x00\x2c\x00\x00"
+                         "\x00\x00\x08\x00\x06\x00\x00\x03\x10\x08\xba\x1a\xfe\x4e\xc8\x8b"
+                         "\xff\x29\xad\x96\x87\xe8\xbd\x5e\x02\x00\x3b",
+                         75);
+    ASSERT_TRUE(test::writeBytesFile(path("tronca.gif"), gif));
+    const Picture picture = read(path("tronca.gif"));
+    ASSERT_EQ(picture.bitmap.width(), 8);
+    for (std::int32_t y = 0; y < picture.bitmap.height(); ++y)
+        for (std::int32_t x = 0; x < picture.bitmap.width(); ++x)
+            EXPECT_EQ(picture.bitmap.row(y)[x] >> 24, 0xFFu) << x << ", " << y;
+}
+
 TEST_F(PictureReaderTest, TransparentPartsComeOutWhite) {
     QImage image(2, 1, QImage::Format_ARGB32);
     image.setPixel(0, 0, qRgba(10, 20, 30, 0));
