@@ -32,26 +32,19 @@ std::optional<std::int32_t> expectedValue(const std::uint8_t* data, std::size_t 
     return std::int32_t(value);
 }
 
-// The program works in the file's folder, whose file is the one it reads.
-struct Harness {
-    Harness() {
-        if (!QDir::setCurrent(QString::fromStdString(input.folder().string()))) std::abort();
-    }
-    tasselio::fuzz::FuzzFile input{tasselio::configurationFileName};
-    std::unique_ptr<tasselio::PuzzleModel> model = std::make_unique<tasselio::PuzzleModel>();
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tasselio;
-    static Harness harness;
-    harness.input.write(data, size);
-    PuzzleModel& model = *harness.model;
-    model.quickStartAtStart = 12345;
-    readConfiguration(model);
+    static const fuzz::FuzzFile input(configurationFileName);
+    static const auto model = std::make_unique<PuzzleModel>();
+    input.write(data, size);
+    // The program works in the file's folder, whose file is the one it reads.
+    const fuzz::InFolder in(QString::fromStdString(input.folder().string()));
+    model->quickStartAtStart = 12345;
+    readConfiguration(*model);
     const std::optional<std::int32_t> expected = expectedValue(data, size);
-    if (model.quickStartAtStart != (expected ? *expected : 12345)) std::abort();
+    if (model->quickStartAtStart != (expected ? *expected : 12345)) std::abort();
     QFile file(configurationFileName);
     if (!file.open(QIODevice::ReadOnly) ||
         file.readAll() != QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))

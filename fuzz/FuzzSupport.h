@@ -4,6 +4,9 @@
 
 #include "platform/raster/Bitmap.h"
 
+#include <QDir>
+#include <QString>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +49,21 @@ class FuzzFile {
   private:
     std::filesystem::path folder_;
     std::string path_;
+};
+
+// The working folder for one input: the fuzzer names its own files from
+// where it started, so it gets that folder back afterwards.
+class InFolder {
+  public:
+    explicit InFolder(const QString& path) : started_(QDir::currentPath()) {
+        if (!QDir::setCurrent(path)) std::abort();
+    }
+    ~InFolder() { QDir::setCurrent(started_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+  private:
+    QString started_;
 };
 
 inline bool samePixels(const Bitmap& a, const Bitmap& b) {
