@@ -1,54 +1,45 @@
-// Arbitrary bytes for the .bmp reader. Whatever it accepts must survive our
-// own writer and read back with the same pixels.
-//
-// A run-length file of a few bytes may declare a picture of millions of
-// pixels that its end-of-bitmap code leaves blank: a valid file, which the
-// reader rightly fills. Such inputs would spend the fuzzer's time clearing
-// memory, so pictures are left out here when they declare more pixels than
-// an uncompressed input of the fuzzer's usual 4 kB could hold.
+// Arbitrary bytes for the .bmp reader, through the file, as the program
+// reads pictures. Whatever it accepts must be what the reader of a whole file
+// in memory gives, and must survive our own writer and read back with the
+// same pixels. Declared sizes are bounded only by the reader's own limits: a
+// run-length file of a few bytes may declare the largest picture, which the
+// reader rightly fills. Such a picture takes about a second to read under the
+// sanitizers, and each comparison as long again, so the comparisons are made
+// up to a size that keeps every input well inside the fuzzer's timeout.
+#include "FuzzSupport.h"
 #include "platform/raster/BmpReader.h"
 #include "platform/raster/BmpWriter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <span>
+#include <string>
 
 namespace {
 
-constexpr std::int64_t maxDeclaredPixels = 4096 * 8; // at 1 bit per pixel
-
-std::int64_t le(const std::uint8_t* at, int bytes) {
-    std::uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = value << 8 | at[i];
-    return bytes == 2 ? std::int64_t(value) : std::int64_t(std::int32_t(value));
-}
-
-// The width times the height the headers declare; 0 when they are too short
-// to declare any, for the reader to refuse.
-std::int64_t declaredPixels(const std::uint8_t* data, std::size_t size) {
-    if (size < 26) return 0;
-    const bool core = le(data + 14, 4) == 12; // 16-bit sizes
-    const std::int64_t width = core ? le(data + 18, 2) : le(data + 18, 4);
-    const std::int64_t height = core ? le(data + 20, 2) : le(data + 22, 4);
-    return std::abs(width) * std::abs(height);
-}
+// Four million pixels: each comparison then takes a few tenths of a second.
+constexpr std::int64_t comparedPixels = 1 << 22;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tasselio;
-    if (declaredPixels(data, size) > maxDeclaredPixels) return 0;
-    const std::optional<Bitmap> picture = readBmp(std::span(data, size));
+    static const fuzz::FuzzFile input("picture.bmp");
+    input.write(data, size);
+    std::string why;
+    const std::optional<Bitmap> picture = readBmpFile(input.path(), &why);
+    if (picture && picture->isEmpty()) std::abort();
+    if (!picture && why.empty()) std::abort();
+    if (picture && std::int64_t(picture->width()) * picture->height() > comparedPixels) return 0;
+    {
+        const std::optional<Bitmap> inMemory = readBmp(std::span(data, size));
+        if (bool(inMemory) != bool(picture)) std::abort();
+        if (picture && !fuzz::samePixels(*picture, *inMemory)) std::abort();
+    }
     if (!picture) return 0;
-    if (picture->isEmpty()) std::abort();
     if (picture->pixelFormat() == PixelFormat::Bits1) return 0; // written as black and white
     const std::optional<Bitmap> again = readBmp(encodeBmp(*picture));
-    if (!again || again->width() != picture->width() || again->height() != picture->height() ||
-        std::memcmp(again->data(), picture->data(),
-                    std::size_t(picture->width()) * std::size_t(picture->height()) *
-                        sizeof(Pixel)) != 0)
-        std::abort();
+    if (!again || !fuzz::samePixels(*again, *picture)) std::abort();
     return 0;
 }

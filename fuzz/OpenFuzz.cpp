@@ -4,6 +4,7 @@
 // containers and start the clock. Every message is answered with OK, every
 // question with No. A puzzle that loads must save to a file that reads again
 // to the state the file gave.
+#include "FuzzSupport.h"
 #include "app/PuzzleFileCommands.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
@@ -51,18 +52,7 @@ class AnsweringDialogs : public Dialogs {
 // The program works in its own folder, where it keeps its setting and finds
 // a picture named without a folder; the fuzzer names its files from where it
 // started, so it gets that back between inputs.
-class InFolder {
-  public:
-    explicit InFolder(const QString& path) : started_(QDir::currentPath()) {
-        if (!QDir::setCurrent(path)) std::abort();
-    }
-    ~InFolder() { QDir::setCurrent(started_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-  private:
-    QString started_;
-};
+using fuzz::InFolder;
 
 // One started program for the whole run, as a user would open file after file.
 struct OpenHarness {

@@ -1,5 +1,6 @@
-// Peak memory of the program for a big picture: the empty program, creating
-// a puzzle of 5000 pieces through the wizard, and reopening it from its file.
+// Peak memory of the program for a big picture, stored as .bmp and as JPEG:
+// the empty program, creating a puzzle of 5000 pieces through the wizard,
+// and reopening it from its file.
 // A process's peak resident size only ever grows, so every case runs in a
 // fresh copy of this program (started with --case) that reports its own peak;
 // the benchmark shows the figures as counters, in megabytes.
@@ -7,6 +8,7 @@
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "create/TAutocomposizione.h"
+#include "platform/BitmapView.h"
 #include "platform/raster/BmpWriter.h"
 
 #include <QApplication>
@@ -44,13 +46,14 @@ struct Case {
     std::string what; // empty, create or reopen
     int width = 0, height = 0, pieceSize = 0;
     std::filesystem::path dir;
+    std::string format = "bmp"; // or jpeg
 
-    std::filesystem::path picture() const {
-        return dir / ("picture" + std::to_string(width) + "x" + std::to_string(height) + ".bmp");
+    std::string name() const {
+        return std::to_string(width) + "x" + std::to_string(height) + "_" +
+               std::to_string(pieceSize) + "_" + format;
     }
-    std::filesystem::path puzzle() const {
-        return dir / ("puzzle" + std::to_string(width) + "_" + std::to_string(pieceSize) + ".pzl");
-    }
+    std::filesystem::path picture() const { return dir / ("picture" + name() + "." + format); }
+    std::filesystem::path puzzle() const { return dir / ("puzzle" + name() + ".pzl"); }
 };
 
 // The case itself, in the child: the program as main() starts it, then the
@@ -92,7 +95,7 @@ int runCase(const Case& c) {
     return 0;
 }
 
-// A picture with every row different, written once per size.
+// A picture with every row different, written once per size and format.
 bool ensurePicture(const Case& c) {
     if (std::filesystem::exists(c.picture())) return true;
     Bitmap picture(c.width, c.height, PixelFormat::Bits24);
@@ -101,7 +104,8 @@ bool ensurePicture(const Case& c) {
         for (int x = 0; x < c.width; ++x)
             row[x] = pixelFromColour(rgb(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y)));
     }
-    return writeBmpFile(c.picture().string(), picture);
+    if (c.format == "bmp") return writeBmpFile(c.picture().string(), picture);
+    return viewAsImage(picture).save(QString::fromStdString(c.picture().string()), "jpeg", 90);
 }
 
 std::string self;
@@ -110,7 +114,7 @@ std::string self;
 bool measure(const Case& c, long& peak, long& started) {
     const std::string command = self + " --case " + c.what + " " + std::to_string(c.width) + " " +
                                 std::to_string(c.height) + " " + std::to_string(c.pieceSize) +
-                                " '" + c.dir.string() + "'";
+                                " '" + c.dir.string() + "' " + c.format;
     FILE* child = popen(command.c_str(), "r");
     if (!child) return false;
     const int read = std::fscanf(child, "%ld %ld", &peak, &started);
@@ -127,9 +131,10 @@ std::filesystem::path workDir() {
     return dir;
 }
 
-void BM_PeakMemory(benchmark::State& state, const char* what) {
-    Case c{what, int(state.range(0)), int(state.range(1)), int(state.range(2)), workDir()};
-    if (c.dir.empty() || (c.what != "empty" && !ensurePicture(c))) return state.SkipWithError("no picture");
+void BM_PeakMemory(benchmark::State& state, const char* what, const char* format) {
+    Case c{what, int(state.range(0)), int(state.range(1)), int(state.range(2)), workDir(), format};
+    if (c.dir.empty() || (c.what != "empty" && !ensurePicture(c)))
+        return state.SkipWithError("no picture");
     long peak = 0, started = 0;
     // The file to reopen is what creating the puzzle saved.
     if (c.what == "reopen" && !std::filesystem::exists(c.puzzle())) {
@@ -150,9 +155,13 @@ void pictureArgs(benchmark::internal::Benchmark* b) {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
 }
-BENCHMARK_CAPTURE(BM_PeakMemory, create, "create")->Apply(pictureArgs);
-BENCHMARK_CAPTURE(BM_PeakMemory, reopen, "reopen")->Apply(pictureArgs);
-BENCHMARK_CAPTURE(BM_PeakMemory, empty, "empty")
+BENCHMARK_CAPTURE(BM_PeakMemory, create, "create", "bmp")->Apply(pictureArgs);
+BENCHMARK_CAPTURE(BM_PeakMemory, reopen, "reopen", "bmp")->Apply(pictureArgs);
+// A JPEG is decoded straight into the program's bitmap, so it costs what the
+// same picture as .bmp costs.
+BENCHMARK_CAPTURE(BM_PeakMemory, create_jpeg, "create", "jpeg")->Apply(pictureArgs);
+BENCHMARK_CAPTURE(BM_PeakMemory, reopen_jpeg, "reopen", "jpeg")->Apply(pictureArgs);
+BENCHMARK_CAPTURE(BM_PeakMemory, empty, "empty", "bmp")
     ->Args({0, 0, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -161,9 +170,9 @@ BENCHMARK_CAPTURE(BM_PeakMemory, empty, "empty")
 } // namespace tasselio
 
 int main(int argc, char** argv) {
-    if (argc == 7 && std::strcmp(argv[1], "--case") == 0)
+    if (argc == 8 && std::strcmp(argv[1], "--case") == 0)
         return tasselio::runCase({argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
-                                  std::atoi(argv[5]), argv[6]});
+                                  std::atoi(argv[5]), argv[6], argv[7]});
     tasselio::self = std::filesystem::canonical("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

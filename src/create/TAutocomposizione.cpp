@@ -168,10 +168,11 @@ PuzzleModel& TAutocomposizione::model() const {
     return *app.model;
 }
 
-void TAutocomposizione::message(WizardMessage which) {
+void TAutocomposizione::message(WizardMessage which, const QString& detail) {
     const MessageDesign& design = messageDesign[int(which)];
-    app.dialogs->message("Tasselio", QString::fromUtf8(design.text), design.icon,
-                         MessageButtons::Ok);
+    QString text = QString::fromUtf8(design.text);
+    if (!detail.isEmpty()) text += QChar('\n') + detail;
+    app.dialogs->message("Tasselio", text, design.icon, MessageButtons::Ok);
 }
 
 // The wizard appears once per run; the dialogs it opens hand the activation

@@ -98,7 +98,8 @@ class TAutocomposizione : public QDialog {
   private:
     PuzzleModel& model() const;
     void buildControls();
-    void message(WizardMessage which);
+    // detail, when given, follows the message on a line of its own.
+    void message(WizardMessage which, const QString& detail = QString());
 
     // Opening a picture.
     void showPictureFile(const QString& path);

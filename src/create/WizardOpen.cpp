@@ -4,6 +4,7 @@
 #include "create/TAutocomposizione.h"
 
 #include "create/UpDown.h"
+#include "io/PictureRefusalText.h"
 #include "io/PuzzleFile.h"
 #include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
@@ -53,9 +54,10 @@ void TAutocomposizione::ApriClick() {
         message(WizardMessage::unsavablePath);
         return;
     }
-    std::optional<Picture> loaded = readPicture(*chosen);
+    PictureRefusal refusal;
+    std::optional<Picture> loaded = readPicture(*chosen, &refusal);
     if (!loaded || loaded->bitmap.isEmpty()) {
-        message(WizardMessage::unreadablePicture);
+        message(WizardMessage::unreadablePicture, pictureRefusalSentence(refusal));
         return;
     }
     const bool tooFewColours = hasTooFewColours(*loaded);

@@ -1,9 +1,13 @@
 // Reading and writing "Tasselio.ini": a decimal integer and a line end.
+// Only a regular file is read or written, and only its first few kilobytes
+// are read: the path may name a pipe, a device or a huge file, and start-up
+// must neither wait on it nor fill memory with it.
 #include "io/Configuration.h"
 
 #include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsInstallationKey.h"
+#include "platform/raster/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +24,8 @@ namespace {
 
 constexpr const char* writeFailedCaption = "Tasselio";
 constexpr const char* writeFailedText = "Non è possibile aprire il file di configuazione!";
+// Far more than the integer and any blanks before it need.
+constexpr std::size_t readLimit = 4096;
 
 // The first integer of text after any white space, as a formatted read takes
 // it: one optional sign, then digits; nullopt when the text does not start
@@ -41,10 +47,9 @@ std::optional<std::int32_t> leadingInteger(const QByteArray& text) {
 
 bool writeValue(const QString& path, std::int32_t value) {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    RegularFile file = RegularFile::openForReplacing(QFile::encodeName(path).toStdString());
     const QByteArray line = QByteArray::number(value) + '\n';
-    return file.write(line) == line.size() && file.flush();
+    return file.isOpen() && file.writeAll(line.constData(), std::size_t(line.size()));
 }
 
 } // namespace
@@ -61,14 +66,16 @@ QString configurationFilePath() {
 
 void readConfiguration(PuzzleModel& model) {
     const QString path = configurationFilePath();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        if (const auto value = leadingInteger(file.readAll())) model.quickStartAtStart = *value;
+    RegularFile file = RegularFile::openForReading(QFile::encodeName(path).toStdString());
+    if (file.isOpen()) {
+        QByteArray text(qsizetype(readLimit), Qt::Uninitialized);
+        text.resize(qsizetype(file.readUpTo(text.data(), readLimit)));
+        if (const auto value = leadingInteger(text)) model.quickStartAtStart = *value;
         return;
     }
-    // Only a missing file is created: one that exists but cannot be read is
-    // left as it is rather than emptied.
-    if (!file.exists()) writeValue(path, 1);
+    // Only a missing file is created: one that exists but cannot be read, or
+    // is no file, is left as it is rather than emptied.
+    if (file.failure() == RegularFile::Failure::Missing) writeValue(path, 1);
     model.quickStartAtStart = 1;
 }
 

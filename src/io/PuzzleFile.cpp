@@ -4,6 +4,7 @@
 #include "io/PuzzleFile.h"
 
 #include "io/AtomicSave.h"
+#include "io/PictureRefusalText.h"
 #include "platform/PictureReader.h"
 
 #include <QFile>
@@ -58,10 +59,11 @@ PuzzleFileRead withPicture(PuzzleFileRead read) {
         return read;
     }
     try {
-        QString why;
-        std::optional<Picture> picture = readPicture(puzzle.picturePath, &why);
+        PictureRefusal refusal;
+        std::optional<Picture> picture = readPicture(puzzle.picturePath, &refusal);
         if (!picture || picture->bitmap.isEmpty())
-            return unloadable(QString::fromUtf8(unreadablePicture).arg(puzzle.picturePath, why));
+            return unloadable(QString::fromUtf8(unreadablePicture)
+                                  .arg(puzzle.picturePath, pictureRefusalText(refusal)));
         puzzle.picture = std::move(picture->bitmap);
     } catch (const std::bad_alloc&) {
         return unloadable(QString());

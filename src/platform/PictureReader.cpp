@@ -1,60 +1,70 @@
 // The one place pictures are decoded. A .bmp file is recognised by its first
 // bytes and goes to our own reader; anything else must be one of the formats
-// the open dialog offers, declare a size within the program's limits and fit
-// the allocation limit, so that a small file cannot make the decoder ask for
-// gigabytes.
+// the open dialog offers, be no bigger than its kind allows, declare a size
+// within the program's limits and fit the allocation limit, so that a small
+// file cannot make the decoder ask for gigabytes nor a huge one keep it busy.
 #include "platform/PictureReader.h"
 
 #include "platform/BitmapView.h"
 #include "platform/raster/BmpReader.h"
+#include "platform/raster/RegularFile.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace tasselio {
 namespace {
 
-// The formats besides .bmp, by the names Qt's readers give them.
-constexpr std::array<const char*, 5> otherFormats{"png", "jpeg", "gif", "webp", "tiff"};
+// The formats besides .bmp, by the names Qt's readers give them, with the
+// most bytes a pixel of each can take: 16 bits for each of four channels
+// stored without compression (PNG, WebP and JPEG stay below that, a GIF has
+// room for several frames), and 32-bit floating channels for TIFF.
+struct OtherKind {
+    const char* format;
+    const char* name;
+    std::uint64_t bytesPerPixel;
+};
+constexpr OtherKind otherKinds[] = {
+    {"png", "PNG", 8},   {"jpeg", "JPEG", 8},  {"gif", "GIF", 8},
+    {"webp", "WebP", 8}, {"tiff", "TIFF", 16},
+};
 
 // Room for the decoder's own image of the largest picture at 16 bits per
 // channel, in megabytes.
 constexpr int allocationLimitMegabytes = int(maxPicturePixels * 8 / (1024 * 1024)) + 1;
 
-std::optional<Picture> refuse(QString* error, const char* reason) {
-    if (error) *error = QString::fromUtf8(reason);
+const OtherKind* otherKind(const QByteArray& format) {
+    const auto found = std::find_if(std::begin(otherKinds), std::end(otherKinds),
+                                    [&](const OtherKind& kind) { return format == kind.format; });
+    return found == std::end(otherKinds) ? nullptr : found;
+}
+
+std::optional<Picture> refuse(PictureRefusal* refusal, PictureRefusal why) {
+    if (refusal) *refusal = std::move(why);
     return std::nullopt;
 }
 
-bool startsAsBmp(const QString& path, bool& opened) {
-    QFile file(path);
-    opened = file.open(QIODevice::ReadOnly);
-    return opened && file.read(2) == "BM";
-}
-
-std::optional<Picture> readBmpPicture(const QString& path, QString* error) {
-    std::string why;
-    std::optional<Bitmap> bitmap = readBmpFile(QFile::encodeName(path).toStdString(), &why);
-    if (!bitmap) {
-        if (error) *error = QString::fromStdString(why);
-        return std::nullopt;
-    }
-    return Picture{std::move(*bitmap), 0};
-}
-
-bool isOtherFormat(const QByteArray& format) {
-    return std::any_of(otherFormats.begin(), otherFormats.end(),
-                       [&](const char* name) { return format == name; });
+PictureRefusal fault(PictureFault fault, const char* kind) {
+    PictureRefusal refusal;
+    refusal.fault = fault;
+    refusal.kind = kind;
+    return refusal;
 }
 
 bool declaresTooMuch(const QSize& size) {
     return size.width() > maxPictureSide || size.height() > maxPictureSide ||
            std::int64_t(size.width()) * size.height() > maxPicturePixels;
+}
+
+PictureRefusal tooManyPixels(const QSize& size, const char* kind) {
+    PictureRefusal refusal = fault(PictureFault::TooManyPixels, kind);
+    refusal.width = size.width();
+    refusal.height = size.height();
+    return refusal;
 }
 
 // The colours the file's pixel format allows, as our pixel formats name them.
@@ -108,10 +118,9 @@ std::optional<GifTable> firstFrameColourTable(QByteArrayView d) {
     return std::nullopt;
 }
 
-void describeGifColours(const QString& path, Picture& picture) {
+void describeGifColours(QFile& file, Picture& picture) {
     constexpr qint64 headLimit = 1 << 20; // extensions before the first frame are small
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!file.seek(0)) return;
     const QByteArray head = file.read(headLimit);
     const std::optional<GifTable> table = firstFrameColourTable(head);
     if (!table || table->at + 3 * table->size > head.size()) return;
@@ -125,44 +134,137 @@ void describeGifColours(const QString& path, Picture& picture) {
     picture.paletteSize = table->size;
 }
 
-// One conversion, straight into the bitmap's pixels; the bitmap starts white,
-// so transparent parts come out white as on the wizard's preview.
-Picture pictureOfImage(const QImage& image) {
+// Over white, as on the wizard's preview; the bitmap keeps no transparency.
+void blendOntoWhite(Bitmap& bitmap) {
+    Pixel* pixel = bitmap.data();
+    Pixel* const end = pixel + std::size_t(bitmap.width()) * std::size_t(bitmap.height());
+    for (; pixel != end; ++pixel) {
+        const std::uint32_t alpha = *pixel >> 24;
+        if (alpha == 255) continue;
+        std::uint32_t blended = opaque;
+        for (const int shift : {16, 8, 0}) {
+            const std::uint32_t channel = (*pixel >> shift) & 0xFF;
+            blended |= (channel * alpha + 255 * (255 - alpha) + 127) / 255 << shift;
+        }
+        *pixel = blended;
+    }
+}
+
+void makeOpaque(Bitmap& bitmap) {
+    Pixel* const pixels = bitmap.data();
+    const std::size_t count = std::size_t(bitmap.width()) * std::size_t(bitmap.height());
+    for (std::size_t i = 0; i < count; ++i)
+        pixels[i] |= opaque;
+}
+
+// Mirror (left to right), then flip (top to bottom), then a quarter turn
+// clockwise, as Qt applies an orientation tag; all in place.
+void turnAsTagged(Bitmap& bitmap, QImageIOHandler::Transformations turn) {
+    const std::int32_t width = bitmap.width(), height = bitmap.height();
+    const auto mirror = [&bitmap] {
+        for (std::int32_t y = 0; y < bitmap.height(); ++y)
+            std::reverse(bitmap.row(y), bitmap.row(y) + bitmap.width());
+    };
+    if (turn & QImageIOHandler::TransformationMirror) mirror();
+    if (turn & QImageIOHandler::TransformationFlip)
+        for (std::int32_t y = 0; y < height / 2; ++y)
+            std::swap_ranges(bitmap.row(y), bitmap.row(y) + width, bitmap.row(height - 1 - y));
+    if (turn & QImageIOHandler::TransformationRotate90) {
+        bitmap.transpose();
+        mirror();
+    }
+}
+
+// A decoder that gives 8-bit channels in 32 bits writes them straight into
+// the bitmap, so a big photograph is held once. The GIF decoder keeps its
+// image from frame to frame and is left to make its own.
+bool decodesInPlace(const QByteArray& format, QImage::Format natural) {
+    return format != "gif" && (natural == QImage::Format_RGB32 || natural == QImage::Format_ARGB32);
+}
+
+// The picture as stored, before any turn. The decoder is handed an image
+// that wraps the white bitmap's pixels; one that makes its own image anyway,
+// or gives another pixel format, has it drawn once onto white.
+std::optional<Picture> decode(QImageReader& reader, const QSize& declared) {
+    const QImage::Format natural = reader.imageFormat();
     Picture picture;
-    picture.bitmap = Bitmap(image.width(), image.height());
-    QImage target = viewAsImage(picture.bitmap);
-    QPainter painter(&target);
-    painter.drawImage(0, 0, image);
-    painter.end();
+    QImage image;
+    if (declared.isValid() && decodesInPlace(reader.format(), natural)) {
+        picture.bitmap = Bitmap(declared.width(), declared.height(), PixelFormat::Bits24);
+        image = viewAsImage(picture.bitmap);
+        if (natural == QImage::Format_ARGB32)
+            image = QImage(reinterpret_cast<uchar*>(picture.bitmap.data()), image.width(),
+                           image.height(), image.bytesPerLine(), QImage::Format_ARGB32);
+    }
+    const uchar* const inPlace = image.constBits();
+    if (!reader.read(&image) || image.isNull()) return std::nullopt;
+    if (inPlace && image.constBits() == inPlace) {
+        if (image.format() == QImage::Format_ARGB32) blendOntoWhite(picture.bitmap);
+    } else {
+        picture.bitmap = Bitmap(); // the unused pixels go first
+        picture.bitmap = Bitmap(image.width(), image.height());
+        QImage target = viewAsImage(picture.bitmap);
+        QPainter painter(&target);
+        painter.drawImage(0, 0, image);
+    }
+    // Qt leaves the top byte of RGB32 undefined, and copies it as it is: the
+    // GIF decoder leaves 0 there where a cut-short file has no pixels.
+    makeOpaque(picture.bitmap);
     describeColours(image, picture);
     return picture;
 }
 
-std::optional<Picture> readOtherPicture(const QString& path, QString* error) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
+std::optional<Picture> readOtherPicture(RegularFile& regular, PictureRefusal* refusal) {
+    QFile file;
+    if (!regular.seek(0) ||
+        !file.open(regular.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return refuse(refusal, fault(PictureFault::CannotOpen, ""));
+    QImageReader reader(&file);
+    reader.setAutoTransform(false); // turned in place afterwards
     reader.setAllocationLimit(allocationLimitMegabytes);
     const QByteArray format = reader.format();
-    if (!isOtherFormat(format)) return refuse(error, "formato dell'immagine non supportato");
+    const OtherKind* kind = otherKind(format);
+    if (!kind) {
+        if (format.isEmpty()) return refuse(refusal, fault(PictureFault::NotAPicture, ""));
+        return refuse(refusal, fault(PictureFault::KindNotRead, format.toUpper().constData()));
+    }
+    if (regular.size() > maxPictureFileBytes(format)) {
+        PictureRefusal why = fault(PictureFault::FileTooBig, kind->name);
+        why.fileBytes = regular.size();
+        why.maxFileBytes = maxPictureFileBytes(format);
+        return refuse(refusal, why);
+    }
     const QSize declared = reader.size();
     if (declared.isValid() && declaresTooMuch(declared))
-        return refuse(error, "immagine troppo grande");
-    const QImage image = reader.read();
-    if (image.isNull()) return refuse(error, "dati dell'immagine danneggiati o incompleti");
-    if (declaresTooMuch(image.size())) return refuse(error, "immagine troppo grande");
-    Picture picture = pictureOfImage(image);
-    if (format == "gif") describeGifColours(path, picture);
+        return refuse(refusal, tooManyPixels(declared, kind->name));
+    const QImageIOHandler::Transformations turn = reader.transformation();
+    std::optional<Picture> picture = decode(reader, declared);
+    if (!picture) return refuse(refusal, fault(PictureFault::Damaged, kind->name));
+    const QSize decoded(picture->bitmap.width(), picture->bitmap.height());
+    if (declaresTooMuch(decoded)) return refuse(refusal, tooManyPixels(decoded, kind->name));
+    turnAsTagged(picture->bitmap, turn);
+    if (format == "gif") describeGifColours(file, *picture);
     return picture;
 }
 
 } // namespace
 
-std::optional<Picture> readPicture(const QString& path, QString* error) {
-    bool opened = false;
-    if (startsAsBmp(path, opened)) return readBmpPicture(path, error);
-    if (!opened) return refuse(error, "impossibile aprire il file");
-    return readOtherPicture(path, error);
+std::uint64_t maxPictureFileBytes(const QByteArray& format) {
+    const OtherKind* kind = otherKind(format);
+    if (!kind) return maxBmpFileBytes;
+    return std::uint64_t(maxPicturePixels) * kind->bytesPerPixel + bytesBesidesThePicture;
+}
+
+std::optional<Picture> readPicture(const QString& path, PictureRefusal* refusal) {
+    RegularFile file = RegularFile::openForReading(QFile::encodeName(path).toStdString());
+    if (!file.isOpen()) return refuse(refusal, openingRefusal(file.failure()));
+    char start[2] = {};
+    if (file.readUpTo(start, 2) == 2 && start[0] == 'B' && start[1] == 'M') {
+        std::optional<Bitmap> bitmap = readBmpFile(file, refusal);
+        if (!bitmap) return std::nullopt;
+        return Picture{std::move(*bitmap), 0};
+    }
+    return readOtherPicture(file, refusal);
 }
 
 } // namespace tasselio

@@ -1,10 +1,11 @@
 // Reading the picture a puzzle is made from: a .bmp file through our own
 // reader, the other common formats (PNG, JPEG, GIF, WebP, TIFF) through Qt's
-// image readers, turned as the file's orientation tag says and converted
-// once into a bitmap.
+// image readers, turned as the file's orientation tag says and decoded
+// straight into a bitmap.
 #pragma once
 
 #include "platform/raster/Bitmap.h"
+#include "platform/raster/PictureRefusal.h"
 
 #include <QString>
 
@@ -23,9 +24,15 @@ struct Picture {
     std::int32_t paletteSize = 0;
 };
 
-// The picture in the file, whatever its name says; nullopt and, when error is
-// given, a short Italian reason when the file cannot be read, is damaged, is
-// of another kind or declares more pixels than a puzzle picture may have.
-std::optional<Picture> readPicture(const QString& path, QString* error = nullptr);
+// The largest file of each kind read besides .bmp (maxBmpFileBytes): what
+// the largest picture takes at the most bytes per pixel the kind can spend,
+// and room for what the file carries besides the picture.
+std::uint64_t maxPictureFileBytes(const QByteArray& format);
+
+// The picture in the file, whatever its name says; nullopt and, when refusal
+// is given, why not: the path names no regular file, the file cannot be
+// read, is of another kind, is damaged, or is bigger than a puzzle picture
+// may be. Only regular files are opened, so a pipe or a device never blocks.
+std::optional<Picture> readPicture(const QString& path, PictureRefusal* refusal = nullptr);
 
 } // namespace tasselio

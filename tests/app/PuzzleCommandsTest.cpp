@@ -7,7 +7,6 @@
 #include "containers/TForm5.h"
 #include "create/TAutocomposizione.h"
 #include "create/UpDown.h"
-#include "platform/PictureReader.h"
 #include "platform/raster/BmpWriter.h"
 #include "support/PictureFiles.h"
 #include "tables/TForm2.h"
@@ -155,13 +154,12 @@ class PuzzleCommandsTest : public ProgramFixture {
     void expectUnreadablePictureChosen() {
         const QString broken = workDir.filePath("rotta.bmp");
         ASSERT_TRUE(test::writeBytesFile(broken, "non sono una bitmap"));
-        QString why;
-        ASSERT_FALSE(readPicture(broken, &why));
         dialogs.expectOpenFile(broken, movedPictureDialog());
-        dialogs.expectMessage(
-            "Tasselio",
-            loadFailed + QString::fromUtf8("\nL'immagine %1 non è leggibile: %2.").arg(broken, why),
-            MessageIcon::Information, MessageButtons::Ok);
+        dialogs.expectMessage("Tasselio",
+                              loadFailed + QString::fromUtf8("\nL'immagine %1 non è leggibile: il "
+                                                             "file non contiene un'immagine.")
+                                               .arg(broken),
+                              MessageIcon::Information, MessageButtons::Ok);
     }
     void expectOpenRefused(const QString& path) {
         dialogs.expectOpenFile(path, openDialog);

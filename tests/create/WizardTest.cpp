@@ -320,7 +320,9 @@ TEST_F(WizardTest, ATruncatedPngIsRefusedAndTheLoadedPictureStays) {
     const QString png = workDir.filePath("troncata.png");
     ASSERT_TRUE(test::writeImageFile(png, test::patternBitmap(356, 228), "png"));
     QFile::resize(png, QFileInfo(png).size() / 2);
-    openRefused(png, unreadablePicture, MessageIcon::Information);
+    openRefused(png,
+                unreadablePicture + QString::fromUtf8("\nL'immagine è danneggiata o incompleta."),
+                MessageIcon::Information);
     EXPECT_EQ(model().pictureLoaded, 1);
     EXPECT_EQ(model().picturePath, good.toStdString());
     EXPECT_EQ(w.sourcePicture.width(), 356);
@@ -417,7 +419,8 @@ TEST_F(WizardTest, AFileThatIsNotABitmapLeavesTheLoadedPictureInPlace) {
     const QString good = writePicture("buona.bmp", 356, 228);
     open(good);
     const Rect selection = w.selection;
-    openRefused(writeBytes("testo.bmp", {'n', 'o', 'n', ' ', 'b', 'm', 'p'}), unreadablePicture,
+    openRefused(writeBytes("testo.bmp", {'n', 'o', 'n', ' ', 'b', 'm', 'p'}),
+                unreadablePicture + "\nIl file non contiene un'immagine.",
                 MessageIcon::Information);
     EXPECT_EQ(model().pictureLoaded, 1);
     EXPECT_EQ(model().picturePath, good.toStdString());

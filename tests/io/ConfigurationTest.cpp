@@ -14,7 +14,10 @@
 #include <climits>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace tasselio {
 namespace {
@@ -146,6 +149,47 @@ TEST_F(ConfigurationTest, UnreadablePathIsLeftAlone) {
     readConfiguration(*model);
     EXPECT_EQ(model->quickStartAtStart, 1);
     EXPECT_TRUE(QFileInfo(configurationFileName).isDir());
+}
+
+// What else the name can be: start-up neither waits on it, nor reads it
+// without end, nor replaces it.
+TEST_F(ConfigurationTest, WhatIsNoFileIsLeftAloneAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        // Opening a pipe waits for a writer, for reading and for writing.
+        {"pipe", [] { return mkfifo(configurationFileName, 0600) == 0; }},
+        {"endless device", [] { return QFile::link("/dev/zero", configurationFileName); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        model->quickStartAtStart = 0;
+        readConfiguration(*model);
+        EXPECT_EQ(model->quickStartAtStart, 1);
+        dialogs.expectMessage("Tasselio", "Non è possibile aprire il file di configuazione!",
+                              MessageIcon::None, MessageButtons::Ok);
+        writeConfiguration(*model, dialogs);
+        dialogs.verifyDone();
+        EXPECT_FALSE(QFileInfo(configurationFileName).isFile() &&
+                     !QFileInfo(configurationFileName).isSymLink());
+        ASSERT_TRUE(QFile::remove(configurationFileName));
+    }
+}
+
+// Only the start of a big file is read; the integer is at the start anyway.
+TEST_F(ConfigurationTest, OnlyTheStartOfAHugeFileIsRead) {
+    writeFile("0" + QByteArray(1 << 20, ' ') + "\n");
+    model->quickStartAtStart = 1;
+    readConfiguration(*model);
+    EXPECT_EQ(model->quickStartAtStart, 0);
+    // Blanks past the part read: no number there, the value stays.
+    writeFile(QByteArray(1 << 20, ' ') + "0\n");
+    model->quickStartAtStart = 1;
+    readConfiguration(*model);
+    EXPECT_EQ(model->quickStartAtStart, 1);
 }
 
 TEST_F(ConfigurationTest, WritingReplacesTheContent) {

@@ -8,6 +8,7 @@
 #include "containers/TForm5.h"
 #include "create/Generation.h"
 #include "io/AtomicSave.h"
+#include "io/PictureRefusalText.h"
 #include "platform/BitmapView.h"
 #include "platform/PictureReader.h"
 #include "platform/raster/BmpReader.h"
@@ -583,11 +584,11 @@ TEST_F(PuzzleFileTest, AnUnreadablePictureEndsTheLoad) {
     for (const QByteArray& bytes : {QByteArray("non sono una bitmap"), png.first(png.size() / 2)}) {
         const QString picture = workDir.filePath("quadro.bmp");
         ASSERT_TRUE(test::writeBytesFile(picture, bytes));
-        QString why;
-        ASSERT_FALSE(readPicture(picture, &why));
+        PictureRefusal refusal;
+        ASSERT_FALSE(readPicture(picture, &refusal));
         openRefused(copyFixture(),
                     loadFailed + QString::fromUtf8("\nL'immagine quadro.bmp non è leggibile: ") +
-                        why + ".",
+                        pictureRefusalText(refusal) + ".",
                     MessageIcon::Information);
         expectNoPuzzleAndNoWait();
         EXPECT_EQ(model().modified, 0);

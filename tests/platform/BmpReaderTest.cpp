@@ -14,6 +14,8 @@
 #include <memory>
 #include <random>
 
+#include <sys/stat.h>
+
 namespace tasselio {
 namespace {
 
@@ -538,12 +540,33 @@ TEST(BmpReadFile, ReadsAFile) {
 
 TEST(BmpReadFile, RefusesWhatIsNotAReadableFile) {
     QTemporaryDir dir;
-    std::string error;
-    EXPECT_FALSE(readBmpFile(dir.filePath("missing.bmp").toStdString(), &error));
-    EXPECT_EQ(error, "impossibile aprire il file");
-    error.clear();
-    EXPECT_FALSE(readBmpFile(dir.path().toStdString(), &error));
-    EXPECT_EQ(error, "impossibile aprire il file");
+    const std::string fifo = dir.filePath("pipe.bmp").toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir.filePath("missing.bmp").toStdString(), "impossibile aprire il file"},
+        {dir.path().toStdString(), "non è un file ordinario"},
+        // Opening a pipe for reading would wait for a writer for ever.
+        {fifo, "non è un file ordinario"},
+        {"/dev/zero", "non è un file ordinario"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(readBmpFile(c.path, &error)) << c.path;
+        EXPECT_EQ(error, c.reason) << c.path;
+    }
+}
+
+PictureRefusal refusalOf(const std::string& path) {
+    RegularFile file = RegularFile::openForReading(path);
+    EXPECT_TRUE(file.isOpen()) << path;
+    PictureRefusal refusal;
+    refusal.fault = PictureFault::CannotOpen;
+    EXPECT_FALSE(readBmpFile(file, &refusal)) << path;
+    return refusal;
 }
 
 TEST(BmpReadFile, RefusesAHugeFileBeforeReadingIt) {
@@ -554,6 +577,45 @@ TEST(BmpReadFile, RefusesAHugeFileBeforeReadingIt) {
     std::string error;
     EXPECT_FALSE(readBmpFile(path, &error));
     EXPECT_EQ(error, "file troppo grande");
+    const PictureRefusal refusal = refusalOf(path);
+    EXPECT_EQ(refusal.fault, PictureFault::FileTooBig);
+    EXPECT_EQ(refusal.fileBytes, std::uint64_t(600) << 20);
+    EXPECT_EQ(refusal.maxFileBytes, maxBmpFileBytes);
+}
+
+// What kind of fault each refusal is, for the message the user reads.
+TEST(BmpReadFile, SaysWhatKindOfFaultRefusedAFile) {
+    namespace f = test::bmpField;
+    const auto v24 = valid24();
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        PictureFault fault;
+    };
+    const Case cases[] = {
+        {"NotABitmap", with16(v24, 0, 0x4142), PictureFault::NotAPicture},
+        {"Truncated", truncated(v24, v24.size() - 4), PictureFault::Damaged},
+        {"ZeroPlanes", with16(v24, f::planes, 0), PictureFault::Damaged},
+        {"JpegCompression", with32(v24, f::compression, 4), PictureFault::KindNotRead},
+        {"SixtyFourBitCount", with16(v24, f::bitCount, 64), PictureFault::KindNotRead},
+        {"UnknownHeaderSize", with32(v24, f::headerSize, 64), PictureFault::KindNotRead},
+        {"TooManyPixels", withSize(v24, 20000, -7000), PictureFault::TooManyPixels},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.filePath(c.name).toStdString();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()), std::streamsize(c.bytes.size()));
+        const PictureRefusal refusal = refusalOf(path);
+        EXPECT_EQ(refusal.fault, c.fault);
+        EXPECT_EQ(refusal.kind, "BMP");
+        EXPECT_FALSE(refusal.detail.empty());
+        if (c.fault == PictureFault::TooManyPixels) {
+            EXPECT_EQ(refusal.width, 20000);
+            EXPECT_EQ(refusal.height, 7000);
+        }
+    }
 }
 
 } // namespace

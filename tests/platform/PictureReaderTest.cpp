@@ -1,19 +1,28 @@
 // Reading pictures of every format the wizard offers: lossless files decode
 // exactly as the same picture stored as .bmp, palettes and transparency are
-// carried over, the content decides the reader, and damaged, foreign or
-// oversized files are refused with a reason.
+// carried over, the content decides the reader, orientation tags turn the
+// picture, and what is no picture file (a pipe, a folder, a damaged, foreign
+// or oversized file) is refused at once with the reason the user reads.
 #include "platform/PictureReader.h"
 
+#include "io/PictureRefusalText.h"
 #include "platform/BitmapView.h"
+#include "platform/raster/BmpReader.h"
 #include "platform/raster/BmpWriter.h"
 #include "support/BitmapCompare.h"
 #include "support/BmpCraft.h"
 #include "support/PictureFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace tasselio {
 namespace {
@@ -22,15 +31,15 @@ class PictureReaderTest : public ::testing::Test {
   protected:
     QString path(const char* name) const { return dir.filePath(name); }
     Picture read(const QString& file) {
-        QString error;
-        std::optional<Picture> picture = readPicture(file, &error);
-        EXPECT_TRUE(picture) << error.toStdString();
+        PictureRefusal refusal;
+        std::optional<Picture> picture = readPicture(file, &refusal);
+        EXPECT_TRUE(picture) << pictureRefusalText(refusal).toStdString();
         return picture ? std::move(*picture) : Picture{};
     }
-    std::string refusal(const QString& file) {
-        QString error;
-        EXPECT_FALSE(readPicture(file, &error)) << file.toStdString();
-        return error.toStdString();
+    PictureRefusal refusal(const QString& file) {
+        PictureRefusal refusal;
+        EXPECT_FALSE(readPicture(file, &refusal)) << file.toStdString();
+        return refusal;
     }
 
     QTemporaryDir dir;
@@ -98,6 +107,23 @@ TEST_F(PictureReaderTest, AGifReportsTheColourTableOfItsFrame) {
     EXPECT_EQ(picture.bitmap.pixel(0, 0), rgb(80, 200, 175));
 }
 
+// An 8 x 6 GIF whose data stop in the third row: Qt leaves the rest zero, top
+// byte included, in an image of a format without alpha.
+TEST_F(PictureReaderTest, ACutShortGifLeavesNoPixelSeeThrough) {
+    const QByteArray gif("\x47\x49\x46\x38\x39\x61\x08\x00\x06\x00\xf2\x00\x00\xff\x00\x00"
+                         "\xcc\x00\x33\x99\x00\x66\x66\x00\x99\x33\x00\xcc\x00\x00\xff\x00"
+                         "\x00\x00\x00\x00\x00\x21\xf9\x04\x00\x00\x00\x00\x00\x2c\x00\x00"
+                         "\x00\x00\x08\x00\x06\x00\x00\x03\x10\x08\xba\x1a\xfe\x4e\xc8\x8b"
+                         "\xff\x29\xad\x96\x87\xe8\xbd\x5e\x02\x00\x3b",
+                         75);
+    ASSERT_TRUE(test::writeBytesFile(path("tronca.gif"), gif));
+    const Picture picture = read(path("tronca.gif"));
+    ASSERT_EQ(picture.bitmap.width(), 8);
+    for (std::int32_t y = 0; y < picture.bitmap.height(); ++y)
+        for (std::int32_t x = 0; x < picture.bitmap.width(); ++x)
+            EXPECT_EQ(picture.bitmap.row(y)[x] >> 24, 0xFFu) << x << ", " << y;
+}
+
 TEST_F(PictureReaderTest, TransparentPartsComeOutWhite) {
     QImage image(2, 1, QImage::Format_ARGB32);
     image.setPixel(0, 0, qRgba(10, 20, 30, 0));
@@ -155,33 +181,102 @@ QByteArray pngDeclaring(std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
+// A file of that size whose first bytes are these; the rest is a hole that
+// costs no disk.
+bool writeSparseFile(const QString& path, const QByteArray& start, qint64 size) {
+    return test::writeBytesFile(path, start) && QFile::resize(path, size);
+}
+
 struct RefusalCase {
     const char* name;
-    QByteArray bytes; // empty: no file at all
-    const char* reason;
+    std::function<bool(const QString&)> make; // null: no file at all
+    PictureFault fault;
+    const char* text;
 };
 
-TEST_F(PictureReaderTest, RefusesWhatCannotBeAPuzzlePicture) {
+TEST_F(PictureReaderTest, RefusesWhatCannotBeAPuzzlePictureAndSaysWhy) {
     const Bitmap pattern = test::patternBitmap(200, 120);
     const QByteArray png = test::encodeImage(viewAsImage(pattern), "png");
+    const QByteArray jpeg = test::encodeImage(viewAsImage(pattern), "jpeg");
     QImage small(3, 3, QImage::Format_RGB32);
     small.fill(Qt::gray);
     const QByteArray xpm = test::encodeImage(small, "xpm");
+    test::BmpCraft noPalette;
+    noPalette.bitCount = 8;
+    const auto withCompression = [](std::uint32_t compression) {
+        test::BmpCraft craft;
+        craft.compression = compression;
+        craft.pixels = {0, 0, 0, 0};
+        return craft.bytes();
+    };
+    const auto bmp = [](std::vector<std::uint8_t> bytes) {
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    };
+    const auto bytes = [](QByteArray content) {
+        return [content](const QString& at) { return test::writeBytesFile(at, content); };
+    };
     const RefusalCase cases[] = {
-        {"mancante.png", {}, "impossibile aprire il file"},
-        {"testo.png", "non sono un'immagine", "formato dell'immagine non supportato"},
-        {"disegno.png", xpm, "formato dell'immagine non supportato"},
-        {"troncata.png", png.first(png.size() / 2), "dati dell'immagine danneggiati o incompleti"},
-        {"larghissima.png", pngDeclaring(40000, 10), "immagine troppo grande"},
-        {"enorme.png", pngDeclaring(20000, 20000), "immagine troppo grande"},
+        {"mancante.png", nullptr, PictureFault::CannotOpen, "il file non si può aprire"},
+        {"cartella.png", [](const QString& at) { return QDir().mkdir(at); }, PictureFault::NotAFile,
+         "non è un file ma una cartella, una pipe o un dispositivo"},
+        // Opening a pipe would wait for a writer for ever.
+        {"tubo.jpg", [](const QString& at) { return mkfifo(QFile::encodeName(at), 0600) == 0; },
+         PictureFault::NotAFile, "non è un file ma una cartella, una pipe o un dispositivo"},
+        {"zeri.png", [](const QString& at) { return QFile::link("/dev/zero", at); },
+         PictureFault::NotAFile, "non è un file ma una cartella, una pipe o un dispositivo"},
+        {"testo.png", bytes("non sono un'immagine"), PictureFault::NotAPicture,
+         "il file non contiene un'immagine"},
+        {"disegno.png", bytes(xpm), PictureFault::KindNotRead,
+         "è un'immagine XPM, un tipo che il programma non legge"},
+        {"compressa.bmp", bytes(bmp(withCompression(4))), PictureFault::KindNotRead,
+         "è un'immagine BMP di un tipo che il programma non legge (compressione non supportata)"},
+        {"troncata.png", bytes(png.first(png.size() / 2)), PictureFault::Damaged,
+         "l'immagine è danneggiata o incompleta"},
+        {"senza-tavolozza.bmp", bytes(bmp(noPalette.bytes())), PictureFault::Damaged,
+         "l'immagine è danneggiata o incompleta (tavolozza incompleta)"},
+        {"larghissima.png", bytes(pngDeclaring(40000, 10)), PictureFault::TooManyPixels,
+         "l'immagine è troppo grande: 40.000 × 10 pixel, al massimo 30.000 pixel per lato e "
+         "100.000.000 in tutto"},
+        {"enorme.png", bytes(pngDeclaring(20000, 20000)), PictureFault::TooManyPixels,
+         "l'immagine è troppo grande: 20.000 × 20.000 pixel, al massimo 30.000 pixel per lato e "
+         "100.000.000 in tutto"},
+        {"enorme.bmp",
+         [&](const QString& at) {
+             return writeSparseFile(at, bmp(withCompression(0)), 600'000'000);
+         },
+         PictureFault::FileTooBig,
+         "il file è troppo grande: 600,0 MB, al massimo 464,0 MB per "
+         "un'immagine BMP"},
+        // A decoder would look for the picture's data through all of it.
+        {"vuota.jpg",
+         [&](const QString& at) { return writeSparseFile(at, jpeg.first(600), 10LL << 30); },
+         PictureFault::FileTooBig,
+         "il file è troppo grande: 10,7 GB, al massimo 864,0 MB per un'immagine JPEG"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.bytes.isEmpty()) {
-            ASSERT_TRUE(test::writeBytesFile(path(c.name), c.bytes));
+        if (c.make) {
+            ASSERT_TRUE(c.make(path(c.name)));
         }
-        EXPECT_EQ(refusal(path(c.name)), c.reason);
+        const PictureRefusal refused = refusal(path(c.name));
+        EXPECT_EQ(refused.fault, c.fault);
+        EXPECT_EQ(pictureRefusalText(refused).toStdString(), c.text);
     }
+}
+
+TEST_F(PictureReaderTest, EachKindHasAFileSizeLimitFromThePixelLimits) {
+    EXPECT_EQ(maxPictureFileBytes("jpeg"), 864'000'000u);
+    EXPECT_EQ(maxPictureFileBytes("png"), 864'000'000u);
+    EXPECT_EQ(maxPictureFileBytes("tiff"), 1'664'000'000u);
+    EXPECT_EQ(maxPictureFileBytes("bmp"), maxBmpFileBytes);
+}
+
+TEST_F(PictureReaderTest, ARefusalReadsAsASentenceToo) {
+    PictureRefusal refusal;
+    refusal.fault = PictureFault::KindNotRead;
+    refusal.kind = "XPM";
+    EXPECT_EQ(pictureRefusalSentence(refusal).toStdString(),
+              "È un'immagine XPM, un tipo che il programma non legge.");
 }
 
 // An EXIF block whose only entry is the orientation, put right after the
@@ -216,6 +311,22 @@ TEST_F(PictureReaderTest, APhotographIsTurnedAsItsOrientationTagSays) {
     EXPECT_GT(blueOf(picture.bitmap.pixel(8, 28)), 200);
     EXPECT_LT(redOf(picture.bitmap.pixel(8, 28)), 60);
     EXPECT_EQ(picture.bitmap.pixelFormat(), PixelFormat::Bits24);
+}
+
+// Every orientation turns the picture in place as Qt's own reader turns it.
+TEST_F(PictureReaderTest, EveryOrientationTurnsThePictureAsQtDoes) {
+    const QByteArray jpeg =
+        test::encodeImage(viewAsImage(test::patternBitmap(24, 16)), "jpeg", 100);
+    for (std::uint16_t orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const QString file = path("orientata.jpg");
+        ASSERT_TRUE(test::writeBytesFile(file, withOrientation(jpeg, orientation)));
+        QImageReader qt(file);
+        qt.setAutoTransform(true);
+        const QImage expected = qt.read().convertToFormat(QImage::Format_RGB32);
+        const Picture picture = read(file);
+        EXPECT_EQ(viewAsImage(picture.bitmap), expected);
+    }
 }
 
 } // namespace

@@ -19,7 +19,8 @@ void Bitmap::setSize(std::int32_t width, std::int32_t height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) return;
-    std::vector<Pixel, PixelAllocator> resized(std::size_t(width) * std::size_t(height), whitePixel);
+    std::vector<Pixel, PixelAllocator> resized(std::size_t(width) * std::size_t(height),
+                                               whitePixel);
     const std::int32_t keepW = std::min(width, width_), keepH = std::min(height, height_);
     for (std::int32_t y = 0; y < keepH; ++y)
         std::copy_n(row(y), keepW, resized.data() + std::size_t(y) * std::size_t(width));
@@ -33,11 +34,31 @@ void Bitmap::setSize(std::int32_t width, std::int32_t height) {
 void Bitmap::crop(const Rect& r) {
     const std::int32_t width = r.width(), height = r.height();
     for (std::int32_t y = 0; y < height; ++y)
-        std::memmove(pixels_.data() + std::size_t(y) * std::size_t(width),
-                     row(r.top + y) + r.left, std::size_t(width) * sizeof(Pixel));
+        std::memmove(pixels_.data() + std::size_t(y) * std::size_t(width), row(r.top + y) + r.left,
+                     std::size_t(width) * sizeof(Pixel));
     pixels_.resize(std::size_t(width) * std::size_t(height));
     width_ = width;
     height_ = height;
+}
+
+// The pixel at k = y * w + x goes to x * h + y; each cycle of that
+// permutation is followed once, carrying one pixel along.
+void Bitmap::transpose() {
+    const std::uint64_t w = std::uint64_t(width_), h = std::uint64_t(height_), n = w * h;
+    if (w > 1 && h > 1) {
+        std::vector<bool> placed(n);
+        for (std::uint64_t start = 0; start < n; ++start) {
+            if (placed[start]) continue;
+            Pixel carried = pixels_[start];
+            std::uint64_t at = start;
+            do {
+                at = at % w * h + at / w;
+                std::swap(carried, pixels_[at]);
+                placed[at] = true;
+            } while (at != start);
+        }
+    }
+    std::swap(width_, height_);
 }
 
 Colour Bitmap::pixel(std::int32_t x, std::int32_t y) const {

@@ -95,6 +95,9 @@ class Bitmap {
     // Keeps only the part r, which must lie inside the bitmap, as the whole
     // bitmap. Done in place, so a big picture is never held twice.
     void crop(const Rect& r);
+    // Turns rows into columns (the pixel at x, y goes to y, x) in place, for
+    // the same reason.
+    void transpose();
 
     Pixel* row(std::int32_t y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
     const Pixel* row(std::int32_t y) const {
@@ -120,9 +123,7 @@ class Bitmap {
     PixelFormat format_ = displayPixelFormat;
     // Growing the vector without a value leaves the new pixels unset.
     struct PixelAllocator : std::allocator<Pixel> {
-        template <class U> struct rebind {
-            using other = PixelAllocator;
-        };
+        template <class U> struct rebind { using other = PixelAllocator; };
         template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
         template <class U, class... Args> void construct(U* at, Args&&... args) {
             ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);

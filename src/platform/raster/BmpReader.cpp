@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace tasselio {
@@ -19,14 +17,19 @@ constexpr std::uint64_t fileHeaderSize = 14;
 constexpr std::uint32_t coreHeaderSize = 12;
 constexpr std::uint32_t infoHeaderSize = 40;
 constexpr std::array supportedHeaderSizes{coreHeaderSize, infoHeaderSize, 52u, 56u, 108u, 124u};
-constexpr std::uintmax_t maxFileBytes = 512u * 1024u * 1024u;
 
 enum Compression : std::uint32_t { biRgb = 0, biRle8 = 1, biRle4 = 2, biBitfields = 3 };
 
-// Why a file is refused: a short reason, in Italian, for the user.
+// Why a file is refused: what kind of fault, and a short reason in Italian.
 struct Refusal {
     const char* reason;
+    PictureFault fault = PictureFault::Damaged;
+    std::int64_t width = 0, height = 0;
 };
+
+Refusal notRead(const char* reason) {
+    return {reason, PictureFault::KindNotRead};
+}
 
 std::uint16_t u16(Bytes d, std::uint64_t at) {
     return std::uint16_t(d[at] | d[at + 1] << 8);
@@ -103,9 +106,9 @@ void readInfoFields(Bytes data, Layout& layout, unsigned& planes) {
 
 std::optional<Refusal> checkFormat(const Layout& layout, unsigned planes) {
     if (planes != 1) return Refusal{"numero di piani non valido"};
-    if (!isSupportedBitCount(layout.bits)) return Refusal{"profondità di colore non supportata"};
+    if (!isSupportedBitCount(layout.bits)) return notRead("profondità di colore non supportata");
     if (!compressionFitsBits(layout.compression, layout.bits))
-        return Refusal{"compressione non supportata"};
+        return notRead("compressione non supportata");
     if (layout.topDown && (layout.compression == biRle8 || layout.compression == biRle4))
         return Refusal{"righe dall'alto in basso non ammesse con la compressione"};
     return std::nullopt;
@@ -132,12 +135,13 @@ std::optional<Refusal> readMasks(Bytes data, std::uint32_t headerSize, Layout& l
 // Reads the headers into layout; headersEnd is where the palette would start.
 std::optional<Refusal> readHeaders(Bytes data, Layout& layout, std::uint64_t& headersEnd) {
     if (data.size() < fileHeaderSize + 4) return Refusal{"file troppo corto"};
-    if (data[0] != 'B' || data[1] != 'M') return Refusal{"non è un file bitmap"};
+    if (data[0] != 'B' || data[1] != 'M')
+        return Refusal{"non è un file bitmap", PictureFault::NotAPicture};
     layout.pixelsAt = u32(data, 10);
     const std::uint32_t headerSize = u32(data, fileHeaderSize);
     if (std::find(supportedHeaderSizes.begin(), supportedHeaderSizes.end(), headerSize) ==
         supportedHeaderSizes.end())
-        return Refusal{"intestazione non supportata"};
+        return notRead("intestazione non supportata");
     headersEnd = fileHeaderSize + headerSize;
     if (data.size() < headersEnd) return Refusal{"file troppo corto"};
 
@@ -154,7 +158,8 @@ std::optional<Refusal> checkSize(const Layout& layout) {
     if (layout.width <= 0 || layout.height <= 0) return Refusal{"dimensioni non valide"};
     if (layout.width > maxPictureSide || layout.height > maxPictureSide ||
         layout.width * layout.height > maxPicturePixels)
-        return Refusal{"immagine troppo grande"};
+        return Refusal{"immagine troppo grande", PictureFault::TooManyPixels, layout.width,
+                       layout.height};
     return std::nullopt;
 }
 
@@ -366,6 +371,23 @@ std::optional<Bitmap> refuse(std::string* error, Refusal refusal) {
     return std::nullopt;
 }
 
+PictureRefusal pictureRefusal(const Refusal& why) {
+    PictureRefusal refusal;
+    refusal.fault = why.fault;
+    refusal.kind = "BMP";
+    refusal.width = why.width;
+    refusal.height = why.height;
+    refusal.detail = why.reason;
+    return refusal;
+}
+
+PictureRefusal fileTooBig(std::uint64_t size) {
+    PictureRefusal refusal = pictureRefusal({"file troppo grande", PictureFault::FileTooBig});
+    refusal.fileBytes = size;
+    refusal.maxFileBytes = maxBmpFileBytes;
+    return refusal;
+}
+
 // What the headers and the palette say, checked against the size of the
 // file; head holds at least its first headLimit bytes (all of a shorter file).
 struct Picture {
@@ -393,8 +415,8 @@ std::optional<Refusal> readPicture(Bytes head, std::uint64_t fileSize, Picture& 
 
 // Every pixel is written by the decoder, the run-length one included.
 Bitmap emptyPictureFor(const Layout& layout) {
-    return Bitmap(std::int32_t(layout.width), std::int32_t(layout.height),
-                  PixelFormat(layout.bits), uninitialised);
+    return Bitmap(std::int32_t(layout.width), std::int32_t(layout.height), PixelFormat(layout.bits),
+                  uninitialised);
 }
 
 std::optional<Bitmap> finish(Picture& picture, Bitmap& bitmap) {
@@ -404,6 +426,15 @@ std::optional<Bitmap> finish(Picture& picture, Bitmap& bitmap) {
 }
 
 } // namespace
+
+PictureRefusal openingRefusal(RegularFile::Failure failure) {
+    PictureRefusal refusal;
+    refusal.fault = failure == RegularFile::Failure::NotAFile ? PictureFault::NotAFile
+                                                              : PictureFault::CannotOpen;
+    refusal.detail = failure == RegularFile::Failure::NotAFile ? "non è un file ordinario"
+                                                               : "impossibile aprire il file";
+    return refusal;
+}
 
 std::optional<Bitmap> readBmp(Bytes data, std::string* error) {
     Picture picture;
@@ -425,42 +456,53 @@ std::optional<Bitmap> readBmp(Bytes data, std::string* error) {
 
 // The file is read a row at a time, so only the decoded picture is held;
 // run-length data, being compressed, is read whole.
-std::optional<Bitmap> readBmpFile(const std::string& path, std::string* error) {
-    std::error_code failed;
-    const std::uintmax_t size = std::filesystem::file_size(path, failed);
-    if (failed) return refuse(error, {"impossibile aprire il file"});
-    if (size > maxFileBytes) return refuse(error, {"file troppo grande"});
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return refuse(error, {"impossibile aprire il file"});
+std::optional<Bitmap> readBmpFile(RegularFile& file, PictureRefusal* refusal) {
+    const auto refuse = [refusal](Refusal why) -> std::optional<Bitmap> {
+        if (refusal) *refusal = pictureRefusal(why);
+        return std::nullopt;
+    };
+    const std::uint64_t size = file.size();
+    if (size > maxBmpFileBytes) {
+        if (refusal) *refusal = fileTooBig(size);
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> bytes(std::min<std::uint64_t>(size, headLimit));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
-        return refuse(error, {"errore di lettura del file"});
+    if (!file.seek(0) || !file.read(bytes.data(), bytes.size()))
+        return refuse({"errore di lettura del file"});
 
     Picture picture;
-    if (auto refusal = readPicture(bytes, size, picture)) return refuse(error, *refusal);
+    if (auto why = readPicture(bytes, size, picture)) return refuse(*why);
     const Layout& layout = picture.layout;
-    if (!in.seekg(std::streamoff(layout.pixelsAt)))
-        return refuse(error, {"errore di lettura del file"});
+    if (!file.seek(layout.pixelsAt)) return refuse({"errore di lettura del file"});
     Bitmap bitmap = emptyPictureFor(layout);
-    std::optional<Refusal> refusal;
+    std::optional<Refusal> why;
     if (picture.rle) {
         bytes.resize(size - layout.pixelsAt);
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
-            return refuse(error, {"errore di lettura del file"});
-        refusal = RleDecoder(bytes, layout, picture.table, bitmap).run();
+        if (!file.read(bytes.data(), bytes.size())) return refuse({"errore di lettura del file"});
+        why = RleDecoder(bytes, layout, picture.table, bitmap).run();
     } else {
         // The last row may end the file without its padding.
         const std::uint64_t stride = strideOf(layout), last = rowBytesOf(layout);
         bytes.resize(stride);
-        refusal = decodeUncompressed(layout, picture.table, bitmap, [&](std::int64_t r) {
+        why = decodeUncompressed(layout, picture.table, bitmap, [&](std::int64_t r) {
             const std::uint64_t wanted = r + 1 < layout.height ? stride : last;
-            const bool read = bool(in.read(reinterpret_cast<char*>(bytes.data()),
-                                           std::streamsize(wanted)));
-            return read ? bytes.data() : nullptr;
+            return file.read(bytes.data(), wanted) ? bytes.data() : nullptr;
         });
     }
-    if (refusal) return refuse(error, *refusal);
+    if (why) return refuse(*why);
     return finish(picture, bitmap);
+}
+
+std::optional<Bitmap> readBmpFile(const std::string& path, std::string* error) {
+    RegularFile file = RegularFile::openForReading(path);
+    PictureRefusal refusal;
+    std::optional<Bitmap> bitmap;
+    if (file.isOpen())
+        bitmap = readBmpFile(file, &refusal);
+    else
+        refusal = openingRefusal(file.failure());
+    if (!bitmap && error) *error = refusal.detail;
+    return bitmap;
 }
 
 } // namespace tasselio
