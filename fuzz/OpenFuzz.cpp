@@ -78,13 +78,28 @@ struct OpenHarness {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
         file.write(reinterpret_cast<const char*>(data), qint64(size));
         file.close();
+        PuzzleModel& model = *program.app.model;
+        const std::string before = stateText();
         program.app.form1->openPuzzle();
         QApplication::processEvents();
-        if (!program.app.model->pictureLoaded) return;
+        // A file that does not load leaves the puzzle before it as it was.
+        if (!model.pictureLoaded || model.puzzleFilePath != dialogs.puzzlePath.toStdString()) {
+            if (stateText() != before) {
+                std::fprintf(stderr, "a file that did not load changed the puzzle\n");
+                std::abort();
+            }
+            return;
+        }
         const std::optional<PuzzleFileContents> read =
             parsePuzzleFile(std::string_view(reinterpret_cast<const char*>(data), size));
         if (!read) std::abort(); // loaded what the parser refuses
         saveAndCheck(*read);
+    }
+
+    // What a save of the open puzzle would write; empty without one.
+    std::string stateText() const {
+        if (!program.app.model->pictureLoaded) return std::string();
+        return formatPuzzleFile(contentsOfModel(program.app));
     }
 
     // The loaded puzzle saves to a file that reads back to what was read,

@@ -232,10 +232,16 @@ class JourneyTest : public ProgramFixture {
         release(table, *at + shift);
         return true;
     }
+    // The pieces' view coordinates follow a scroll at the table's next
+    // paint, which a busy machine may deliver later than the key.
     void scrollTo(TableWindow& table, Qt::Key key) {
         QTest::keyClick(table.horizontalScrollBar(), key);
         QTest::keyClick(table.verticalScrollBar(), key);
         QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return table.lastScrollX == table.horizontalPosition() &&
+                   table.lastScrollY == table.verticalPosition();
+        }));
     }
     // Every piece of the table dragged into its own spot of a row at y in
     // view, the table back at its origin; pieces out of view are reached by
