@@ -6,6 +6,7 @@
 #include "io/AtomicSave.h"
 #include "io/PictureRefusalText.h"
 #include "platform/PictureReader.h"
+#include "platform/raster/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -110,16 +111,19 @@ PuzzleFileRead readPuzzlePictureAt(LoadedPuzzle puzzle, const QString& picturePa
     return withPicture(std::move(read));
 }
 
+// Only a regular file is read: a pipe or a device named like a puzzle would
+// keep the program waiting or reading.
 PuzzleFileRead readPuzzleFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    RegularFile file = RegularFile::openForReading(QFile::encodeName(path).toStdString());
+    if (!file.isOpen()) {
         PuzzleFileRead read;
         read.failure = ReadFailure::CannotOpen;
         return read;
     }
-    if (file.size() > maxPuzzleFileSize) return damaged(QString::fromUtf8(tooLarge));
-    const QByteArray bytes = file.readAll();
-    return readPuzzleBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (file.size() > std::uint64_t(maxPuzzleFileSize)) return damaged(QString::fromUtf8(tooLarge));
+    std::string bytes(std::size_t(file.size()), '\0');
+    bytes.resize(file.readUpTo(bytes.data(), bytes.size()));
+    return readPuzzleBytes(bytes);
 }
 
 std::optional<std::string> checkedPuzzleFileText(const PuzzleFileContents& contents,

@@ -36,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tasselio {
@@ -650,11 +651,15 @@ TEST_F(PuzzleFileTest, ADamagedFileIsRefusedWithItsReasonAndKeptAsItWas) {
     EXPECT_EQ(contentsOf(path), damaged);
 }
 
+// A pipe named like a puzzle is refused at once, not waited on.
 TEST_F(PuzzleFileTest, AFileThatCannotBeOpenedIsNamed) {
-    const QString path = workDir.filePath("sparito.pzl");
-    openRefused(path, QString::fromUtf8("Non è possibile aprire il file: %1!").arg(path),
-                MessageIcon::None);
-    expectNoPuzzleAndNoWait();
+    const QString pipe = workDir.filePath("tubo.pzl");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {workDir.filePath("sparito.pzl"), pipe}) {
+        openRefused(path, QString::fromUtf8("Non è possibile aprire il file: %1!").arg(path),
+                    MessageIcon::None);
+        expectNoPuzzleAndNoWait();
+    }
 }
 
 // Where no file can be made the user is told why; the puzzle stays unsaved
