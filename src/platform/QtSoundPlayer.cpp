@@ -1,52 +1,88 @@
-// Plays WAV files as sound effects; a missing sound must never interrupt the
-// game, and without an audio device or sound server nothing is heard.
+// Plays WAV files through the default audio output; a missing sound must
+// never interrupt the game, and without an audio device or sound server
+// nothing is heard.
 #include "QtSoundPlayer.h"
-
-#include "WavSilence.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
+#include <QMediaDevices>
 
 namespace tasselio {
 namespace {
 
-// A sound effect closes its stream as soon as it has handed over its last
-// samples, and the sound server drops what it still holds, about a quarter
-// of a second: silence after each sound is lost instead of the sound's end.
+// Each sound gets a stream of its own with a small buffer of a fixed size.
+// Left to itself, an output reused for the next sound asks the server for a
+// smaller buffer at each start, until it is too small to be fed at all and a
+// sound played often falls silent; and a large one is heard late, so a turn
+// that follows another at once would cut it before it is heard.
+constexpr int bufferMilliseconds = 100;
+// Closing a stream drops what the server still holds: the buffer and the
+// server's own latency. The silence after each sound is what is dropped.
 constexpr int trailingSilenceMilliseconds = 400;
 // Sound effects are short; a bigger file is not read into memory.
 constexpr qint64 maxSoundFileBytes = 16 * 1024 * 1024;
 
-std::unique_ptr<QSoundEffect> loadEffect(const QString& path) {
+QAudioFormat::SampleFormat sampleFormatOf(const PcmSound& sound) {
+    if (sound.floatingPoint) return QAudioFormat::Float;
+    switch (sound.bitsPerSample) {
+    case 8: return QAudioFormat::UInt8;
+    case 16: return QAudioFormat::Int16;
+    default: return QAudioFormat::Int32;
+    }
+}
+
+std::optional<PcmSound> readSound(const QString& path) {
     QFile file(path);
-    if (file.size() > maxSoundFileBytes || !file.open(QIODevice::ReadOnly)) return nullptr;
-    const std::optional<QByteArray> wav =
-        withTrailingSilence(file.readAll(), trailingSilenceMilliseconds);
-    if (!wav) return nullptr;
-    // The effect decodes its source in the background: play() never waits.
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl("data:audio/wav;base64," + QString::fromLatin1(wav->toBase64())));
-    return effect;
+    if (file.size() > maxSoundFileBytes || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return withTrailingSilence(file.readAll(), trailingSilenceMilliseconds);
 }
 
 } // namespace
 
-void QtSoundPlayer::play(const QString& path) {
-    if (playing_) playing_->stop();
-    playing_ = nullptr;
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) return;
-    QSoundEffect* effect = effectFor(file.absoluteFilePath());
-    if (!effect) return;
-    effect->play();
-    playing_ = effect;
+QtSoundPlayer::~QtSoundPlayer() {
+    stop();
 }
 
-QSoundEffect* QtSoundPlayer::effectFor(const QString& absolutePath) {
-    auto [entry, added] = effects_.try_emplace(absolutePath);
-    if (added) entry->second = loadEffect(absolutePath);
-    return entry->second.get();
+void QtSoundPlayer::play(const QString& path) {
+    stop();
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) return;
+    const Sound* sound = soundFor(file.absoluteFilePath());
+    if (!sound) return;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return;
+
+    source_.setData(sound->samples);
+    source_.open(QIODevice::ReadOnly);
+    output_ = std::make_unique<QAudioSink>(device, sound->format);
+    output_->setBufferSize(sound->format.bytesForDuration(bufferMilliseconds * 1000));
+    // Idle once the output has taken the last silence: the sound itself has
+    // been played, and the stream is closed rather than kept running.
+    QAudioSink* output = output_.get();
+    QObject::connect(output, &QAudioSink::stateChanged, output, [output](QAudio::State state) {
+        if (state == QAudio::IdleState) output->stop();
+    });
+    output_->start(&source_);
+}
+
+void QtSoundPlayer::stop() {
+    if (output_) output_->stop();
+    output_.reset();
+    source_.close();
+}
+
+const QtSoundPlayer::Sound* QtSoundPlayer::soundFor(const QString& absolutePath) {
+    auto [entry, added] = sounds_.try_emplace(absolutePath);
+    if (added) {
+        if (std::optional<PcmSound> pcm = readSound(absolutePath)) {
+            QAudioFormat format;
+            format.setSampleRate(int(pcm->sampleRate));
+            format.setChannelCount(pcm->channels);
+            format.setSampleFormat(sampleFormatOf(*pcm));
+            entry->second = Sound{format, pcm->samples};
+        }
+    }
+    return entry->second ? &*entry->second : nullptr;
 }
 
 } // namespace tasselio

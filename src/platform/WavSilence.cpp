@@ -1,5 +1,5 @@
-// Rebuilds a WAV file with silence after its samples. Every size read from
-// the file is checked against the bytes actually there before it is used.
+// Reads a WAV file's samples and puts silence after them. Every size read
+// from the file is checked against the bytes actually there before it is used.
 #include "WavSilence.h"
 
 #include <QByteArrayView>
@@ -13,27 +13,20 @@ namespace {
 constexpr qsizetype riffHeaderSize = 12;
 constexpr qsizetype chunkHeaderSize = 8;
 constexpr qsizetype minFormatSize = 16;
+// An extensible format names its real format at the start of its sub-format.
+constexpr qsizetype extensibleFormatSize = 26;
+constexpr std::uint16_t integerTag = 1;
+constexpr std::uint16_t floatTag = 3;
+constexpr std::uint16_t extensibleTag = 0xFFFE;
 // Anything beyond these is no sound effect a player would take.
 constexpr std::uint32_t maxSampleRate = 384000;
-constexpr std::uint16_t maxFrameBytes = 64;
+constexpr std::uint16_t maxChannels = 8;
 
 std::uint32_t readLittleEndian(QByteArrayView bytes, qsizetype at, int size) {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i)
         value = value << 8 | std::uint8_t(bytes[at + i]);
     return value;
-}
-
-void appendLittleEndian32(QByteArray& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out.append(char(value >> (8 * i) & 0xFF));
-}
-
-void appendChunk(QByteArray& out, const char* id, QByteArrayView body) {
-    out.append(id, 4);
-    appendLittleEndian32(out, std::uint32_t(body.size()));
-    out.append(body);
-    if (body.size() % 2 != 0) out.append('\0');
 }
 
 struct WavParts {
@@ -59,32 +52,43 @@ std::optional<WavParts> findParts(QByteArrayView wav) {
     return parts;
 }
 
+// The sample layout of a format chunk; nothing for one an audio output does not take.
+std::optional<PcmSound> readFormat(QByteArrayView format) {
+    std::uint16_t tag = std::uint16_t(readLittleEndian(format, 0, 2));
+    if (tag == extensibleTag && format.size() >= extensibleFormatSize)
+        tag = std::uint16_t(readLittleEndian(format, 24, 2));
+    PcmSound sound;
+    sound.channels = std::uint16_t(readLittleEndian(format, 2, 2));
+    sound.sampleRate = readLittleEndian(format, 4, 4);
+    const auto frameBytes = std::uint16_t(readLittleEndian(format, 12, 2));
+    sound.bitsPerSample = std::uint16_t(readLittleEndian(format, 14, 2));
+    sound.floatingPoint = tag == floatTag;
+    const bool integer =
+        tag == integerTag &&
+        (sound.bitsPerSample == 8 || sound.bitsPerSample == 16 || sound.bitsPerSample == 32);
+    const bool floating = sound.floatingPoint && sound.bitsPerSample == 32;
+    if (!integer && !floating) return std::nullopt;
+    if (sound.channels == 0 || sound.channels > maxChannels || sound.sampleRate == 0 ||
+        sound.sampleRate > maxSampleRate || frameBytes != sound.channels * sound.bitsPerSample / 8)
+        return std::nullopt;
+    return sound;
+}
+
 } // namespace
 
-std::optional<QByteArray> withTrailingSilence(const QByteArray& wav, int milliseconds) {
+std::optional<PcmSound> withTrailingSilence(const QByteArray& wav, int milliseconds) {
     const std::optional<WavParts> parts = findParts(wav);
     if (!parts) return std::nullopt;
-    const std::uint32_t sampleRate = readLittleEndian(parts->format, 4, 4);
-    const auto frameBytes = std::uint16_t(readLittleEndian(parts->format, 12, 2));
-    const auto bitsPerSample = std::uint16_t(readLittleEndian(parts->format, 14, 2));
-    if (sampleRate == 0 || sampleRate > maxSampleRate || frameBytes == 0 ||
-        frameBytes > maxFrameBytes)
-        return std::nullopt;
-
+    std::optional<PcmSound> sound = readFormat(parts->format);
+    if (!sound) return std::nullopt;
+    const qsizetype frameBytes = sound->channels * sound->bitsPerSample / 8;
     const qsizetype dataBytes = parts->data.size() - parts->data.size() % frameBytes;
-    const qsizetype silenceBytes = qsizetype(sampleRate) * milliseconds / 1000 * frameBytes;
+    const qsizetype silenceBytes = qsizetype(sound->sampleRate) * milliseconds / 1000 * frameBytes;
     // Eight-bit samples are unsigned: their silence is the middle value.
-    const char silence = bitsPerSample == 8 ? char(0x80) : '\0';
-    QByteArray samples = parts->data.first(dataBytes).toByteArray();
-    samples.append(silenceBytes, silence);
-
-    QByteArray out("RIFF\0\0\0\0WAVE", riffHeaderSize);
-    appendChunk(out, "fmt ", parts->format);
-    appendChunk(out, "data", samples);
-    const std::uint32_t riffSize = std::uint32_t(out.size() - chunkHeaderSize);
-    for (int i = 0; i < 4; ++i)
-        out[4 + i] = char(riffSize >> (8 * i) & 0xFF);
-    return out;
+    const char silence = sound->bitsPerSample == 8 ? char(0x80) : '\0';
+    sound->samples = parts->data.first(dataBytes).toByteArray();
+    sound->samples.append(silenceBytes, silence);
+    return sound;
 }
 
 } // namespace tasselio

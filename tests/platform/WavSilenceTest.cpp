@@ -1,5 +1,6 @@
 // Silence after a sound: the samples stay as they are, the silence matches
-// the sample format, and a damaged file is refused rather than misread.
+// the sample format, and a damaged file or one no audio output takes is
+// refused rather than misread.
 #include "platform/WavSilence.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,16 @@ QByteArray cutChunk(const char* id, const QByteArray& body, std::uint32_t declar
     return QByteArray(id, 4) + littleEndian(declared, 4) + body;
 }
 
-QByteArray format(std::uint32_t rate, int channels, int bits) {
+QByteArray format(std::uint32_t rate, int channels, int bits, int tag = 1) {
     const int frame = channels * bits / 8;
-    return littleEndian(1, 2) + littleEndian(channels, 2) + littleEndian(rate, 4) +
+    return littleEndian(tag, 2) + littleEndian(channels, 2) + littleEndian(rate, 4) +
            littleEndian(rate * frame, 4) + littleEndian(frame, 2) + littleEndian(bits, 2);
+}
+
+// The extensible format, naming the real one in its sub-format.
+QByteArray extensible(std::uint32_t rate, int channels, int bits, int tag) {
+    return format(rate, channels, bits, 0xFFFE) + littleEndian(22, 2) + littleEndian(bits, 2) +
+           littleEndian(0, 4) + littleEndian(tag, 2) + QByteArray(14, 'x');
 }
 
 QByteArray riff(const QByteArray& chunks) {
@@ -43,30 +50,41 @@ TEST(WithTrailingSilence, KeepsTheSamplesAndAddsSilenceOfTheFormat) {
     struct Case {
         const char* name;
         QByteArray wav;
-        QByteArray expectedData;
+        QByteArray expectedSamples;
+        PcmSound expectedFormat;
     };
     const QByteArray mono16 = format(1000, 1, 16);
-    const QByteArray stereo8 = format(1000, 2, 8);
+    const PcmSound mono16Sound{1000, 1, 16, false, {}};
     const Case cases[] = {
         {"plain 16-bit", riff(chunk("fmt ", mono16) + chunk("data", samples)),
-         samples + QByteArray(20, '\0')},
-        {"8-bit silence is the middle value", riff(chunk("fmt ", stereo8) + chunk("data", samples)),
-         samples + QByteArray(20, char(0x80))},
+         samples + QByteArray(20, '\0'), mono16Sound},
+        {"8-bit silence is the middle value",
+         riff(chunk("fmt ", format(1000, 2, 8)) + chunk("data", samples)),
+         samples + QByteArray(20, char(0x80)),
+         {1000, 2, 8, false, {}}},
+        {"32-bit float",
+         riff(chunk("fmt ", format(500, 1, 32, 3)) + chunk("data", samples)),
+         samples.left(4) + QByteArray(20, '\0'),
+         {500, 1, 32, true, {}}},
+        {"extensible 16-bit",
+         riff(chunk("fmt ", extensible(1000, 1, 16, 1)) + chunk("data", samples)),
+         samples + QByteArray(20, '\0'), mono16Sound},
         {"other chunks, one of odd size, are left out",
          riff(chunk("LIST", "abc") + chunk("fmt ", mono16) + chunk("fact", "wxyz") +
               chunk("data", samples) + chunk("junk", "12345")),
-         samples + QByteArray(20, '\0')},
+         samples + QByteArray(20, '\0'), mono16Sound},
         {"data cut short keeps its whole frames",
          riff(chunk("fmt ", mono16) + cutChunk("data", samples.left(5), 600)),
-         samples.left(4) + QByteArray(20, '\0')},
+         samples.left(4) + QByteArray(20, '\0'), mono16Sound},
     };
     for (const Case& c : cases) {
-        const std::optional<QByteArray> out = withTrailingSilence(c.wav, 10);
+        const std::optional<PcmSound> out = withTrailingSilence(c.wav, 10);
         ASSERT_TRUE(out) << c.name;
-        const QByteArray fmt = c.wav.mid(c.wav.indexOf("fmt "), 8 + 16);
-        EXPECT_EQ(*out, riff(fmt + chunk("data", c.expectedData))) << c.name;
-        // The rebuilt file reads back as itself.
-        EXPECT_EQ(withTrailingSilence(*out, 0), out) << c.name;
+        EXPECT_EQ(out->samples, c.expectedSamples) << c.name;
+        EXPECT_EQ(out->sampleRate, c.expectedFormat.sampleRate) << c.name;
+        EXPECT_EQ(out->channels, c.expectedFormat.channels) << c.name;
+        EXPECT_EQ(out->bitsPerSample, c.expectedFormat.bitsPerSample) << c.name;
+        EXPECT_EQ(out->floatingPoint, c.expectedFormat.floatingPoint) << c.name;
     }
 }
 
@@ -87,6 +105,14 @@ TEST(WithTrailingSilence, RefusesWhatIsNoUsableWavFile) {
          riff(chunk("data", samples) + cutChunk("fmt ", mono16.left(8), 16))},
         {"no sample rate", riff(chunk("fmt ", format(0, 1, 16)) + chunk("data", samples))},
         {"no frame size", riff(chunk("fmt ", format(22050, 0, 16)) + chunk("data", samples))},
+        {"compressed", riff(chunk("fmt ", format(22050, 1, 4, 0x11)) + chunk("data", samples))},
+        {"24-bit", riff(chunk("fmt ", format(22050, 1, 24)) + chunk("data", samples))},
+        {"16-bit float", riff(chunk("fmt ", format(22050, 1, 16, 3)) + chunk("data", samples))},
+        {"extensible but compressed",
+         riff(chunk("fmt ", extensible(22050, 1, 16, 0x11)) + chunk("data", samples))},
+        {"frame size not that of the channels",
+         riff(chunk("fmt ", format(22050, 2, 16).replace(12, 2, littleEndian(2, 2))) +
+              chunk("data", samples))},
         {"absurd sample rate",
          riff(chunk("fmt ", format(4'000'000'000u, 1, 16)) + chunk("data", samples))},
     };

@@ -22,6 +22,8 @@ constexpr int stopMilliseconds = 5000;
 constexpr long lowLatencyMicroseconds = 100000;
 constexpr int audibleLevel = 300;
 constexpr int samplesPerSecond = 22050;
+// Two sounds a few milliseconds apart are heard as two.
+constexpr int quietGapMilliseconds = 10;
 
 void stopProcess(QProcess& process) {
     if (process.state() == QProcess::NotRunning) return;
@@ -112,17 +114,42 @@ QByteArray SoundServer::takeRecording() {
     return recorder_.readAllStandardOutput();
 }
 
+namespace {
+
+std::int16_t sampleAt(const QByteArray& samples, qsizetype i) {
+    return std::int16_t(std::uint8_t(samples[2 * i]) | std::uint8_t(samples[2 * i + 1]) << 8);
+}
+
+bool audibleAt(const QByteArray& samples, qsizetype i) {
+    return std::abs(sampleAt(samples, i)) > audibleLevel;
+}
+
+} // namespace
+
 int audibleMilliseconds(const QByteArray& samples) {
     qsizetype first = -1;
     qsizetype last = -1;
-    for (qsizetype i = 0; i + 1 < samples.size(); i += 2) {
-        const auto value =
-            std::int16_t(std::uint8_t(samples[i]) | std::uint8_t(samples[i + 1]) << 8);
-        if (std::abs(value) <= audibleLevel) continue;
-        if (first < 0) first = i / 2;
-        last = i / 2;
+    for (qsizetype i = 0; i < samples.size() / 2; ++i) {
+        if (!audibleAt(samples, i)) continue;
+        if (first < 0) first = i;
+        last = i;
     }
     return first < 0 ? 0 : int((last - first) * 1000 / samplesPerSecond);
+}
+
+int heardSounds(const QByteArray& samples) {
+    constexpr qsizetype gap = samplesPerSecond * quietGapMilliseconds / 1000;
+    int sounds = 0;
+    qsizetype quiet = gap;
+    for (qsizetype i = 0; i < samples.size() / 2; ++i) {
+        if (!audibleAt(samples, i)) {
+            ++quiet;
+            continue;
+        }
+        if (quiet >= gap) ++sounds;
+        quiet = 0;
+    }
+    return sounds;
 }
 
 } // namespace tasselio

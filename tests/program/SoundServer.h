@@ -40,5 +40,8 @@ class SoundServer {
 // How long a recording or a sound is heard: from its first to its last
 // sample above a quiet level, in milliseconds.
 int audibleMilliseconds(const QByteArray& samples);
+// How many sounds a recording holds: stretches of samples above the quiet
+// level, apart by a short quiet.
+int heardSounds(const QByteArray& samples);
 
 } // namespace tasselio

@@ -3,15 +3,21 @@
 // started by the tests themselves; they are skipped only where PulseAudio is
 // not installed at all.
 #include "SoundServer.h"
+#include "DisplayServer.h"
 #include "StartedProgram.h"
 #include "platform/QtSoundPlayer.h"
+#include "platform/raster/BmpWriter.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QPoint>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace tasselio {
 namespace {
@@ -21,12 +27,49 @@ constexpr int missedMilliseconds = 30;
 // Time for the player to end a sound after its last sample.
 constexpr int afterSoundMilliseconds = 800;
 
+// Waits for the program to start up and to hand over the keyboard and mouse.
+constexpr int startUpMilliseconds = 30000;
+constexpr int screenWidth = 1280, screenHeight = 1024;
+// A puzzle of four pieces at the smallest size: piece 0 lies loose on the
+// main table with its box here, the others are in the main container.
+constexpr int pieceX = 100, pieceY = 60, pieceBox = 48;
+
 int lengthOf(const char* sound) {
     return int(programSoundSamples(sound).size() / 2 * 1000 / 22050);
 }
 
 int audibleOf(const char* sound) {
     return audibleMilliseconds(programSoundSamples(sound));
+}
+
+// The puzzle file, with the picture beside it; empty when they cannot be written.
+QString writeLoosePiecePuzzle(const QTemporaryDir& dir) {
+    const QString picture = dir.filePath("quadro.bmp");
+    if (!writeBmpFile(picture.toStdString(), Bitmap(80, 72, PixelFormat::Bits24))) return QString();
+    QStringList lines = {"4 2 2 1 0",
+                         "1024 768 1024 768 8",
+                         "0 1 255 65280 125 1",
+                         "-8 -4 64 64",
+                         picture,
+                         QString("0 0 0 3 -5 0 -1 -1 -1 -1 %1 %2").arg(pieceX).arg(pieceY),
+                         "1 0 -3 0 0 7 0 -1 -1 -1 -1",
+                         "2 0 0 5 -2 0 3 -1 -1 -1 -1",
+                         "3 0 2 -7 0 0 1 -1 -1 -1 -1"};
+    for (int note = 0; note < 10; ++note)
+        lines.append(QString());
+    QFile file(dir.filePath("girare.pzl"));
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    file.write((lines.join("\r\n") + "\r\n").toLocal8Bit());
+    return file.fileName();
+}
+
+// The middle of the loose piece on the screen, once the main table shows
+// with the puzzle named in its title.
+std::optional<QPoint> pieceOnScreen(const DisplayServer& display) {
+    for (const DisplayServer::Window& w : display.shownWindows())
+        if (w.name.contains("- Tavolo:"))
+            return QPoint(w.x + pieceX + pieceBox / 2, w.y + pieceY + pieceBox / 2);
+    return std::nullopt;
 }
 
 class OnASoundServer : public ::testing::Test {
@@ -104,6 +147,61 @@ TEST_F(OnASoundServer, TheProgramGreetsWithItsWelcomeSound) {
         heard += server->takeRecording();
     }
     EXPECT_GE(audibleMilliseconds(heard), welcome);
+    EXPECT_TRUE(program.running()) << program.report().toStdString();
+}
+
+// The whole chain from the mouse: a right-click on a loose piece of the real
+// program's table, on an X server of the test's own, turns the piece with its
+// sound, and so does each of several turns in quick succession.
+TEST_F(OnASoundServer, EveryTurnOfAPieceIsHeard) {
+    QTemporaryDir dir;
+    const QString puzzle = writeLoosePiecePuzzle(dir);
+    ASSERT_FALSE(puzzle.isEmpty());
+    DisplayServer display;
+    ASSERT_EQ(display.start(screenWidth, screenHeight), QString());
+    StartedProgram program;
+    QProcessEnvironment env = program.environment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", display.display());
+    env.insert("PULSE_SERVER", server->address());
+    ASSERT_EQ(program.start(env, {puzzle}), QString());
+
+    // The welcome sound first, so that nothing else is heard while the
+    // clicks are answered.
+    const int welcome = audibleOf("presentazione.wav") - missedMilliseconds;
+    QByteArray heard;
+    const QDeadlineTimer deadline(startUpMilliseconds);
+    while (audibleMilliseconds(heard) < welcome && program.running() && !deadline.hasExpired()) {
+        QTest::qWait(100);
+        heard += server->takeRecording();
+    }
+    ASSERT_GE(audibleMilliseconds(heard), welcome) << program.report().toStdString();
+
+    // The splash holds the clicks for a while and the puzzle is read after
+    // it: until then a click turns nothing and nothing is heard.
+    const int turn = audibleOf("gira.wav") - missedMilliseconds;
+    int firstTurn = 0;
+    while (firstTurn < turn && program.running() && !deadline.hasExpired()) {
+        QTest::qWait(lengthOf("gira.wav") + afterSoundMilliseconds);
+        server->takeRecording();
+        if (const std::optional<QPoint> piece = pieceOnScreen(display))
+            display.click(piece->x(), piece->y(), 3, 1, 0);
+        QTest::qWait(lengthOf("gira.wav") + afterSoundMilliseconds);
+        firstTurn = audibleMilliseconds(server->takeRecording());
+    }
+    ASSERT_GE(firstTurn, turn) << program.report().toStdString();
+    EXPECT_LT(firstTurn, lengthOf("gira.wav") + missedMilliseconds);
+
+    const std::optional<QPoint> piece = pieceOnScreen(display);
+    ASSERT_TRUE(piece);
+    // Quick turns each cut the sound before, but each is heard; and a
+    // sound played many times is heard as well as the first time.
+    for (const int apartMilliseconds : {100, 300, 300}) {
+        constexpr int turns = 4;
+        display.click(piece->x(), piece->y(), 3, turns, apartMilliseconds);
+        QTest::qWait(lengthOf("gira.wav") + afterSoundMilliseconds);
+        EXPECT_EQ(heardSounds(server->takeRecording()), turns) << apartMilliseconds << " ms apart";
+    }
     EXPECT_TRUE(program.running()) << program.report().toStdString();
 }
 
