@@ -132,6 +132,19 @@ TEST_F(OnASoundServer, ANewSoundCutsTheOnePlayingAndASoundHeardBeforePlaysAgain)
               audibleOf("presentazione.wav") - missedMilliseconds);
 }
 
+// An output kept from one play to the next once asked the server for less
+// at each start, until a sound played often was no longer heard at all.
+TEST_F(OnASoundServer, ASoundPlayedManyTimesIsHeardEachTime) {
+    QtSoundPlayer player;
+    constexpr int plays = 12;
+    for (int i = 0; i < plays; ++i) {
+        player.play(programSoundPath("gira.wav"));
+        QTest::qWait(200);
+    }
+    QTest::qWait(afterSoundMilliseconds);
+    EXPECT_EQ(heardSounds(server->takeRecording()), plays);
+}
+
 // The whole chain of the program: start-up, the splash, the real player.
 TEST_F(OnASoundServer, TheProgramGreetsWithItsWelcomeSound) {
     StartedProgram program;
