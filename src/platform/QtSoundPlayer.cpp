@@ -3,6 +3,8 @@
 // nothing is heard.
 #include "QtSoundPlayer.h"
 
+#include "WavSilence.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "SoundPlayer.h"
-#include "WavSilence.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
