@@ -59,11 +59,14 @@ void QtSoundPlayer::play(const QString& path) {
     output_ = std::make_unique<QAudioSink>(device, sound->format);
     output_->setBufferSize(sound->format.bytesForDuration(bufferMilliseconds * 1000));
     // Idle once the output has taken the last silence: the sound itself has
-    // been played, and the stream is closed rather than kept running.
+    // been played, and the stream is closed rather than kept running. The
+    // output also idles when the server ran dry before the end, on a busy
+    // machine: then it is fed again and goes on.
     QAudioSink* output = output_.get();
-    QObject::connect(output, &QAudioSink::stateChanged, output, [output](QAudio::State state) {
-        if (state == QAudio::IdleState) output->stop();
-    });
+    QObject::connect(output, &QAudioSink::stateChanged, output,
+                     [output, source = &source_](QAudio::State state) {
+                         if (state == QAudio::IdleState && source->atEnd()) output->stop();
+                     });
     output_->start(&source_);
 }
 
