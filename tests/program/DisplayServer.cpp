@@ -137,12 +137,6 @@ quint64 DisplayServer::focusedWindow() const {
     return run("xdotool", {"getwindowfocus"}).trimmed().toULongLong();
 }
 
-void DisplayServer::click(int x, int y, int button, int times, int apartMilliseconds) const {
-    run("xdotool", {"mousemove", QString::number(x), QString::number(y), "click", "--repeat",
-                    QString::number(times), "--delay", QString::number(apartMilliseconds),
-                    QString::number(button)});
-}
-
 QString DisplayServer::run(const QString& program, const QStringList& arguments) const {
     QString output;
     return runs(program, arguments, &output) ? output : QString();

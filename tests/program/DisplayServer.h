@@ -55,9 +55,6 @@ class DisplayServer {
     bool xdotool(const QStringList& arguments) const;
     // The window that has the keyboard, as xdotool reports it; 0 for none.
     quint64 focusedWindow() const;
-    // Clicks the mouse button at the screen point, the given number of
-    // times, each the given time after the one before.
-    void click(int x, int y, int button, int times, int apartMilliseconds) const;
 
   private:
     QStringList shownWindowsFound(const QStringList& search) const;

@@ -72,6 +72,14 @@ std::optional<QPoint> pieceOnScreen(const DisplayServer& display) {
     return std::nullopt;
 }
 
+// Right-clicks the point the given number of times, each the given time
+// after the one before.
+bool rightClick(const DisplayServer& display, QPoint at, int times, int apartMilliseconds) {
+    return display.xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
+                            "--repeat", QString::number(times), "--delay",
+                            QString::number(apartMilliseconds), "3"});
+}
+
 class OnASoundServer : public ::testing::Test {
   protected:
     // One server for the suite: the process's audio stack connects once.
@@ -198,7 +206,7 @@ TEST_F(OnASoundServer, EveryTurnOfAPieceIsHeard) {
         QTest::qWait(lengthOf("gira.wav") + afterSoundMilliseconds);
         server->takeRecording();
         if (const std::optional<QPoint> piece = pieceOnScreen(display))
-            display.click(piece->x(), piece->y(), 3, 1, 0);
+            rightClick(display, *piece, 1, 0);
         QTest::qWait(lengthOf("gira.wav") + afterSoundMilliseconds);
         firstTurn = audibleMilliseconds(server->takeRecording());
     }
@@ -211,7 +219,7 @@ TEST_F(OnASoundServer, EveryTurnOfAPieceIsHeard) {
     // sound played many times is heard as well as the first time.
     for (const int apartMilliseconds : {100, 300, 300}) {
         constexpr int turns = 4;
-        display.click(piece->x(), piece->y(), 3, turns, apartMilliseconds);
+        ASSERT_TRUE(rightClick(display, *piece, turns, apartMilliseconds));
         QTest::qWait(lengthOf("gira.wav") + afterSoundMilliseconds);
         EXPECT_EQ(heardSounds(server->takeRecording()), turns) << apartMilliseconds << " ms apart";
     }
