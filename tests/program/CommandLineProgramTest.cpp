@@ -2,9 +2,11 @@
 // ends, without a window or a sound when it only answers.
 #include "StartedProgram.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -92,7 +94,12 @@ TEST_F(CommandLineProgramTest, ASecondStartHandsOverUnlessANewInstanceIsAsked) {
     const QProcessEnvironment env = first.environment();
     const QString failure = first.start(env);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    // The first copy listens once its windows exist.
+    // The first copy takes the socket in its runtime folder before anything
+    // else; a second start before that would be the running copy itself.
+    const QDir runtime(env.value("XDG_RUNTIME_DIR"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !runtime.entryList({"tasselio-*"}, QDir::System).isEmpty(); }, 30000));
+    // It answers a later start once its windows exist; until then it is busy.
     Finished second;
     for (int attempt = 0; attempt < 100; ++attempt) {
         second = runProgram({}, env);
