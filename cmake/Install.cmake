@@ -57,4 +57,7 @@ if(TASSELIO_BUILD_TESTS)
   add_test(NAME StagedInstall
     COMMAND "${PROJECT_SOURCE_DIR}/tests/install/staged-install.sh" "${PROJECT_BINARY_DIR}"
       "${TASSELIO_APP_ID}" ${tasselio_icon_sizes})
+  add_test(NAME OneVersion
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/install/one-version.sh" "${PROJECT_SOURCE_DIR}"
+      "${PROJECT_BINARY_DIR}" "${TASSELIO_APP_ID}" "${PROJECT_VERSION}")
 endif()

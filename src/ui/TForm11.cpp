@@ -1,4 +1,5 @@
-// The licence text of Tasselio: a short permissive licence in Italian.
+// The licence window's text: the program's licence, the GNU GPL version 3 or
+// later, told in Italian, and where its full text is.
 #include "ui/TForm11.h"
 
 #include <QFrame>
@@ -12,30 +13,27 @@ namespace tasselio {
 const char* const licenceText =
     "TASSELIO - CONTRATTO DI LICENZA\n"
     "\n"
-    "Tasselio è un programma di Orvanti. Leggete con attenzione queste "
-    "condizioni: installando o usando il programma le accettate.\n"
+    "Copyright gli sviluppatori di Tasselio.\n"
+    "Licenza: GPL-3.0-or-later.\n"
     "\n"
-    "1. Uso. Potete usare Tasselio gratuitamente, su tutti i computer che "
-    "volete, per scopi personali, didattici o commerciali.\n"
+    "Tasselio è software libero: è distribuito con la GNU General Public "
+    "License della Free Software Foundation, nella versione 3 oppure, a vostra "
+    "scelta, in una qualsiasi versione successiva.\n"
     "\n"
-    "2. Copie. Potete copiare e distribuire il programma liberamente, anche "
-    "insieme ad altri programmi, purché ogni copia contenga questo contratto "
-    "senza modifiche.\n"
+    "Che cosa vi permette. Potete usare il programma per qualsiasi scopo, "
+    "studiare come funziona e modificarlo, e darne copie ad altri, modificate "
+    "o no, gratis o a pagamento. Chi passa ad altri il programma, sorgente o "
+    "compilato, passa anche le stesse libertà: con il codice sorgente completo "
+    "da cui è stato compilato, con la stessa licenza e con questo avviso.\n"
     "\n"
-    "3. Modifiche. Potete modificare il programma e distribuirne le versioni "
-    "modificate, a condizione di indicare chiaramente che si tratta di "
-    "versioni diverse dall'originale.\n"
-    "\n"
-    "4. Nessuna garanzia. Tasselio è fornito così com'è, senza garanzie di "
-    "alcun tipo, esplicite o implicite, comprese quelle di idoneità a uno "
+    "Nessuna garanzia. Tasselio è fornito senza alcuna garanzia, nei limiti "
+    "consentiti dalla legge: nemmeno che sia commerciabile o adatto a uno "
     "scopo particolare.\n"
     "\n"
-    "5. Responsabilità. In nessun caso l'autore risponde di danni, diretti o "
-    "indiretti, derivanti dall'uso del programma o dall'impossibilità di "
-    "usarlo.\n"
-    "\n"
-    "6. Immagini. I puzzle che create restano vostri; le immagini da cui li "
-    "ricavate restano dei rispettivi proprietari.\n";
+    "Il testo completo. Quello che la licenza permette e chiede lo dice il suo "
+    "testo integrale, non questo riassunto. Sui sistemi Debian si trova nel "
+    "file /usr/share/common-licenses/GPL-3; la Free Software Foundation lo "
+    "pubblica all'indirizzo https://www.gnu.org/licenses/.\n";
 
 TForm11::TForm11() : QDialog(nullptr, Qt::Tool) {
     setObjectName("TForm11");
