@@ -16,6 +16,10 @@ tasselio_runtime_packages=(libqt6widgets6 libqt6printsupport6 libqt6multimedia6 
 # What the tests need besides: a sound server of their own and its recorder,
 # an X server of their own, its window inspectors and xdotool for the focus.
 tasselio_test_packages=(pulseaudio pulseaudio-utils xvfb x11-utils xdotool)
+# What scripts/package needs to build the Debian package and check it; the
+# tests end with it.
+tasselio_package_packages=(build-essential debhelper lintian)
+tasselio_test_packages+=("${tasselio_package_packages[@]}")
 
 tasselio_install_missing() {
   local missing=()
