@@ -14,8 +14,9 @@ tasselio_packages+=(desktop-file-utils appstream shared-mime-info man-db groff-b
 tasselio_runtime_packages=(libqt6widgets6 libqt6printsupport6 libqt6multimedia6 libpulse0
   qt6-translations-l10n qt6-image-formats-plugins)
 # What the tests need besides: a sound server of their own and its recorder,
-# an X server of their own, its window inspectors and xdotool for the focus.
-tasselio_test_packages=(pulseaudio pulseaudio-utils xvfb x11-utils xdotool)
+# an X server of their own, its window inspectors and xdotool for the focus,
+# and a window manager for the stacking of the windows.
+tasselio_test_packages=(pulseaudio pulseaudio-utils xvfb x11-utils xdotool openbox)
 # What scripts/package needs to build the Debian package and check it; the
 # tests end with it.
 tasselio_package_packages=(build-essential debhelper lintian)
