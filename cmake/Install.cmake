@@ -18,7 +18,7 @@ else()
     OUTPUT_VARIABLE tasselio_config_from_program)
   set(tasselio_config_from_program "${tasselio_config_from_program}/xdg")
 endif()
-target_compile_definitions(tasselio_core PRIVATE
+target_compile_definitions(tasselio_platform PRIVATE
   TASSELIO_CONFIG_FROM_PROGRAM="${tasselio_config_from_program}")
 # The program names its desktop entry and its icon by the same id.
 target_compile_definitions(tasselio PRIVATE TASSELIO_APP_ID="${TASSELIO_APP_ID}")
