@@ -36,7 +36,6 @@ namespace {
 const QString restoreQuestion = QString::fromUtf8(
     "L'ultima volta Tasselio non è stato chiuso normalmente e un puzzle non salvato è stato "
     "conservato.\nRipristinarlo?");
-const FileDialogRequest openDialog{"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true};
 constexpr const char* childVariable = "TASSELIO_RECOVERY_CHILD";
 
 class RecoveryTest : public ProgramFixture {
@@ -347,7 +346,7 @@ TEST_F(RecoveryTest, PlaysUntilKilled) {
     const QByteArray folder = qgetenv(childVariable);
     if (folder.isEmpty()) GTEST_SKIP() << "only as the process the kill test starts";
     QDir::setCurrent(QString::fromLocal8Bit(folder));
-    qputenv("XDG_DATA_HOME", folder);
+    const UserHome parentsHome(QString::fromLocal8Bit(folder));
     startShown();
     openAndPlay(writePuzzle());
     QFile expected("atteso.txt");
@@ -368,9 +367,8 @@ TEST_F(RecoveryTest, AProgramKilledDuringPlayIsRecoveredByTheNextStart) {
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=RecoveryTest.PlaysUntilKilled"});
     ASSERT_TRUE(child.waitForStarted());
-    // The recovery folder of the same program in the same data folder.
-    const QString recoveryFile =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/recupero-0.pzl";
+    // The recovery file of the same program in the same state folder.
+    const QString recoveryFile = userHome.stateFolder() + "/recupero-0.pzl";
     QDeadlineTimer deadline(60 * 1000);
     while (!QFileInfo::exists(recoveryFile) && !deadline.hasExpired() &&
            child.state() == QProcess::Running)
