@@ -47,12 +47,17 @@ void moveRecovery(const QString& file, const QString& folder, const QString& own
     }
 }
 
+// Each keeps its name where that is free, so the name its message gave
+// still finds it.
 void moveSetAsides(const QDir& from, int slot, const QString& folder) {
     const QRegularExpression setAside(
         QString("^%1%2(-[0-9]+)?\\.pzl$").arg(slotStem(slot), setAsideEnding));
-    for (const QString& name : filesIn(from))
-        if (setAside.match(name).hasMatch())
-            QFile::rename(from.filePath(name), setAsideName(recoverySlotFile(folder, slot)));
+    for (const QString& name : filesIn(from)) {
+        if (!setAside.match(name).hasMatch()) continue;
+        const QString file = from.filePath(name);
+        if (!moveInto(file, QDir(folder).filePath(name)))
+            QFile::rename(file, setAsideName(recoverySlotFile(folder, slot)));
+    }
 }
 
 } // namespace
