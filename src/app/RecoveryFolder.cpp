@@ -24,6 +24,10 @@ QString slotStem(int slot) {
     return QString("recupero-%1").arg(slot);
 }
 
+QString recoveryLockFile(const QString& folder, int slot) {
+    return QDir(folder).filePath(slotStem(slot) + ".lock");
+}
+
 bool taken(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
@@ -72,10 +76,6 @@ QString oldRecoveryFolder() {
 
 QString recoverySlotFile(const QString& folder, int slot) {
     return QDir(folder).filePath(slotStem(slot) + ".pzl");
-}
-
-QString recoveryLockFile(const QString& folder, int slot) {
-    return QDir(folder).filePath(slotStem(slot) + ".lock");
 }
 
 std::unique_ptr<QLockFile> takeSlotLock(const QString& folder, int slot) {

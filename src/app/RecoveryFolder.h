@@ -21,7 +21,6 @@ QString recoveryFolder();
 QString oldRecoveryFolder();
 
 QString recoverySlotFile(const QString& folder, int slot);
-QString recoveryLockFile(const QString& folder, int slot);
 
 // The slot's lock, held until it is destroyed; none when a running program
 // holds it. A dead holder frees the slot.

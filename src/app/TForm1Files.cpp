@@ -34,8 +34,8 @@ constexpr const char* savePromptText = "Salvare il Puzzle prima di chiudere?";
 
 // The puzzle dialogs start in the folder of the puzzle open now, else of the
 // last one saved or opened, in this run or an earlier one, else in the
-// user's documents; never in the working folder, which for a program
-// started from the desktop menu means nothing to the user.
+// user's documents; never in the working folder as such, which for a
+// program started from the desktop menu is just the home folder.
 QString puzzleFolder(const PuzzleModel& m) {
     const QFileInfo file(QString::fromStdString(m.puzzleFilePath));
     if (!m.puzzleFilePath.empty() && file.absoluteDir().exists()) return file.absolutePath();
