@@ -150,6 +150,11 @@ struct OpenHarness {
 // when Qt's own globals may already be gone.
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program keeps its settings, remembered folders and recovery slots
+    // in folders of the run's own, never among the user's.
+    static const tasselio::fuzz::FuzzFile userFolders("home");
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        qputenv(variable, QByteArray::fromStdString((userFolders.folder() / variable).string()));
     static int argc = 1;
     static char* name = (*argv)[0];
     static QApplication* application = new QApplication(argc, &name);

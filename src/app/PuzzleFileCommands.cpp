@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
+#include "io/RecentFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/raster/Canvas.h"
 #include "tables/TForm2.h"
@@ -134,7 +135,9 @@ void lookForPicture(AppContext& app, PuzzleFileRead& read) {
 // The file becomes the puzzle's once its puzzle is loaded.
 void readInto(AppContext& app, const QString& path) {
     PuzzleFileRead read = readPuzzleFile(path);
-    if (applyPuzzleFileRead(app, read, path)) app.model->puzzleFilePath = path.toStdString();
+    if (!applyPuzzleFileRead(app, read, path)) return;
+    app.model->puzzleFilePath = path.toStdString();
+    rememberFolderOf(RecentFolder::Puzzle, path);
 }
 
 void restorePiece(PieceRecord& record, const SavedPiece& saved) {

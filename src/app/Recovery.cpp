@@ -6,6 +6,7 @@
 #include "app/Recovery.h"
 
 #include "app/PuzzleFileCommands.h"
+#include "app/RecoveryFolder.h"
 #include "app/TForm1.h"
 #include "containers/Container.h"
 #include "containers/TForm5.h"
@@ -15,18 +16,15 @@
 #include "ui/TForm8.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace tasselio {
 namespace {
 
-constexpr int recoverySlots = 8;
 constexpr const char* mark = "Tasselio recupero";
 constexpr const char* lineEnd = "\r\n";
 constexpr const char* restoreQuestion =
@@ -74,20 +72,6 @@ std::optional<Recovered> readRecovery(const QString& path) {
     return parseRecovery(file.readAll());
 }
 
-QString slotFile(const QString& folder, int slot) {
-    return QDir(folder).filePath(QString("recupero-%1.pzl").arg(slot));
-}
-
-// The first name beside the recovery file that nothing holds yet.
-QString asideName(const QString& recoveryFile) {
-    const QFileInfo info(recoveryFile);
-    const QString start = info.completeBaseName() + "-non-ripristinato";
-    QString name = info.dir().filePath(start + ".pzl");
-    for (int n = 2; QFileInfo(name).exists() || QFileInfo(name).isSymLink(); ++n)
-        name = info.dir().filePath(QString("%1-%2.pzl").arg(start).arg(n));
-    return name;
-}
-
 bool sameFile(const QString& a, const QString& b) {
     const QFileInfo first(a), second(b);
     return first.exists() && second.exists() &&
@@ -97,19 +81,15 @@ bool sameFile(const QString& a, const QString& b) {
 } // namespace
 
 Recovery::Recovery(AppContext& app, QObject* parent) : QObject(parent), app_(app) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+    const QString folder = recoveryFolder();
+    if (!folder.isEmpty()) {
         for (int slot = 0; slot < recoverySlots; ++slot) {
-            removeSaveLeftovers(slotFile(folder, slot));
+            removeSlotLeftovers(folder, slot);
             if (lock_) continue;
-            auto lock = std::make_unique<QLockFile>(
-                QDir(folder).filePath(QString("recupero-%1.lock").arg(slot)));
-            // Held for the whole run: only a dead holder frees the slot.
-            lock->setStaleLockTime(0);
-            if (!lock->tryLock(0)) continue;
-            lock_ = std::move(lock);
-            filePath_ = slotFile(folder, slot);
+            lock_ = takeSlotLock(folder, slot);
+            if (lock_) filePath_ = recoverySlotFile(folder, slot);
         }
+        bringOverOldRecoveries(oldRecoveryFolder(), folder, filePath_);
     }
     if (const std::optional<Recovered> recovered = readRecovery(filePath_))
         removeSaveLeftovers(recovered->puzzleFilePath);
@@ -200,7 +180,7 @@ void Recovery::noteChange() {
 }
 
 void Recovery::setAside(const QByteArray& puzzleText) {
-    const QString aside = asideName(filePath_);
+    const QString aside = setAsideName(filePath_);
     QString why;
     if (!replaceFile(aside, puzzleText, &why)) return;
     app_.dialogs->message("Tasselio", QString::fromUtf8(keptAside).arg(aside),

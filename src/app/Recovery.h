@@ -1,7 +1,7 @@
 // Autosave and recovery: while the puzzle has unsaved changes it is written
 // a few seconds after the player's last change, every few minutes, and
 // whenever the program loses the screen to another one, to a recovery file
-// in the user's data folder, never while a mouse button is down; the next
+// in the program's state folder, never while a mouse button is down; the next
 // start after a run that did not end normally offers it back. The user's
 // own file is never touched, nor `modified`.
 #pragma once
@@ -26,9 +26,10 @@ constexpr int autosaveAfterChangeSeconds = 5;
 class Recovery : public QObject {
   public:
     // Takes the first recovery slot no running program holds (a slot whose
-    // program died is free again), and clears what killed saves left beside
-    // the recovery files and the puzzle file of this slot's recovery.
-    // Without a free slot or a data folder nothing is ever saved or offered.
+    // program died is free again), brings over what dead programs of earlier
+    // versions left in the old folder, and clears what killed saves left
+    // beside the recovery files and the puzzle file of this slot's recovery.
+    // Without a free slot or a state folder nothing is ever saved or offered.
     Recovery(AppContext& app, QObject* parent);
     ~Recovery() override;
 

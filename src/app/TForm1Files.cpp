@@ -8,7 +8,9 @@
 #include "containers/TForm5.h"
 #include "create/Generation.h"
 #include "create/TAutocomposizione.h"
+#include "io/RecentFolders.h"
 #include "platform/Dialogs.h"
+#include "platform/UserFolders.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 #include "ui/TForm13.h"
@@ -17,6 +19,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QToolButton>
 
 #include <memory>
@@ -28,20 +32,33 @@ namespace {
 
 constexpr const char* savePromptText = "Salvare il Puzzle prima di chiudere?";
 
-FileDialogRequest openDialogRequest() { // OpenDialog1
+// The puzzle dialogs start in the folder of the puzzle open now, else of the
+// last one saved or opened, in this run or an earlier one, else in the
+// user's documents; never in the working folder as such, which for a
+// program started from the desktop menu is just the home folder.
+QString puzzleFolder(const PuzzleModel& m) {
+    const QFileInfo file(QString::fromStdString(m.puzzleFilePath));
+    if (!m.puzzleFilePath.empty() && file.absoluteDir().exists()) return file.absolutePath();
+    const QString recent = recentFolder(RecentFolder::Puzzle);
+    return recent.isEmpty() ? documentsFolder() : recent;
+}
+
+FileDialogRequest openDialogRequest(const PuzzleModel& m) { // OpenDialog1
     FileDialogRequest request;
     request.title = "Apri puzzle";
     request.filter = "Tasselio (*.pzl)";
     request.fileName = "*.pzl";
+    request.directory = puzzleFolder(m);
     request.mustExist = true;
     return request;
 }
 
-FileDialogRequest saveDialogRequest() { // SaveDialog1
+FileDialogRequest saveDialogRequest(const PuzzleModel& m) { // SaveDialog1
     FileDialogRequest request;
     request.title = "Salva puzzle";
     request.filter = "Tasselio (*.pzl)";
     request.defaultSuffix = "pzl";
+    request.directory = puzzleFolder(m);
     return request;
 }
 
@@ -86,7 +103,10 @@ void takeWizardPuzzle(PuzzleModel& m, PuzzleModel& draft) {
 // the save stops, as if the save dialog had been cancelled.
 bool TForm1::writePuzzleFile(const QString& path) {
     std::string previous = std::exchange(model.puzzleFilePath, path.toStdString());
-    if (tasselio::writePuzzleFile(app)) return true;
+    if (tasselio::writePuzzleFile(app)) {
+        rememberFolderOf(RecentFolder::Puzzle, path);
+        return true;
+    }
     model.puzzleFilePath = std::move(previous);
     return false;
 }
@@ -94,7 +114,7 @@ bool TForm1::writePuzzleFile(const QString& path) {
 bool TForm1::saveUnderCurrentName() {
     QString path = QString::fromStdString(model.puzzleFilePath);
     if (path.isEmpty()) {
-        const std::optional<QString> chosen = app.dialogs->saveFile(saveDialogRequest());
+        const std::optional<QString> chosen = app.dialogs->saveFile(saveDialogRequest(model));
         if (!chosen) return false;
         path = *chosen;
     }
@@ -189,7 +209,7 @@ void TForm1::newPuzzle() {
 void TForm1::openPuzzle() {
     hideQuickStart();
     if (!savePrompt(true)) return;
-    const std::optional<QString> chosen = app.dialogs->openFile(openDialogRequest());
+    const std::optional<QString> chosen = app.dialogs->openFile(openDialogRequest(model));
     if (chosen) readPuzzleFileFromDialog(app, *chosen);
 }
 
@@ -198,7 +218,7 @@ void TForm1::savePuzzle() {
 }
 
 void TForm1::savePuzzleAs() {
-    const std::optional<QString> chosen = app.dialogs->saveFile(saveDialogRequest());
+    const std::optional<QString> chosen = app.dialogs->saveFile(saveDialogRequest(model));
     if (chosen) writePuzzleFile(*chosen);
 }
 

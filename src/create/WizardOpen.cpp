@@ -6,9 +6,11 @@
 #include "create/UpDown.h"
 #include "io/PictureRefusalText.h"
 #include "io/PuzzleFile.h"
+#include "io/RecentFolders.h"
 #include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureReader.h"
+#include "platform/UserFolders.h"
 #include "platform/raster/Canvas.h"
 #include "ui/BitmapImage.h"
 #include "ui/FitPicture.h"
@@ -44,11 +46,21 @@ bool hasTooFewColours(const Picture& picture) {
     return picture.bitmap.pixelFormat() == PixelFormat::Bits1;
 }
 
+// The dialog starts where the last picture was chosen, in this run or an
+// earlier one, else in the user's pictures.
+FileDialogRequest wizardPictureRequest() {
+    FileDialogRequest request = pictureFileRequest();
+    const QString recent = recentFolder(RecentFolder::Picture);
+    request.directory = recent.isEmpty() ? picturesFolder() : recent;
+    return request;
+}
+
 } // namespace
 
 void TAutocomposizione::ApriClick() {
-    const std::optional<QString> chosen = app.dialogs->openFile(pictureFileRequest());
+    const std::optional<QString> chosen = app.dialogs->openFile(wizardPictureRequest());
     if (!chosen) return;
+    rememberFolderOf(RecentFolder::Picture, *chosen);
     // Refused now rather than when the finished puzzle cannot be saved.
     if (!picturePathFitsOnOneLine(chosen->toStdString())) {
         message(WizardMessage::unsavablePath);

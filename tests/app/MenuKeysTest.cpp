@@ -19,8 +19,6 @@
 namespace tasselio {
 namespace {
 
-const FileDialogRequest saveDialog{"Salva puzzle", "Tasselio (*.pzl)", "pzl", "", "", false};
-const FileDialogRequest openDialog{"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true};
 
 class MenuKeysTest : public ProgramFixture {
   protected:

@@ -1,6 +1,7 @@
 // A started program on test services: scripted dialogs, an installation key
 // in memory, recorded sounds and help, a clock set by hand. Each test runs in
-// its own working directory and with its own per-user configuration folder.
+// its own working directory, which is also its home folder, with its own
+// per-user configuration, data and state folders.
 #pragma once
 
 #include "app/Startup.h"
@@ -13,6 +14,7 @@
 #include "support/RecordingPrintTarget.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UserHome.h"
 #include "ui/TForm8.h"
 
 #include <QApplication>
@@ -31,8 +33,6 @@ class ProgramFixture : public ::testing::Test {
         ASSERT_TRUE(workDir.isValid());
         previousDir = QDir::currentPath();
         QDir::setCurrent(workDir.path());
-        // The program's data folder, where recovery files go, is the test's too.
-        qputenv("XDG_DATA_HOME", workDir.path().toLocal8Bit());
     }
     void TearDown() override {
         program.reset();
@@ -71,6 +71,14 @@ class ProgramFixture : public ::testing::Test {
         app().form8->move(0, 541);
     }
 
+    // The puzzle dialogs as they start in folder.
+    static FileDialogRequest openDialogIn(const QString& folder) {
+        return {"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", folder, true};
+    }
+    static FileDialogRequest saveDialogIn(const QString& folder) {
+        return {"Salva puzzle", "Tasselio (*.pzl)", "pzl", "", folder, false};
+    }
+
     TForm1& form1() { return *program->app.form1; }
     AppContext& app() { return program->app; }
     PuzzleModel& model() { return *program->app.model; }
@@ -83,6 +91,12 @@ class ProgramFixture : public ::testing::Test {
     RecordingPrintTarget printer{4000, 6000};
     QTemporaryDir workDir;
     ConfigHome configHome{workDir.filePath("config")};
+    UserHome userHome{workDir.path()};
+    // The puzzle dialogs in the test's folder: its puzzles are there, and as
+    // its home folder without a Documents folder it is where they start
+    // before any puzzle.
+    const FileDialogRequest openDialog = openDialogIn(workDir.path());
+    const FileDialogRequest saveDialog = saveDialogIn(workDir.path());
     QString previousDir;
     std::unique_ptr<Program> program;
 };

@@ -35,8 +35,6 @@ namespace {
 const QString savePromptText = "Salvare il Puzzle prima di chiudere?";
 // A save into a folder that is not there.
 const QString cannotSave = QString::fromUtf8("Non è possibile salvare!\nLa cartella non esiste.");
-const FileDialogRequest saveDialog{"Salva puzzle", "Tasselio (*.pzl)", "pzl", "", "", false};
-const FileDialogRequest openDialog{"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true};
 const QString loadFailed =
     QString::fromUtf8("Non è stato possibile portare a termine il caricamento del puzzle!");
 

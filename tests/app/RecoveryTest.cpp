@@ -12,6 +12,7 @@
 #include "io/AtomicSave.h"
 #include "io/PuzzleFile.h"
 #include "platform/raster/BmpWriter.h"
+#include "support/PictureFiles.h"
 #include "support/SmallPuzzleFile.h"
 #include "tables/TForm2.h"
 #include "ui/TForm13.h"
@@ -19,12 +20,15 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+
+#include <climits>
 
 #include <csignal>
 
@@ -36,7 +40,6 @@ namespace {
 const QString restoreQuestion = QString::fromUtf8(
     "L'ultima volta Tasselio non è stato chiuso normalmente e un puzzle non salvato è stato "
     "conservato.\nRipristinarlo?");
-const FileDialogRequest openDialog{"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true};
 constexpr const char* childVariable = "TASSELIO_RECOVERY_CHILD";
 
 class RecoveryTest : public ProgramFixture {
@@ -75,12 +78,32 @@ class RecoveryTest : public ProgramFixture {
         start();
         const QString path = recovery().filePath();
         program.reset();
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Tasselio recupero\r\n1\r\n" +
-                   QUrl::toPercentEncoding(QDir::current().filePath("piccolo.pzl")) + "\r\n" +
-                   puzzleText);
+        EXPECT_TRUE(test::writeBytesFile(path, recoveryText(puzzleText)));
         return path;
+    }
+    // A modified puzzle whose own file is piccolo.pzl in the working folder.
+    static QByteArray recoveryText(const QByteArray& puzzleText) {
+        return "Tasselio recupero\r\n1\r\n" +
+               QUrl::toPercentEncoding(QDir::current().filePath("piccolo.pzl")) + "\r\n" +
+               puzzleText;
+    }
+    // Where earlier versions kept their recovery files: the per-user data folder.
+    static QString oldFolder() {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+    // What a crashed run of an earlier version left in its slot there.
+    static QString leaveOldRecovery(const QByteArray& puzzleText, int slot = 0) {
+        EXPECT_TRUE(QDir().mkpath(oldFolder()));
+        const QString path = oldFolder() + QString("/recupero-%1.pzl").arg(slot);
+        EXPECT_TRUE(test::writeBytesFile(path, recoveryText(puzzleText)));
+        return path;
+    }
+    void expectKeptAside(const QString& aside) {
+        dialogs.expectMessage(
+            "Tasselio",
+            QString::fromUtf8("Il puzzle non ripristinato è stato conservato nel file %1.")
+                .arg(aside),
+            MessageIcon::Information, MessageButtons::Ok);
     }
     void expectRestoreQuestion(Answer answer) {
         dialogs.expectMessage("Tasselio", restoreQuestion, MessageIcon::Question,
@@ -91,6 +114,17 @@ class RecoveryTest : public ProgramFixture {
 QByteArray fixtureText() {
     QFile file(TASSELIO_TEST_DATA "/piccolo.pzl");
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The small puzzle, damaged so that reading it fails.
+QByteArray damagedText() {
+    QByteArray damaged = fixtureText();
+    damaged.replace("2 4 0 5 -2 0 3", "7 4 0 5 -2 0 3");
+    return damaged;
+}
+
+QString readFailureOf(const QByteArray& text) {
+    return readPuzzleBytes(std::string_view(text.constData(), std::size_t(text.size()))).reason;
 }
 
 TEST_F(RecoveryTest, AnUnsavedPuzzleComesBackAfterACrashAsItWas) {
@@ -225,10 +259,8 @@ TEST_F(RecoveryTest, TwoRunningProgramsKeepApartRecoveryFiles) {
 // A recovery whose puzzle cannot be restored is said once, kept as a puzzle
 // file of its own that the message names, and not offered again.
 TEST_F(RecoveryTest, ARecoveryThatCannotBeRestoredIsOfferedOnlyOnce) {
-    QByteArray damaged = fixtureText();
-    damaged.replace("2 4 0 5 -2 0 3", "7 4 0 5 -2 0 3");
-    const QString damagedReason =
-        readPuzzleBytes(std::string_view(damaged.constData(), std::size_t(damaged.size()))).reason;
+    const QByteArray damaged = damagedText();
+    const QString damagedReason = readFailureOf(damaged);
     ASSERT_FALSE(damagedReason.isEmpty());
     const struct {
         const char* what;
@@ -253,11 +285,7 @@ TEST_F(RecoveryTest, ARecoveryThatCannotBeRestoredIsOfferedOnlyOnce) {
         QFile::remove(aside);
         expectRestoreQuestion(Answer::Yes);
         dialogs.expectMessage("Tasselio", c.failure, c.icon, c.buttons, c.answer);
-        dialogs.expectMessage(
-            "Tasselio",
-            QString::fromUtf8("Il puzzle non ripristinato è stato conservato nel file %1.")
-                .arg(aside),
-            MessageIcon::Information, MessageButtons::Ok);
+        expectKeptAside(aside);
         startShown();
         dialogs.verifyDone();
         EXPECT_EQ(model().pictureLoaded, 0);
@@ -341,13 +369,151 @@ TEST_F(RecoveryTest, TheNextStartClearsWhatKilledSavesLeft) {
     EXPECT_TRUE(recoveryFileExists());
 }
 
+// A recovery an earlier version left in the old data folder is offered at
+// the next start, once, and from then on lives in the state folder as any
+// other: kept while unsaved, set aside when it cannot be restored, gone
+// when let go. The old folder goes with it.
+TEST_F(RecoveryTest, ARecoveryInTheOldFolderIsOfferedOnceFromTheStateFolder) {
+    const QByteArray damaged = damagedText();
+    const QString damagedReason = readFailureOf(damaged);
+    const QString slot = userHome.stateFolder() + "/recupero-0.pzl";
+    const QString aside = userHome.stateFolder() + "/recupero-0-non-ripristinato.pzl";
+    const struct {
+        const char* what;
+        QByteArray puzzleText;
+        Answer answer;
+        bool restored, kept, setAside;
+    } cases[] = {
+        {"restored", fixtureText(), Answer::Yes, true, true, false},
+        {"let go", fixtureText(), Answer::No, false, false, false},
+        {"cannot be restored", damaged, Answer::Yes, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writePuzzle(); // the picture the recovered puzzle needs
+        leaveOldRecovery(c.puzzleText);
+        expectRestoreQuestion(c.answer);
+        if (c.setAside) {
+            dialogs.expectMessage("Tasselio",
+                                  QString::fromUtf8("Non è stato possibile portare a termine il "
+                                                    "caricamento del puzzle!\n") +
+                                      damagedReason,
+                                  MessageIcon::Information, MessageButtons::Ok);
+            expectKeptAside(aside);
+        }
+        startShown();
+        dialogs.verifyDone();
+        EXPECT_EQ(model().pictureLoaded, c.restored ? 1 : 0);
+        EXPECT_EQ(recovery().filePath(), slot);
+        EXPECT_EQ(QFileInfo::exists(slot), c.kept);
+        EXPECT_EQ(QFileInfo::exists(aside), c.setAside);
+        EXPECT_FALSE(QFileInfo::exists(oldFolder()));
+
+        program.reset();
+        if (c.kept)
+            expectRestoreQuestion(Answer::No); // the same unsaved puzzle, from its new place
+        startShown();
+        dialogs.verifyDone();
+        program.reset();
+        QFile::remove(aside);
+    }
+}
+
+// A lock file as a program that died while holding it leaves it.
+void leaveDeadProgramsLock(const QString& path) {
+    QByteArray text;
+    {
+        QLockFile lock(path);
+        ASSERT_TRUE(lock.tryLock(0));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        text = file.readAll();
+    }
+    // No process has the largest number a process could be given.
+    text = QByteArray::number(INT_MAX - 1) + text.mid(text.indexOf('\n'));
+    ASSERT_TRUE(test::writeBytesFile(path, text));
+}
+
+// Only the slots' own files leave the old folder, and only those of slots
+// no running program holds; the folder goes once nothing else is there.
+TEST_F(RecoveryTest, TheOldFolderLosesOnlyOurFilesAndGoesOnceEmpty) {
+    leaveOldRecovery(fixtureText(), 1);
+    leaveOldRecovery(fixtureText(), 2);
+    QDir old(oldFolder());
+    QLockFile running(old.filePath("recupero-2.lock")); // an earlier version still running
+    ASSERT_TRUE(running.tryLock(0));
+    leaveDeadProgramsLock(old.filePath("recupero-3.lock"));
+    const QStringList setAside = {"recupero-0-non-ripristinato.pzl",
+                                  "recupero-0-non-ripristinato-2.pzl"};
+    const QStringList leftovers = {temporaryNameFor("recupero-4.pzl"),
+                                   temporaryNameFor("recupero-0-non-ripristinato-3.pzl")};
+    const QStringList users = {"appunti.txt", "recupero-1.pzl.backup", "recupero-9.pzl",
+                               ".recupero-1.pzl.copia.salvataggio-in-corso"};
+    for (const QString& name : setAside + leftovers + users)
+        ASSERT_TRUE(test::writeBytesFile(old.filePath(name), name.toUtf8()));
+
+    expectRestoreQuestion(Answer::No); // slot 1's, brought into this program's slot
+    startShown();
+    dialogs.verifyDone();
+    const QDir state(userHome.stateFolder());
+    for (const QString& name : setAside) {
+        EXPECT_FALSE(old.exists(name)) << name.toStdString();
+        QFile moved(state.filePath(name));
+        EXPECT_TRUE(moved.open(QIODevice::ReadOnly) && moved.readAll() == name.toUtf8())
+            << name.toStdString();
+    }
+    for (const QString& name : leftovers + QStringList{"recupero-1.pzl", "recupero-3.lock"})
+        EXPECT_FALSE(old.exists(name)) << name.toStdString();
+    for (const QString& name : users + QStringList{"recupero-2.pzl", "recupero-2.lock"})
+        EXPECT_TRUE(old.exists(name)) << name.toStdString();
+
+    program.reset();
+    for (const QString& name : users)
+        ASSERT_TRUE(old.remove(name));
+    running.unlock();
+    expectRestoreQuestion(Answer::No); // slot 2's, now that its program has ended
+    startShown();
+    dialogs.verifyDone();
+    EXPECT_FALSE(QFileInfo::exists(oldFolder()));
+}
+
+// The state folder is $XDG_STATE_HOME/tasselio, or ~/.local/state/tasselio
+// when that is unset, empty or relative; the folders made for it are the
+// user's alone.
+TEST_F(RecoveryTest, RecoveryFilesLiveInTheStateFolder) {
+    const QString home = workDir.path();
+    const struct {
+        const char* what;
+        std::optional<QByteArray> stateHome;
+        QString folder;
+    } cases[] = {
+        {"set", (home + "/altrove/stato").toLocal8Bit(), home + "/altrove/stato/tasselio"},
+        {"unset", std::nullopt, home + "/.local/state/tasselio"},
+        {"empty", "", home + "/.local/state/tasselio"},
+        {"relative", "stato", home + "/.local/state/tasselio"},
+    };
+    const QFileDevice::Permissions othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EnvironmentVariable stateHome("XDG_STATE_HOME", c.stateHome);
+        start();
+        EXPECT_EQ(recovery().filePath(), c.folder + "/recupero-0.pzl");
+        for (QString made = c.folder; made != home; made = QFileInfo(made).path())
+            EXPECT_EQ(QFileInfo(made).permissions() & othersMay, 0) << made.toStdString();
+        program.reset();
+    }
+    EXPECT_FALSE(QFileInfo::exists(home + "/stato"));
+}
+
 // The process the next test kills: it plays, lets the real autosave timer
 // write, and waits for its end. Skipped when run on its own.
 TEST_F(RecoveryTest, PlaysUntilKilled) {
     const QByteArray folder = qgetenv(childVariable);
     if (folder.isEmpty()) GTEST_SKIP() << "only as the process the kill test starts";
     QDir::setCurrent(QString::fromLocal8Bit(folder));
-    qputenv("XDG_DATA_HOME", folder);
+    const UserHome parentsHome(QString::fromLocal8Bit(folder));
     startShown();
     openAndPlay(writePuzzle());
     QFile expected("atteso.txt");
@@ -368,9 +534,8 @@ TEST_F(RecoveryTest, AProgramKilledDuringPlayIsRecoveredByTheNextStart) {
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=RecoveryTest.PlaysUntilKilled"});
     ASSERT_TRUE(child.waitForStarted());
-    // The recovery folder of the same program in the same data folder.
-    const QString recoveryFile =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/recupero-0.pzl";
+    // The recovery file of the same program in the same state folder.
+    const QString recoveryFile = userHome.stateFolder() + "/recupero-0.pzl";
     QDeadlineTimer deadline(60 * 1000);
     while (!QFileInfo::exists(recoveryFile) && !deadline.hasExpired() &&
            child.state() == QProcess::Running)

@@ -17,7 +17,6 @@
 namespace tasselio {
 namespace {
 
-const FileDialogRequest openDialog{"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true};
 
 class ContainerKeyboardTest : public ContainerFixture {
   protected:

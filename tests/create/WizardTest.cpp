@@ -121,7 +121,7 @@ class WizardTest : public ProgramFixture {
             path, FileDialogRequest{"Apri immagine",
                                     "Immagini (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif "
                                     "*.tiff);;Bitmap (*.bmp)",
-                                    "bmp", QString(), QString(), true});
+                                    "bmp", QString(), workDir.path(), true});
     }
     void expectMessage(const QString& text, MessageIcon icon) {
         dialogs.expectMessage("Tasselio", text, icon, MessageButtons::Ok);

@@ -42,7 +42,6 @@
 namespace tasselio {
 namespace {
 
-const FileDialogRequest openDialog{"Apri puzzle", "Tasselio (*.pzl)", "", "*.pzl", "", true};
 const QString loadFailed =
     QString::fromUtf8("Non è stato possibile portare a termine il caricamento del puzzle!");
 

@@ -32,6 +32,8 @@ QProcessEnvironment StartedProgram::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", dir_.filePath("home"));
     env.insert("XDG_CONFIG_HOME", dir_.filePath("home/.config"));
+    env.insert("XDG_DATA_HOME", dir_.filePath("home/.local/share"));
+    env.insert("XDG_STATE_HOME", dir_.filePath("home/.local/state"));
     env.insert("XDG_RUNTIME_DIR", dir_.filePath("run"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     return env;

@@ -1,0 +1,58 @@
+// An INI file of two keys. Only a small regular file is read: whatever else
+// the name may stand for (a pipe, a device, a huge file) is passed over, so
+// opening a dialog never waits on it.
+#include "io/RecentFolders.h"
+
+#include "platform/SettingsInstallationKey.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace tasselio {
+namespace {
+
+constexpr const char* fileName = "Tasselio-recenti.ini";
+// Two folder names fit many times over.
+constexpr qint64 sizeLimit = 64 * 1024;
+
+const char* keyOf(RecentFolder which) {
+    switch (which) {
+    case RecentFolder::Puzzle: return "puzzle";
+    case RecentFolder::Picture: return "immagine";
+    }
+    return "";
+}
+
+// Missing, or a small regular file.
+bool usable(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    return info.isFile() && info.size() <= sizeLimit;
+}
+
+} // namespace
+
+QString recentFoldersFilePath() {
+    return QString("%1/%2/%3")
+        .arg(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+             installationOrganisation, fileName);
+}
+
+QString recentFolder(RecentFolder which) {
+    const QString path = recentFoldersFilePath();
+    if (!usable(path)) return QString();
+    const QString folder = QSettings(path, QSettings::IniFormat).value(keyOf(which)).toString();
+    return QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void rememberFolderOf(RecentFolder which, const QString& filePath) {
+    const QString path = recentFoldersFilePath();
+    if (filePath.isEmpty() || !usable(path)) return;
+    QSettings settings(path, QSettings::IniFormat);
+    const QString folder = QFileInfo(filePath).absolutePath();
+    if (settings.value(keyOf(which)).toString() != folder) settings.setValue(keyOf(which), folder);
+}
+
+} // namespace tasselio
