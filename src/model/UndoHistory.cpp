@@ -94,13 +94,22 @@ template <class T> std::size_t bytesOf(const std::vector<T>& v) {
 
 } // namespace
 
-void UndoHistory::record(const PlayState& before, const PlayState& after) {
+bool UndoHistory::record(const PlayState& before, const PlayState& after) {
     UndoStep step = stepBetween(before, after);
-    if (changesNothing(step)) return;
+    if (changesNothing(step)) return false;
     undone_.clear();
     done_.push_back(std::move(step));
     while (done_.size() > limit_)
         done_.pop_front();
+    return true;
+}
+
+bool UndoHistory::recordWithLast(PlayState before, const PlayState& after) {
+    if (!done_.empty()) {
+        apply(done_.back(), before, true);
+        done_.pop_back();
+    }
+    return record(before, after);
 }
 
 bool UndoHistory::undo(PlayState& state) {
