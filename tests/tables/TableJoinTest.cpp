@@ -85,11 +85,11 @@ TEST_F(TableJoinTest, OnlyFacingCodesThatSumToZeroOnFreeSidesJoin) {
         std::int8_t right, left; // 0's right side, 1's left side
         bool rightAlreadyLinked;
         bool joins;
-    } cases[] = {{5, -5, false, true}, {-5, 5, false, true}, {5, 5, false, false},
+    } cases[] = {{5, -5, false, true},  {-5, 5, false, true}, {5, 5, false, false},
                  {5, -4, false, false}, {0, 0, false, false}, {5, -5, true, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.right) << ", " << int(c.left) << ", "
-                                        << c.rightAlreadyLinked);
+        SCOPED_TRACE(testing::Message()
+                     << int(c.right) << ", " << int(c.left) << ", " << c.rightAlreadyLinked);
         setUpRow(10, 3);
         piece(0).edges[sideRight] = c.right;
         piece(1).edges[sideLeft] = c.left;
