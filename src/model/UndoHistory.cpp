@@ -95,13 +95,7 @@ template <class T> std::size_t bytesOf(const std::vector<T>& v) {
 } // namespace
 
 bool UndoHistory::record(const PlayState& before, const PlayState& after) {
-    UndoStep step = stepBetween(before, after);
-    if (changesNothing(step)) return false;
-    undone_.clear();
-    done_.push_back(std::move(step));
-    while (done_.size() > limit_)
-        done_.pop_front();
-    return true;
+    return keep(stepBetween(before, after));
 }
 
 bool UndoHistory::recordWithLast(PlayState before, const PlayState& after) {
@@ -109,7 +103,16 @@ bool UndoHistory::recordWithLast(PlayState before, const PlayState& after) {
         apply(done_.back(), before, true);
         done_.pop_back();
     }
-    return record(before, after);
+    return keep(stepBetween(before, after));
+}
+
+bool UndoHistory::keep(UndoStep step) {
+    if (changesNothing(step)) return false;
+    undone_.clear();
+    done_.push_back(std::move(step));
+    while (done_.size() > limit_)
+        done_.pop_front();
+    return true;
 }
 
 bool UndoHistory::undo(PlayState& state) {

@@ -84,6 +84,7 @@ class UndoHistory {
     std::size_t bytesHeld() const;
 
   private:
+    bool keep(UndoStep step);
     std::size_t limit_;
     std::deque<UndoStep> done_;
     std::vector<UndoStep> undone_;

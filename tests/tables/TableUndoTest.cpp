@@ -48,6 +48,16 @@ class TableUndoTest : public TableFixture {
     TForm1& form1() { return *app().form1; }
     TForm5& manager() { return *app().form5; }
     PlayState state() { return capturePlayState(app()); }
+    // A puzzle of two pieces, apart on the main table; join() completes it.
+    void pictureOfTwo() {
+        form1().discardPuzzle();
+        makePuzzle(10, 2, 1);
+        for (std::int32_t p = 0; p < 2; ++p)
+            piece(p).rotation = 0;
+        showTable(mainTable(), 500, 360);
+        place(mainTable(), 0, 100, 100);
+        place(mainTable(), 1, 300, 200);
+    }
     // Piece 1 dropped so that its left side meets piece 0's right side.
     void join() { drag(mainTable(), centreOf(1), {{140 + 3 * u(), 100 + 3 * u()}}); }
     ::testing::AssertionResult tablesShowTheirState() {
@@ -239,13 +249,7 @@ TEST_F(TableUndoTest, TheKeysTakeBackAndMakeAgain) {
 // The whole picture on the main table: its completion window came with the
 // join, and making the join again does not bring it back.
 TEST_F(TableUndoTest, ARedoneCompletingJoinDoesNotShowTheCompletionWindowAgain) {
-    form1().discardPuzzle();
-    makePuzzle(10, 2, 1);
-    for (std::int32_t p = 0; p < 2; ++p)
-        piece(p).rotation = 0;
-    showTable(mainTable(), 500, 360);
-    place(mainTable(), 0, 100, 100);
-    place(mainTable(), 1, 300, 200);
+    pictureOfTwo();
     join();
     ASSERT_TRUE(app().form14->isVisible());
     app().form14->hide();
@@ -258,13 +262,7 @@ TEST_F(TableUndoTest, ARedoneCompletingJoinDoesNotShowTheCompletionWindowAgain) 
 // The whole picture undone: the completion window goes with the join that
 // made it, while a move taken back that leaves the picture whole keeps it.
 TEST_F(TableUndoTest, AnUndoThatBreaksThePictureClosesTheCompletionWindow) {
-    form1().discardPuzzle();
-    makePuzzle(10, 2, 1);
-    for (std::int32_t p = 0; p < 2; ++p)
-        piece(p).rotation = 0;
-    showTable(mainTable(), 500, 360);
-    place(mainTable(), 0, 100, 100);
-    place(mainTable(), 1, 300, 200);
+    pictureOfTwo();
     app().form8->startClock();
     join();
     ASSERT_TRUE(app().form14->isVisible());
