@@ -165,6 +165,10 @@ class TForm1 : public QWidget {
     void endPlayerAction();
     // Ends a move still open, as a press whose release never came.
     void closePlayerAction();
+    // A press on a table begins a move; the double-click that follows it
+    // continues that move, so that one undo takes both back.
+    void beginPressAction();
+    void continuePressAction();
     bool playerActionOpen() const { return actionDepth_ > 0; }
     void clearUndoHistory();
     // Group-selection mode on or off, with the commands it keeps off.
@@ -220,7 +224,10 @@ class TForm1 : public QWidget {
     void updateUndoCommands();
     void takeBackOrRedo(bool back);
     std::int32_t actionDepth_ = 0;
-    PlayState actionStart_; // the state when the open move began
+    PlayState actionStart_;        // the state when the open move began
+    bool pressActionOpen_ = false; // the open move began with a press on a table
+    bool joinLastStep_ = false;    // the open move ends as part of the last step
+    bool lastStepFromPress_ = false;
 };
 
 } // namespace tasselio

@@ -4,6 +4,8 @@
 #include "app/PlayerAction.h"
 #include "app/Recovery.h"
 #include "app/TForm1.h"
+#include "tables/TForm2.h"
+#include "ui/TForm14.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -24,8 +26,15 @@ void TForm1::beginPlayerAction() {
 
 void TForm1::endPlayerAction() {
     if (actionDepth_ == 0 || --actionDepth_ > 0) return;
-    if (model.pictureLoaded && !actionStart_.pieces.empty())
-        undoHistory.record(actionStart_, capturePlayState(app));
+    bool kept = false;
+    if (model.pictureLoaded && !actionStart_.pieces.empty()) {
+        const PlayState now = capturePlayState(app);
+        kept = joinLastStep_ ? undoHistory.recordWithLast(std::move(actionStart_), now)
+                             : undoHistory.record(actionStart_, now);
+    }
+    // A press that changed nothing leaves no step for its double-click.
+    if (kept || pressActionOpen_) lastStepFromPress_ = kept && pressActionOpen_;
+    pressActionOpen_ = joinLastStep_ = false;
     actionStart_ = {};
     updateUndoCommands();
     recovery->noteChange(); // the end of a drag is the player's last change
@@ -37,10 +46,27 @@ void TForm1::closePlayerAction() {
     endPlayerAction();
 }
 
+void TForm1::beginPressAction() {
+    closePlayerAction();
+    beginPlayerAction();
+    pressActionOpen_ = true;
+}
+
+// The first press of a double-click already made its step, or is still
+// open when its release never came: either way the double-click is part
+// of it, and the player never sees the state between the two.
+void TForm1::continuePressAction() {
+    if (actionDepth_ > 0 && pressActionOpen_) return;
+    const bool joinPress = lastStepFromPress_ && actionDepth_ == 0;
+    beginPressAction();
+    joinLastStep_ = joinPress;
+}
+
 void TForm1::clearUndoHistory() {
     undoHistory.clear();
     actionDepth_ = 0;
     actionStart_ = {};
+    pressActionOpen_ = joinLastStep_ = lastStepFromPress_ = false;
     updateUndoCommands();
 }
 
@@ -49,9 +75,13 @@ void TForm1::takeBackOrRedo(bool back) {
     if (!model.pictureLoaded) return;
     PlayState state = capturePlayState(app);
     if (!(back ? undoHistory.undo(state) : undoHistory.redo(state))) return;
+    lastStepFromPress_ = false;
     // A net half drawn when the key came is dropped with its frame.
     if (model.lassoToolState == 2) model.lassoToolState = 1;
     restorePlayState(app, state);
+    // The completion it showed is taken back with the last join.
+    if (back && app.form14 && app.form14->isVisible() && !app.form2->pictureComplete())
+        app.form14->withdraw();
     markModified();
     updateUndoCommands();
 }

@@ -94,13 +94,25 @@ template <class T> std::size_t bytesOf(const std::vector<T>& v) {
 
 } // namespace
 
-void UndoHistory::record(const PlayState& before, const PlayState& after) {
-    UndoStep step = stepBetween(before, after);
-    if (changesNothing(step)) return;
+bool UndoHistory::record(const PlayState& before, const PlayState& after) {
+    return keep(stepBetween(before, after));
+}
+
+bool UndoHistory::recordWithLast(PlayState before, const PlayState& after) {
+    if (!done_.empty()) {
+        apply(done_.back(), before, true);
+        done_.pop_back();
+    }
+    return keep(stepBetween(before, after));
+}
+
+bool UndoHistory::keep(UndoStep step) {
+    if (changesNothing(step)) return false;
     undone_.clear();
     done_.push_back(std::move(step));
     while (done_.size() > limit_)
         done_.pop_front();
+    return true;
 }
 
 bool UndoHistory::undo(PlayState& state) {

@@ -65,7 +65,12 @@ class UndoHistory {
 
     // A move from before to after; nothing is kept when it changed nothing.
     // A new move drops what was undone; beyond the limit the oldest goes.
-    void record(const PlayState& before, const PlayState& after);
+    // True when it kept a step.
+    bool record(const PlayState& before, const PlayState& after);
+    // The move from before to after continues the last step kept, which
+    // ended at before: the two become one step (none when together they
+    // changed nothing). As record when there is no step.
+    bool recordWithLast(PlayState before, const PlayState& after);
     bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
     // Turns state, the state after the last move, into the state before it;
@@ -79,6 +84,7 @@ class UndoHistory {
     std::size_t bytesHeld() const;
 
   private:
+    bool keep(UndoStep step);
     std::size_t limit_;
     std::deque<UndoStep> done_;
     std::vector<UndoStep> undone_;

@@ -30,14 +30,6 @@ struct GroupBounds {
     }
 };
 
-// How far the linked pieces shift together to stay inside the extent.
-std::int32_t groupShift(std::int32_t position, std::int32_t low, std::int32_t high,
-                        std::int32_t extent, std::int32_t box) {
-    if (position + high > extent - box) return extent - high - box - position;
-    if (position + low < 0) return -position - low;
-    return 0;
-}
-
 } // namespace
 
 void TableWindow::liftForTransfer(TableWindow& source, std::int32_t s,
@@ -97,11 +89,8 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
             else
                 bounds.widen(piece);
         }
-        const std::int32_t box = m.sizeUnit6;
-        const std::int32_t gx =
-            groupShift(horizontalPosition(), bounds.minX, bounds.maxX, extentWidth, box);
-        const std::int32_t gy =
-            groupShift(verticalPosition(), bounds.minY, bounds.maxY, extentHeight, box);
+        const std::int32_t gx = shiftInside(bounds.minX, bounds.maxX, true);
+        const std::int32_t gy = shiftInside(bounds.minY, bounds.maxY, false);
         if (source == otherTable) {
             source->rebuildPieceOrder();
             listClear(source->selectionList);
@@ -163,6 +152,9 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
             listClear(otherTable->selectionList);
             otherTable->selectedCount = 0;
         }
+        // A snap beyond an edge takes the group it made back inside.
+        for (PieceIndex s : moving)
+            if (!insideTable(m.pieces[s].x, m.pieces[s].y)) keepGroupInside(s);
     }
     endGroupSelection();
     if (joined) ++m.joinedCount;

@@ -103,6 +103,8 @@ void TableWindow::Drop(std::int32_t p) {
     piece.cachedRect = part;
     piece.cacheComplete = part == m.pieceBox ? 1 : 0;
     CoverDrop(p);
+    // A join beyond an edge takes the group back inside with it.
+    if (!insideTable(piece.x, piece.y)) keepGroupInside(p);
 }
 
 } // namespace tasselio

@@ -9,6 +9,7 @@
 #include "tables/TableWindow.h"
 
 #include "app/PlaySound.h"
+#include "model/PieceLinks.h"
 #include "model/PuzzleModel.h"
 #include "model/Tolerance.h"
 #include "platform/raster/Canvas.h"
@@ -16,6 +17,7 @@
 #include "render/PieceMask.h"
 #include "ui/TForm14.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tasselio {
@@ -134,8 +136,12 @@ std::int32_t TableWindow::CommitJoin(std::int32_t p, std::int32_t tx, std::int32
         for (const Relation& r : relations) {
             // The candidate's place seen from the target is the opposite of p's.
             if (other.x != tx - r.dx * u4 || other.y != ty - r.dy * u4) continue;
+            // Of two candidates lying on one spot only the first is linked:
+            // a side holds one neighbour, and both ends hold the link.
+            const Side facing = oppositeSide(r.pSide);
+            if (piece.links[r.pSide] >= 0 || other.links[facing] >= 0) break;
             piece.links[r.pSide] = std::int16_t(c);
-            other.links[oppositeSide(r.pSide)] = std::int16_t(p);
+            other.links[facing] = std::int16_t(p);
             break;
         }
     }
@@ -166,11 +172,45 @@ void TableWindow::JoinOnDrop(std::int32_t p) {
     PuzzleModel& m = model();
     std::int32_t tx = 0, ty = 0;
     if (searchJoin(p, m.sizeUnit, tx, ty) < 0 || CommitJoin(p, tx, ty) == 0) return;
+    if (!groupFitsAt(p, tx, ty)) {
+        unlinkAll(m.pieces, p);
+        return;
+    }
     ++m.joinedCount;
     const PieceRecord& piece = m.pieces[p];
     if (tx != piece.x || ty != piece.y) playSound(app, m, QStringLiteral("attacca.wav"));
     snapOnScreen(p, tx, ty);
     showCompletionIfWhole(p);
+}
+
+// The join may reach beyond an edge by up to the tolerance; the group then
+// moves inside, which it can unless it is wider or taller than the table.
+bool TableWindow::groupFitsAt(std::int32_t p, std::int32_t tx, std::int32_t ty) const {
+    // Every other piece of the group lies inside already.
+    if (insideTable(tx, ty)) return true;
+    const PuzzleModel& m = model();
+    std::vector<std::int32_t> group{p};
+    std::vector<std::uint8_t> reached(std::size_t(m.total), 0);
+    reached[std::size_t(p)] = 1;
+    std::int32_t minX = tx, maxX = tx, minY = ty, maxY = ty;
+    for (std::size_t next = 0; next < group.size(); ++next) {
+        for (std::int16_t n : m.pieces[group[next]].links) {
+            if (n < 0 || reached[std::size_t(n)]) continue;
+            reached[std::size_t(n)] = 1;
+            group.push_back(n);
+            minX = std::min(minX, m.pieces[n].x);
+            maxX = std::max(maxX, m.pieces[n].x);
+            minY = std::min(minY, m.pieces[n].y);
+            maxY = std::max(maxY, m.pieces[n].y);
+        }
+    }
+    const std::int32_t box = m.sizeUnit6;
+    return maxX - minX <= extentWidth - box && maxY - minY <= extentHeight - box;
+}
+
+bool TableWindow::pictureComplete() const {
+    const PuzzleModel& m = model();
+    return tablePieceCount == m.total && m.total > 0 && pictureWhole(m, tablePieces.values.front());
 }
 
 void TableWindow::showCompletionIfWhole(std::int32_t p) {

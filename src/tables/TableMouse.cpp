@@ -21,8 +21,7 @@ std::int32_t clientY(const QMouseEvent* event) {
 // A press begins a move for the undo history and its release ends it; a
 // press whose release never came ends with the next one.
 void TableWindow::mousePressEvent(QMouseEvent* event) {
-    app.form1->closePlayerAction();
-    app.form1->beginPlayerAction();
+    app.form1->beginPressAction();
     FormMouseDown(event->button(), event->modifiers(), clientX(event), clientY(event));
 }
 
@@ -35,10 +34,10 @@ void TableWindow::mouseReleaseEvent(QMouseEvent* event) {
     app.form1->endPlayerAction();
 }
 
-// The second press of a double-click is a press too, after the action.
+// The second press of a double-click is a press too, after the action; the
+// two presses make one move.
 void TableWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    app.form1->closePlayerAction();
-    app.form1->beginPlayerAction();
+    app.form1->continuePressAction();
     if (event->button() == Qt::LeftButton) FormDblClick(clientX(event), clientY(event));
     FormMouseDown(event->button(), event->modifiers(), clientX(event), clientY(event));
 }

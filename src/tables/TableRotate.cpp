@@ -1,6 +1,7 @@
 // Turning pieces with the right button: a loose piece turns in its box, a
 // joined group turns about the pressed piece with its links, unless a
-// member would leave the table.
+// member would leave the table. A group that a join left reaching beyond an
+// edge moves back inside the same way, all of it at once.
 #include "tables/TableWindow.h"
 
 #include "app/PlaySound.h"
@@ -10,6 +11,7 @@
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tasselio {
@@ -89,13 +91,6 @@ void TableWindow::RotateGroup(std::int32_t p, std::int32_t d) {
     DeselectAll();
     SelectGroup(p, false);
     const std::vector<PieceIndex> group = selectionList.values;
-    auto endSelection = [&] {
-        listClear(selectionList);
-        selectedCount = 0;
-        clearDragFlags();
-        m.groupSelectionActive = 0;
-    };
-
     const PieceRecord& pivot = m.pieces[p];
     const std::int32_t box = m.sizeUnit6;
     const std::int32_t h = horizontalPosition(), v = verticalPosition();
@@ -113,29 +108,63 @@ void TableWindow::RotateGroup(std::int32_t p, std::int32_t d) {
     if (!fits) {
         for (PieceIndex c : group)
             m.pieces[c].selected = 0;
-        return endSelection();
+        return endGroupBorrow();
     }
     playSound(app, m, QStringLiteral("sposta.wav"));
+    relayGroup(group, [&](std::size_t k, PieceRecord& member) {
+        member.x = target[k].first;
+        member.y = target[k].second;
+        turnLinks(member, d);
+        member.rotation = turned(member.rotation, d);
+    });
+}
+
+void TableWindow::keepGroupInside(std::int32_t p) {
+    PuzzleModel& m = model();
+    DeselectAll();
+    SelectGroup(p, false);
+    const std::vector<PieceIndex> group = selectionList.values;
+    const PieceRecord& first = m.pieces[group.front()];
+    std::int32_t minX = first.x, maxX = first.x, minY = first.y, maxY = first.y;
+    for (PieceIndex c : group) {
+        minX = std::min(minX, m.pieces[c].x);
+        maxX = std::max(maxX, m.pieces[c].x);
+        minY = std::min(minY, m.pieces[c].y);
+        maxY = std::max(maxY, m.pieces[c].y);
+    }
+    const std::int32_t gx = shiftInside(minX, maxX, true), gy = shiftInside(minY, maxY, false);
+    relayGroup(group, [gx, gy](std::size_t, PieceRecord& member) {
+        member.x += gx;
+        member.y += gy;
+    });
+}
+
+void TableWindow::relayGroup(const std::vector<PieceIndex>& group,
+                             const std::function<void(std::size_t, PieceRecord&)>& place) {
+    PuzzleModel& m = model();
     const Rect client = clientRect();
     for (std::size_t k = group.size(); k-- > 0;) {
         const std::int32_t c = group[k];
         PieceRecord& member = m.pieces[c];
         member.selected = 0;
-        buildPieceMask(m, c);
         if (!intersectRect(m.pieceBox.translated(member.x, member.y), client).isEmpty())
             ErasePiece(c);
         CoverLift(c);
-        member.x = target[k].first;
-        member.y = target[k].second;
-        turnLinks(member, d);
+        place(k, member);
     }
     for (PieceIndex c : group) {
         BringToTop(c);
-        m.pieces[c].rotation = turned(m.pieces[c].rotation, d);
         DrawPieceFresh(c, false);
         CoverDrop(c);
     }
-    endSelection();
+    endGroupBorrow();
+}
+
+void TableWindow::endGroupBorrow() {
+    listClear(selectionList);
+    selectedCount = 0;
+    clearDragFlags();
+    model().groupSelectionActive = 0;
 }
 
 } // namespace tasselio

@@ -58,6 +58,21 @@ void TableWindow::ClampIntoTable(std::int32_t p) {
         piece.y = -v;
 }
 
+bool TableWindow::insideTable(std::int32_t x, std::int32_t y) const {
+    const std::int32_t box = model().sizeUnit6;
+    const std::int32_t h = horizontalPosition(), v = verticalPosition();
+    return x + h >= 0 && x + h <= extentWidth - box && y + v >= 0 && y + v <= extentHeight - box;
+}
+
+std::int32_t TableWindow::shiftInside(std::int32_t low, std::int32_t high, bool across) const {
+    const std::int32_t position = across ? horizontalPosition() : verticalPosition();
+    const std::int32_t extent = across ? extentWidth : extentHeight;
+    const std::int32_t box = model().sizeUnit6;
+    if (position + high > extent - box) return extent - high - box - position;
+    if (position + low < 0) return -position - low;
+    return 0;
+}
+
 void TableWindow::CoverDrop(std::int32_t p) {
     const auto value = PieceIndex(p);
     forEachOverlapping(p, [value](PieceRecord& covered) {

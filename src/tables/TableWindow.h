@@ -18,10 +18,12 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tasselio {
 
+struct PieceRecord;
 struct PuzzleModel;
 
 struct TableDescription {
@@ -84,6 +86,11 @@ class TableWindow : public QAbstractScrollArea {
     // The stacking model.
     bool piecesOverlap(std::int32_t a, std::int32_t b) const;
     void ClampIntoTable(std::int32_t p);
+    // A box at client position (x, y) lies wholly on the table's extent.
+    bool insideTable(std::int32_t x, std::int32_t y) const;
+    // How far pieces whose boxes lie between the client positions low and
+    // high move together, across (x) or down (y), to lie inside the extent.
+    std::int32_t shiftInside(std::int32_t low, std::int32_t high, bool across) const;
     void CoverDrop(std::int32_t p);
     void CoverLift(std::int32_t p);
     void BringToTop(std::int32_t p);
@@ -150,11 +157,15 @@ class TableWindow : public QAbstractScrollArea {
     // On the main table, after a join or a transfer that brought p: the
     // completion window when p's group shows the whole picture.
     void showCompletionIfWhole(std::int32_t p);
+    // Every piece lies on this table in one group that shows the picture.
+    bool pictureComplete() const;
 
     // Rotation with the right button: d is +1 clockwise, -1 anticlockwise.
     void RotateAt(std::int32_t x, std::int32_t y, std::int32_t d);
     void RotateSingle(std::int32_t p, std::int32_t d);
     void RotateGroup(std::int32_t p, std::int32_t d);
+    // A join beyond an edge: p's group moves back inside by the overhang.
+    void keepGroupInside(std::int32_t p);
 
     // The net, Shift-click and group selection.
     void LassoPress(std::int32_t x, std::int32_t y);
@@ -233,12 +244,20 @@ class TableWindow : public QAbstractScrollArea {
     // where p would meet it; -1 for none. Collects joinCandidates.
     std::int32_t searchJoin(std::int32_t p, std::int32_t tolerance, std::int32_t& tx,
                             std::int32_t& ty);
+    // p's group, with p at (tx, ty), can lie inside the table.
+    bool groupFitsAt(std::int32_t p, std::int32_t tx, std::int32_t ty) const;
     // Moves p to (tx, ty) on screen through its background save.
     void snapOnScreen(std::int32_t p, std::int32_t tx, std::int32_t ty);
     // Lifts a moved selection member off the source table.
     void liftForTransfer(TableWindow& source, std::int32_t s,
                          const std::vector<PieceIndex>& sourcePieces);
     void drawLassoFrame();
+    // Lays a group taken into the selection by SelectGroup again: each member
+    // erased from the top down and put where place says, then drawn afresh
+    // from the bottom up; the selection ends.
+    void relayGroup(const std::vector<PieceIndex>& group,
+                    const std::function<void(std::size_t k, PieceRecord& member)>& place);
+    void endGroupBorrow();
     // Builds p's outline and picture in the scratch bitmaps and keeps a copy
     // for the drag.
     void takeDragSprite(std::int32_t p);

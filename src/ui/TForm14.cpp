@@ -109,6 +109,11 @@ void TForm14::Button1Click() {
     close();
 }
 
+void TForm14::withdraw() {
+    Timer1->stop();
+    close();
+}
+
 // Back from the overview, this window is active again: the time is read
 // anew and the sound plays again, whichever window the system activated.
 void TForm14::BitBtn1Click() {

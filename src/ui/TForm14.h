@@ -27,6 +27,8 @@ class TForm14 : public QDialog {
     // Fires once: the completion sound.
     void Timer1Timer();
     void Button1Click();
+    // The completion was taken back: the window closes, its sound unplayed.
+    void withdraw();
     // Shows the overview of the table through onShowOverview, when set.
     void BitBtn1Click();
 

@@ -39,6 +39,35 @@ PlayState moved(PlayState s, PieceIndex p) {
     return s;
 }
 
+// Two moves in a row that the player makes as one: one undo takes both back,
+// one redo makes both again.
+TEST(UndoHistoryTest, AMoveRecordedWithTheLastBecomesOneStepWithIt) {
+    UndoHistory history;
+    const PlayState first = stateOf(40, 2);
+    const PlayState second = moved(first, 4), third = moved(second, 10);
+    ASSERT_TRUE(history.record(first, second));
+    EXPECT_TRUE(history.recordWithLast(second, third));
+    EXPECT_EQ(history.size(), 1u);
+    PlayState now = third;
+    ASSERT_TRUE(history.undo(now));
+    EXPECT_EQ(now, first);
+    EXPECT_FALSE(history.canUndo());
+    ASSERT_TRUE(history.redo(now));
+    EXPECT_EQ(now, third);
+}
+
+TEST(UndoHistoryTest, TwoMovesThatCancelOutLeaveNoStepAndWithoutAStepTheMoveStandsAlone) {
+    UndoHistory history;
+    const PlayState first = stateOf(40, 3), second = moved(first, 7);
+    ASSERT_TRUE(history.record(first, second));
+    EXPECT_FALSE(history.recordWithLast(second, first));
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_TRUE(history.recordWithLast(first, second));
+    PlayState now = second;
+    ASSERT_TRUE(history.undo(now));
+    EXPECT_EQ(now, first);
+}
+
 TEST(UndoHistoryTest, UndoGivesBackEachEarlierStateAndRedoEachLaterOne) {
     UndoHistory history;
     std::vector<PlayState> states{stateOf(40, 1)};

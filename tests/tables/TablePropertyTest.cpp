@@ -1,20 +1,26 @@
 // Whatever the player does, the tables show what a full repaint of their
 // state shows, and every background save holds what lies under its piece:
 // seeded random sequences of user actions on crowded tables, undoing and
-// redoing among them, checked after every action; an undo gives back the
-// state before the move it takes back, a redo the state after it. TASSELIO_PROPERTY_SEEDS and
-// TASSELIO_PROPERTY_ACTIONS make the run longer on demand; TASSELIO_PROPERTY_FIRST_SEED replays a
-// failing seed.
+// redoing among them, checked after every action. An undo gives back what
+// the player saw before the move it takes back and what a save would have
+// written then, a redo what came after it; at the end every move is undone
+// and then made again, each checked the same way. TASSELIO_PROPERTY_SEEDS and
+// TASSELIO_PROPERTY_ACTIONS make the run longer on demand;
+// TASSELIO_PROPERTY_FIRST_SEED replays a failing seed.
 #include "TableFixture.h"
 #include "TableState.h"
 #include "UserActions.h"
 
 #include "app/PlayStateCapture.h"
+#include "app/PuzzleFileCommands.h"
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
+#include "io/PuzzleFileFormat.h"
 
 #include <QAction>
+#include <QScrollBar>
 
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <sstream>
@@ -26,6 +32,26 @@ std::int32_t fromEnvironment(const char* name, std::int32_t otherwise) {
     const char* value = std::getenv(name);
     return value && std::atoi(value) > 0 ? std::atoi(value) : otherwise;
 }
+
+// A canvas told apart from another by its pixels alone.
+std::uint64_t fingerprint(const Bitmap& canvas) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::int32_t y = 0; y < canvas.height(); ++y) {
+        const Pixel* row = canvas.row(y);
+        for (std::int32_t x = 0; x < canvas.width(); ++x)
+            hash = (hash ^ row[x]) * 1099511628211ull;
+    }
+    return hash;
+}
+
+// What the player saw at one moment and what a save would have written then.
+struct Seen {
+    std::string file;
+    std::array<std::uint64_t, 2> canvases{};
+    // What changes without a move: the views' scroll positions and the look.
+    std::array<int, 4> scroll{};
+    std::int32_t invertedColours = 0, screening = 0;
+};
 
 class TablePropertyTest : public TableFixture {
   protected:
@@ -48,6 +74,50 @@ class TablePropertyTest : public TableFixture {
         app().form5->Sultavolo2->trigger();
         app().form5->Sultavolo3->trigger();
     }
+
+    std::array<TableWindow*, 2> tables() { return {&mainTable(), &supportTable()}; }
+
+    Seen seen() {
+        PuzzleFileContents contents = contentsOfModel(app());
+        contents.elapsedSeconds = 0; // the clock runs on whatever is undone
+        Seen now{formatPuzzleFile(contents)};
+        for (std::size_t t = 0; t < 2; ++t) {
+            now.canvases[t] = fingerprint(tables()[t]->canvas);
+            now.scroll[2 * t] = tables()[t]->horizontalScrollBar()->value();
+            now.scroll[2 * t + 1] = tables()[t]->verticalScrollBar()->value();
+        }
+        now.invertedColours = model().invertedColours;
+        now.screening = model().screening;
+        return now;
+    }
+
+    // Scrolls and looks as then, as the player would, so that what the
+    // tables show can be compared.
+    void viewAs(const Seen& then) {
+        for (std::size_t t = 0; t < 2; ++t) {
+            tables()[t]->horizontalScrollBar()->setValue(then.scroll[2 * t]);
+            tables()[t]->verticalScrollBar()->setValue(then.scroll[2 * t + 1]);
+        }
+        if (model().invertedColours != then.invertedColours)
+            app().form1->Coloriinvertiti1->trigger();
+        if (model().screening != then.screening) app().form1->Retinatura1->trigger();
+    }
+
+    // Empty when the tables show and the file holds what they did then, and
+    // the tables show what a full repaint of their state shows.
+    std::string differsFrom(const Seen& then) {
+        viewAs(then);
+        const Seen now = seen();
+        std::string what;
+        if (now.file != then.file) what += " the saved file;";
+        for (std::size_t t = 0; t < 2; ++t) {
+            if (now.canvases[t] != then.canvases[t])
+                what += t == 0 ? " the main table;" : " the support table;";
+            const ::testing::AssertionResult state = showsItsState(model(), *tables()[t]);
+            if (!state) what += std::string(" ") + state.message();
+        }
+        return what;
+    }
 };
 
 TEST_F(TablePropertyTest, EveryActionLeavesTheTablesAsAFullRepaintShowsThem) {
@@ -62,17 +132,16 @@ TEST_F(TablePropertyTest, EveryActionLeavesTheTablesAsAFullRepaintShowsThem) {
         }
         setUpPuzzle(std::uint32_t(seed));
         UserActions player(app(), std::uint32_t(seed));
-        // The states before the moves that can be taken back, and after
-        // those taken back; what the history must give back.
-        std::vector<PlayState> past, undone;
-        std::string wrongState;
-        auto takeBack = [&](std::vector<PlayState>& from, std::vector<PlayState>& to,
-                            QAction* command) {
+        // What was seen before the moves that can be taken back, and after
+        // those taken back: what the history must give back.
+        std::vector<Seen> past, undone;
+        std::string wrong;
+        auto takeBack = [&](std::vector<Seen>& from, std::vector<Seen>& to, QAction* command) {
             if (from.empty()) return std::string(command->isEnabled() ? "enabled" : "nothing");
-            to.push_back(capturePlayState(app()));
+            to.push_back(seen());
             command->trigger();
-            if (!(capturePlayState(app()) == from.back()))
-                wrongState = command->objectName().toStdString();
+            const std::string differs = differsFrom(from.back());
+            if (!differs.empty()) wrong = command->objectName().toStdString() + ":" + differs;
             from.pop_back();
             return std::string();
         };
@@ -80,34 +149,50 @@ TEST_F(TablePropertyTest, EveryActionLeavesTheTablesAsAFullRepaintShowsThem) {
         player.add("redo", 4, [&] { return takeBack(undone, past, app().form1->Ripeti1); });
         app().form1->clearUndoHistory();
         std::deque<std::string> recent;
+        auto story = [&] {
+            std::ostringstream text;
+            text << "seed " << seed << ", the last actions:";
+            for (const std::string& action : recent)
+                text << "\n  " << action;
+            return text.str();
+        };
         for (std::int32_t k = 0; k < actions; ++k) {
+            // Whether a move was kept is the history's to say; what it gives
+            // back is checked against what the player saw.
             const PlayState before = capturePlayState(app());
+            const Seen seenBefore = seen();
             const std::size_t undoneBefore = undone.size(), pastBefore = past.size();
             recent.push_back(player.next());
+            if (recent.size() > 12) recent.pop_front();
             const bool tookBack = undone.size() != undoneBefore || past.size() != pastBefore;
             if (!tookBack && !(capturePlayState(app()) == before)) {
-                past.push_back(before);
+                past.push_back(seenBefore);
                 if (past.size() > UndoHistory::defaultLimit) past.erase(past.begin());
                 undone.clear();
             }
-            ASSERT_EQ(wrongState, "") << "seed " << seed << ", action " << k;
+            ASSERT_EQ(wrong, "") << "action " << k << ", " << story();
             ASSERT_EQ(app().form1->Annulla1->isEnabled(), !past.empty())
-                << "seed " << seed << ", action " << k;
+                << "action " << k << ", " << story();
             ASSERT_EQ(app().form1->Ripeti1->isEnabled(), !undone.empty())
-                << "seed " << seed << ", action " << k;
-            if (recent.size() > 12) recent.pop_front();
-            for (TableWindow* table : {static_cast<TableWindow*>(&mainTable()),
-                                       static_cast<TableWindow*>(&supportTable())}) {
+                << "action " << k << ", " << story();
+            for (TableWindow* table : tables()) {
                 const ::testing::AssertionResult state = showsItsState(model(), *table);
-                if (state) continue;
-                std::ostringstream story;
-                for (const std::string& action : recent)
-                    story << "\n  " << action;
-                FAIL() << state.message() << "\nseed " << seed << ", action " << k
-                       << ", the last actions:" << story.str();
+                ASSERT_TRUE(state) << "action " << k << ", " << story();
             }
             ++clean;
         }
+        // Every move taken back, then every one made again.
+        recent.push_back("then every move undone and redone");
+        while (!past.empty()) {
+            takeBack(past, undone, app().form1->Annulla1);
+            ASSERT_EQ(wrong, "") << past.size() << " moves left to undo, " << story();
+        }
+        EXPECT_FALSE(app().form1->Annulla1->isEnabled());
+        while (!undone.empty()) {
+            takeBack(undone, past, app().form1->Ripeti1);
+            ASSERT_EQ(wrong, "") << undone.size() << " moves left to redo, " << story();
+        }
+        EXPECT_FALSE(app().form1->Ripeti1->isEnabled());
     }
     RecordProperty("clean_actions", std::to_string(clean));
     std::printf("%lld actions ran clean\n", static_cast<long long>(clean));

@@ -9,12 +9,14 @@
 #include "app/PlayStateCapture.h"
 #include "containers/TForm5.h"
 #include "ui/TForm14.h"
+#include "ui/TForm8.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -46,6 +48,16 @@ class TableUndoTest : public TableFixture {
     TForm1& form1() { return *app().form1; }
     TForm5& manager() { return *app().form5; }
     PlayState state() { return capturePlayState(app()); }
+    // A puzzle of two pieces, apart on the main table; join() completes it.
+    void pictureOfTwo() {
+        form1().discardPuzzle();
+        makePuzzle(10, 2, 1);
+        for (std::int32_t p = 0; p < 2; ++p)
+            piece(p).rotation = 0;
+        showTable(mainTable(), 500, 360);
+        place(mainTable(), 0, 100, 100);
+        place(mainTable(), 1, 300, 200);
+    }
     // Piece 1 dropped so that its left side meets piece 0's right side.
     void join() { drag(mainTable(), centreOf(1), {{140 + 3 * u(), 100 + 3 * u()}}); }
     ::testing::AssertionResult tablesShowTheirState() {
@@ -237,13 +249,7 @@ TEST_F(TableUndoTest, TheKeysTakeBackAndMakeAgain) {
 // The whole picture on the main table: its completion window came with the
 // join, and making the join again does not bring it back.
 TEST_F(TableUndoTest, ARedoneCompletingJoinDoesNotShowTheCompletionWindowAgain) {
-    form1().discardPuzzle();
-    makePuzzle(10, 2, 1);
-    for (std::int32_t p = 0; p < 2; ++p)
-        piece(p).rotation = 0;
-    showTable(mainTable(), 500, 360);
-    place(mainTable(), 0, 100, 100);
-    place(mainTable(), 1, 300, 200);
+    pictureOfTwo();
     join();
     ASSERT_TRUE(app().form14->isVisible());
     app().form14->hide();
@@ -251,6 +257,43 @@ TEST_F(TableUndoTest, ARedoneCompletingJoinDoesNotShowTheCompletionWindowAgain) 
     form1().Ripeti1->trigger();
     EXPECT_EQ(piece(1).links[sideLeft], 0);
     EXPECT_FALSE(app().form14->isVisible());
+}
+
+// The whole picture undone: the completion window goes with the join that
+// made it, while a move taken back that leaves the picture whole keeps it.
+TEST_F(TableUndoTest, AnUndoThatBreaksThePictureClosesTheCompletionWindow) {
+    pictureOfTwo();
+    app().form8->startClock();
+    join();
+    ASSERT_TRUE(app().form14->isVisible());
+    // The whole picture turned: still whole.
+    press(mainTable(), centreOf(0), Qt::RightButton);
+    release(mainTable(), centreOf(0), Qt::RightButton);
+    ASSERT_EQ(piece(1).rotation, 1);
+    form1().Annulla1->trigger();
+    EXPECT_TRUE(app().form14->isVisible());
+    form1().Annulla1->trigger();
+    EXPECT_FALSE(app().form14->isVisible());
+    EXPECT_FALSE(app().form14->Timer1->isActive()); // its sound is not played either
+    EXPECT_EQ(app().form8->running, 1);             // completion never stopped the clock
+}
+
+// The press that begins a double-click and the double-click are one move:
+// here the press raises a covered piece and the double-click brings the main
+// table's selection over. The player never saw the raise alone.
+TEST_F(TableUndoTest, ADoubleClickIsOneStepWithTheClickThatBeganIt) {
+    shiftClick(mainTable(), centreOf(2));
+    ASSERT_EQ(piece(5).coverCount, 1); // 6 lies on it
+    const PlayState before = state();
+    doubleClick(supportTable(), {95, 95}); // on 5, beside 6
+    ASSERT_EQ(piece(2).place, placeSupportTable);
+    const PlayState after = state();
+    form1().Annulla1->trigger();
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(tablesShowTheirState());
+    form1().Ripeti1->trigger();
+    EXPECT_EQ(state(), after);
+    EXPECT_TRUE(tablesShowTheirState());
 }
 
 } // namespace

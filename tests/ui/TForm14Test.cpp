@@ -156,5 +156,21 @@ TEST_F(TForm14Test, OkClosesTheWindowAndLeavesTheClockRunning) {
     EXPECT_EQ(strip->running, 1);
 }
 
+// Taken back within the second: the window goes and its sound never plays;
+// the clock, which completion never stopped, runs on.
+TEST_F(TForm14Test, WithdrawnTheWindowClosesWithoutItsSoundAndTheClockRunsOn) {
+    playFor(5000);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(form->Timer1->isActive());
+    form->withdraw();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(strip->running, 1);
+    QTest::qWait(1100);
+    EXPECT_TRUE(player.played.empty());
+}
+
 } // namespace
 } // namespace tasselio
