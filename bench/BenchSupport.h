@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // What the window benchmarks share: platform services that answer at once and
 // show nothing, and one QApplication on the offscreen platform.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Cost of a new puzzle of 5000 pieces: generation into the main container,
 // then "Tutti i pezzi" / "Sul tavolo", which scatters all of them over a
 // full-screen main table and draws each one with its background save.

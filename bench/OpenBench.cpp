@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Cost of opening a saved puzzle of 5000 pieces of 32 px, all of them on the
 // main table, from a 3200 x 1600 picture: the file and the picture read, the
 // tables and containers rebuilt, until the main table is painted and ready

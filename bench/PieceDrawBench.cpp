@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Cost of drawing one piece: its mask, its image and the masked draw onto a
 // table, at the smallest and largest piece sizes and in every rotation.
 #include "model/PuzzleModel.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Cost of writing a puzzle of 5000 pieces, all of them on the main table:
 // the autosave as the program runs it between two moves (the model turned
 // into text, the text read back as a check, the file replaced and synced),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Cost of the table window's work at full size: a full paint of a
 // 1920 x 1080 table under 5000 small pieces, one drag step of a large piece
 // among 5000, selecting all of them, laying 5000 pieces on a table one by

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The undo history on a crowded table: what recording a move costs and the
 // memory a hundred moves hold. Each move is a drag: one piece raised to the
 // top of the table's 5000, moved, joined, and the covers of its neighbours

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Tasselio developers
 # Turns files into C++ byte arrays so the raster layer can load the program's
 # own pictures without any resource system.
 #   embed_files(TARGET <target> NAMESPACE <ns> FILES <name>=<path> ...)

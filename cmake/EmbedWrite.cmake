@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Tasselio developers
 # Script half of embed_files(): writes one .cpp with a std::span per file.
 string(REPLACE "|" ";" entries "${ENTRIES}")
 set(body "// Generated from the files in resources/; do not edit.\n#include <cstdint>\n#include <span>\n\nnamespace ${NS} {\n")

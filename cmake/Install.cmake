@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Tasselio developers
 # Installing like a desktop program, laid out with the GNU install dirs:
 #   bin/tasselio, share/tasselio (the sounds), the desktop entry, the icon in
 #   the hicolor theme, the AppStream metadata, the puzzle file's MIME type,
@@ -57,6 +59,8 @@ if(TASSELIO_BUILD_TESTS)
   add_test(NAME StagedInstall
     COMMAND "${PROJECT_SOURCE_DIR}/tests/install/staged-install.sh" "${PROJECT_BINARY_DIR}"
       "${TASSELIO_APP_ID}" ${tasselio_icon_sizes})
+  add_test(NAME LicenceLines
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/install/licence-lines.sh" "${PROJECT_SOURCE_DIR}")
   add_test(NAME OneVersion
     COMMAND "${PROJECT_SOURCE_DIR}/tests/install/one-version.sh" "${PROJECT_SOURCE_DIR}"
       "${PROJECT_BINARY_DIR}" "${TASSELIO_APP_ID}" "${PROJECT_VERSION}")

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Tasselio developers
 # Install-time step: ships the installation key naming the sound folder.
 # For the prefix /usr it is the system-wide key, /etc/xdg/Orvanti/Tasselio.conf,
 # naming the folder by its absolute path. Any other prefix keeps the key in its

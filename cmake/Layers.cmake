@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Tasselio developers
 # The program's layers as targets, each offering its own folders' headers
 # through an include root of its own.
 #

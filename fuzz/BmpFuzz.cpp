@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Arbitrary bytes for the .bmp reader, through the file, as the program
 // reads pictures. Whatever it accepts must be what the reader of a whole file
 // in memory gives, and must survive our own writer and read back with the

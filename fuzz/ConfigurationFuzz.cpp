@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Arbitrary bytes as "Tasselio.ini". Reading never changes the file, and the
 // setting becomes the integer that starts the part of the file read (blanks
 // first, one sign, digits that fit), or stays as it was.

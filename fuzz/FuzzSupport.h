@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // What the fuzz targets share: the file each hands its input to the program
 // through, and a comparison of pictures.
 #pragma once

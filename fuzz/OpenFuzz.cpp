@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The whole open command on the offscreen platform. The input is the puzzle
 // file; it lies in a folder with a small real picture that the seeds name,
 // so a file that parses goes on to cut the picture, fill the tables and the

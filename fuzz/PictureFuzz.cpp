@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Arbitrary bytes as a picture file for readPicture, the one reader of the
 // wizard and the open: a .bmp, or one of the formats Qt decodes, straight
 // into the bitmap and turned as tagged. What it accepts must lie within the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Arbitrary text for the puzzle-file parser. Whatever it accepts lies inside
 // its tables and, written again by our own formatter, must read back to the
 // same values and be written the same way.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Tasselio developers
 # The Debian packages of the project, in one place. Sourced by the run and
 # test scripts: tasselio_install_missing [more packages] installs whatever of
 # the build and run-time packages, and of the ones named, is missing.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Draws the program's icon, a jigsaw piece, once as a scalable SVG and as the
 // PNG sizes of the hicolor theme, from the one outline below:
 // appicongen [output folder], by default resources/desktop/icons.

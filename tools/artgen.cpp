@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Draws the pictures of the splash, the about box, the quick-start and the
 // completion windows into PNG files: artgen [output folder], by default
 // resources/ui. The motif is the program's own: interlocking jigsaw pieces.

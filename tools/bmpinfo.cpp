@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // bmpinfo FILE.bmp [-o OUT.ppm]: prints "WIDTH HEIGHT BITS" of a Windows
 // bitmap as our reader sees it and, with -o, writes its pixels as a binary
 // PPM, to check the reader on real files. Exit status 1 on a refused file,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Draws the three monochrome template pictures every piece outline is made
 // from (body, vertical edge sheet, horizontal edge sheet) at piece size 80.
 // Usage: edgegen OUTDIR   (writes body.bmp, vertical_edges.bmp, horizontal_edges.bmp)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Draws the main window's 16 x 16 tool-bar images (ImageList1) and the
 // program's 32 x 32 cursors, with their hot spots in the PNG text, and writes
 // the resource list naming them: icongen [output folder], by default

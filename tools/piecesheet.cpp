@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Draws every edge shape, both ways round, in all four turns and both looks at
 // three piece sizes, plus a small solved puzzle, into one picture for judging
 // the shapes by eye. Usage: piecesheet OUT.png   (or OUT.bmp)

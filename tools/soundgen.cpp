@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Synthesises the program's own sounds: short, soft tones with envelopes,
 // written as 16-bit PCM mono WAV files.   soundgen OUTDIR
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Writes the installation key as the installer does, or checks for it.
 //   writekey [PLACE] [--root DIR] [--relative] FOLDER [GROUP]
 //   writekey --check [PLACE] [--root DIR]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Peak memory of the program for a big picture, stored as .bmp and as JPEG:
 // the empty program, creating a puzzle of 5000 pieces through the wizard,
 // and reopening it from its file.

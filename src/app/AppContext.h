@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // What every window of the program reaches: the platform services passed in
 // from outside, and the long-lived windows, which read and write each other's
 // fields directly. Filled by start-up in creation order.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The command line: the program's own options and its one file argument,
 // read before any window exists so that --help and --version need no display.
 #pragma once

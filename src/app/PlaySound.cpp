@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Sounds of the installation folder, silenced by the sounds option.
 #include "app/PlaySound.h"
 

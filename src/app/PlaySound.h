@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // How every window plays a sound: a file of the installation folder, through
 // the one player of the program, and only while sounds are switched on.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The state the player's moves change, read from the tables, the containers
 // and the model, and put back: the pieces, the stacking, the selections and
 // the containers exactly as they were, both tables then painted anew.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // One move of the player for the undo history: a command's body runs while
 // one of these lives.
 #pragma once

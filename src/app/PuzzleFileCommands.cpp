@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Saving the model as a puzzle file and applying a loaded one: the file
 // layer has read and checked everything before the model changes; here the
 // tables and the containers are filled as the file says and the clock goes

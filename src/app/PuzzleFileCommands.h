@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The main window's side of the puzzle file: the model written as a file's
 // contents, and a puzzle read from a file applied to the model, the tables
 // and the containers, with the messages of a load that fails.

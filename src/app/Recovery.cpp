@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The recovery file: three header lines (a mark, whether the puzzle was
 // modified, the puzzle's own file path percent-encoded so that any path
 // fits on its line) and then the puzzle file's text. Each running program

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Autosave and recovery: while the puzzle has unsaved changes it is written
 // a few seconds after the player's last change, every few minutes, and
 // whenever the program loses the screen to another one, to a recovery file

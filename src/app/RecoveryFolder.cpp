@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Each slot of the old folder is taken as a running program takes one
 // before anything of it is moved, so that a program of an earlier version
 // still running there keeps its slot whole. Only names of the slots' own

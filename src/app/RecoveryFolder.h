@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Where the recovery files live: the program's state folder, one slot
 // `recupero-N` for each running program, its lock beside it, and the puzzles
 // of recoveries that could not be restored, set aside as

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Start-up: the long-lived windows in their fixed order, each known to the
 // others through the application context as soon as it exists.
 #include "app/Startup.h"

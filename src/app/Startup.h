@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Program start-up: the values kept for the whole run, and the long-lived
 // windows created in their fixed order, which the program object owns.
 #pragma once

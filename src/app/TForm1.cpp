@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The main window's construction and layout: a strip as wide as the screen
 // along its top, as high as its two bands of tool bars.
 #include "app/TForm1.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The main window: a strip along the top of the screen with the caption
 // buttons that drop down the menus and the icon tool bars. It owns the puzzle
 // model and routes every command to the window that carries it out.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The puzzle commands of the main window: new, open, save, save as, exit and
 // closing the window; the save prompt they share and the discard that leaves
 // the program without a puzzle.

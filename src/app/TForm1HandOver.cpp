@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // What the running program does with a later start: it comes to the front
 // and opens the file that start was given, asking first to save.
 #include "app/TForm1.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The menus of MainMenu1 and the tool bars, built from one table each: name,
 // caption or hint, handler and the state at start-up. The "&" in a caption
 // marks its mnemonic letter, drawn underlined.

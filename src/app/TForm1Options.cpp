@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The option commands: table background, the look of selected pieces,
 // sounds, printer set-up and the help contents.
 #include "app/TForm1.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The main window's ImageList1, the images other windows share.
 #include "app/TForm1.h"
 

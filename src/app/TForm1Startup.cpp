@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The main window's creation (installation key, size unit, templates,
 // splash) and its first activation: it reads the configuration, places the
 // tables and opens the puzzle named on the command line or the quick start.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The tool commands, which arm the lasso or the search tool on both tables,
 // and the selection commands of the Sel menu.
 #include "app/TForm1.h"

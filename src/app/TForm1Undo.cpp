@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Annulla and Ripeti: the moves of the player taken back and made again, and
 // the one place where a move begins and ends.
 #include "app/PlayStateCapture.h"

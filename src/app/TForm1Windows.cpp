@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The window commands: showing the tables and the puzzle's windows, the about
 // box, and the three ways of arranging the tables below the main window.
 #include "app/TForm1.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Turning an error that reached the event loop into a message in Italian.
 #include "app/UncaughtError.h"
 

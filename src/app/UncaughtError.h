@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The box for an error that no command caught: the operation stops there and
 // the program goes on, instead of ending with the work of the session.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Where the program's windows go, worked out on outer frames: the main strip
 // across the top of the screen's work area, the tables between it and the
 // status strip, the tool windows and message boxes where they cover no menu.

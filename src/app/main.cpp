@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Entry point: the real platform services, start-up, the message loop.
 #include "app/CommandLine.h"
 #include "app/Startup.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // One container of pieces: its members in entry order, the order in which the
 // manager's view shows them, and its note. The manager window holds ten.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Choosing, creating and deleting containers, and keeping each container's
 // note in step with the note editor.
 #include "containers/TForm5.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The export commands: the selected, border or all pieces of the current
 // container scattered at random over a table; and dealing the shown piece onto
 // the point of a table where the user double-clicked.

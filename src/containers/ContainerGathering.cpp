@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The piece view's double-click: a table's selection, or else the selected
 // pieces of every other container, gathered into the current container.
 #include "containers/TForm5.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Small line drawings for the container manager's tool buttons: arrows, turns,
 // a shuffle, a selection frame, an export arrow and a box with plus or cross.
 #include "containers/ContainerIcons.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The pictures of the container manager's tool buttons, drawn in code.
 #pragma once
 

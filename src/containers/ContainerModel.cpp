@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The container model as the rest of the program uses it: adding pieces, the
 // browse order and its shuffle, the reset, and the names and count texts.
 #include "containers/TForm5.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The piece view: drawing the shown piece, browsing, turning and selecting it,
 // and shuffling the order in which the pieces come up.
 #include "containers/TForm5.h"

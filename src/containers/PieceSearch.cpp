@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The search's tests and its gathering. The colour test reads the puzzle
 // picture's pixels directly, row by row; it only asks whether some pixel
 // passes, so the order of the visit does not change the answer.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The piece search apart from its window: the sides of the model piece as the
 // user sees them, the zones of the enlarged piece that name them, the shape and
 // colour tests, and the gathering of the found pieces into a container.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The search window's controls, its creation with the enlarged model piece,
 // the container list, the pick cursors and the mouse on the piece image.
 #include "containers/TForm12.h"

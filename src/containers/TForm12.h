@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The piece search window, "Ricerca pezzi": the model piece enlarged, on which
 // the user picks a free side and a colour, the target container, and OK,
 // which gathers the pieces that could fit into that container.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Search by colour: turning it on and off, and picking a colour off the
 // enlarged piece into the swatch.
 #include "containers/TForm12.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The search itself: the checks before it, the pieces found by shape, by
 // colour or both, gathered into the target container, the count told to the
 // user; and cancelling.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Search by shape: turning it on and off, and choosing a free side of the
 // model piece on its enlarged image, marked with a focus rectangle.
 #include "containers/TForm12.h"

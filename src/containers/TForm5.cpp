@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The container manager's window: its controls, menus and tool bar, built from
 // tables, and the window events.
 #include "containers/TForm5.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The container manager, "Gestore contenitori": the ten containers of pieces
 // and the tool window that shows one container at a time, one piece at a
 // time, and moves pieces between the containers and the tables.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Generation of a new puzzle's pieces: one pass over the grid in index order,
 // each inner side cut once and its code negated for the neighbour that meets
 // it, every piece turned at random and put into the main container.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Turning the geometry chosen in the wizard into a complete piece set: edge
 // codes that interlock, random turns, every piece in the main container, the
 // work bitmaps that piece drawing needs and two empty tables sized for it.

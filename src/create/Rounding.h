@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The program's rounding of floating values: add a half, then truncate
 // toward zero (so -1.5 becomes -1).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The wizard's controls, its appearing, its messages and its two ways out:
 // OK, which cuts the chosen part of the picture into the puzzle picture, and
 // cancel in all its forms.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The new-puzzle wizard: opens a picture, shows it fitted into a preview
 // where the part to use is chosen with the mouse, steps the piece size and
 // shows the counts and a sample piece; OK cuts the chosen part into the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The arrows read the edit when clicked, so a typed number is where the step
 // starts; text that is not a number leaves the last position in force.
 #include "create/UpDown.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Up-down arrows beside an edit: a click steps the number shown in the edit
 // by the increment, kept within the limits, and then reports the click. A
 // number typed into the edit counts only from the next click on. The Up and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Opening the picture: the picture dialog, the refusals, the fitted preview,
 // the picture's information and the first selection, the whole picture
 // snapped to whole pieces.

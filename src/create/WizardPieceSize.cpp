@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The piece size: the arrows beside Pixel, or a size typed into it, set the
 // size unit, the counts follow the selection as last converted, and the
 // sample piece is drawn anew.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The selection on the preview: moved or resized with the mouse, moved with
 // the arrow keys, shown as a focus rectangle, converted to picture pixels and
 // snapped to whole pieces. Without a loaded picture the preview ignores the

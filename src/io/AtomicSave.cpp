@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The temporary of each save is created exclusively under a random name and
 // locked while it lives; a temporary nobody holds locked is a killed save's
 // leftover. The lock dies with its process, so nothing else need be known

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Replacing a file as a whole: every save writes a temporary file of its own
 // beside the target and renames it over the target once it is complete and
 // synced, so whoever reads the target, during any number of saves, sees one

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Reading and writing "Tasselio.ini": a decimal integer and a line end.
 // Only a regular file is read or written, and only its first few kilobytes
 // are read: the path may name a pipe, a device or a huge file, and start-up

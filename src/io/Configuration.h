@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The one setting kept on disk: whether the quick-start window opens at
 // start-up, one integer in "Tasselio.ini". A Tasselio.ini in the working
 // directory is the one used when it is there; otherwise the per-user one in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The words of each kind of refusal; sizes in the Italian way of writing
 // numbers, the limits beside what the file has.
 #include "io/PictureRefusalText.h"

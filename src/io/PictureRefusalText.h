@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // What the user reads when a picture is refused: the wizard and the open of
 // a puzzle file say why in the same words.
 #pragma once

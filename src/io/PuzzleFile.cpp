@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Reading a puzzle file whole, checking it and reading its picture before
 // anyone uses it; writing one through a temporary file, refusing contents
 // that would not read back.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The puzzle file on disk: reading a whole file into a checked puzzle with
 // its picture, and writing one so that it always reads back. Nothing here
 // touches the model or a window; the main window applies what is read.

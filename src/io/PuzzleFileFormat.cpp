@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Writing and reading the lines of a puzzle file. The reader checks every
 // value against what the program can hold before anything uses it, so a
 // damaged file is refused with its line and reason instead of loaded.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The text of a puzzle file (.pzl): header lines, one line per piece, ten
 // note lines. Formatting and parsing only; the parser refuses anything a
 // loaded puzzle could not hold or play could not have made, and says why,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // An INI file of two keys. Only a small regular file is read: whatever else
 // the name may stand for (a pipe, a device, a huge file) is passed over, so
 // opening a dialog never waits on it.

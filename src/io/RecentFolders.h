@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The folders the file dialogs come back to from one run to the next: that
 // of the last puzzle saved or opened and that of the last picture chosen for
 // a new puzzle. They live in their own small settings file beside the

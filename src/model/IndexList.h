@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A list of piece indices: the pieces on a table, those covering a piece, the
 // members of a container, a selection. Order is insertion order and a value
 // may appear more than once; removal takes the first occurrence. Held in a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Link helpers over the piece table.
 #include "PieceLinks.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Reading and clearing the joins recorded in the piece links.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // One piece of the puzzle: its cut, its turn, its joins, where it lies and the
 // drawing state the tables keep for it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Size of the pieces and of the puzzle. Every length derives from the size
 // unit u: the body is 4u square, tabs are u deep, a piece box is 6u square.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Creation and release of the per-puzzle drawing bitmaps; the cut of the
 // puzzle's picture.
 #include "PuzzleModel.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The one puzzle: the piece table, the geometry, the picture and the scratch
 // bitmaps that draw any piece, and the state every window reads and writes.
 // The main window owns exactly one; there is no accessor layer.

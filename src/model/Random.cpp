@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A 64-bit linear congruential generator whose high bits give 31-bit values.
 #include "Random.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The program's one pseudo-random generator. Generation seeds it from the
 // clock in whole seconds, so two generations started in the same second draw
 // the same puzzle; a run that only opens saved puzzles keeps the default seed.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The edge templates shrunk to the current piece size, kept so that building
 // a mask is five one-to-one copies instead of five stretched ones. Internal to
 // mask building: a mask made from it is the same, pixel for pixel, as one made

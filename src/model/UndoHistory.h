@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The player's moves taken back and made again. A PlayState is everything a
 // move can change, in plain values; the history keeps, for each move, only
 // what differs between the state before and after it, so that a hundred moves

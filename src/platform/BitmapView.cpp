@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Zero-copy QImage views of bitmaps.
 #include "BitmapView.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Shows a bitmap to Qt without copying it: the pixels already have the
 // layout of QImage::Format_RGB32.
 #pragma once

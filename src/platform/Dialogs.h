@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Every message box, question and file, colour and print dialog of the
 // program goes through this interface: QtDialogs shows real ones, the tests
 // hand out scripted answers and check each prompt.

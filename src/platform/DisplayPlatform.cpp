@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 #include "platform/DisplayPlatform.h"
 
 #include <QByteArray>

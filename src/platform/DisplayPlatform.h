@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The window system the program asks Qt for. It places its windows itself
 // (the tables under the main strip, the status strip along the bottom),
 // which a Wayland compositor does not let a client do, so X11 comes first;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The frame of a window becomes known when the window manager has framed it:
 // after it is shown, on its first expose or the configure that follows.
 #include "platform/FramePlacement.h"

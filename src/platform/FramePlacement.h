@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Places top-level windows by their outer frame. A window manager frames a
 // window only once it is shown, so before that the frame is unknown (zero):
 // a placement is applied at once with the best guess and applied again as

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The F1 shortcut of the help contexts: one per window, asking the focused
 // widget first.
 #include "HelpContext.h"

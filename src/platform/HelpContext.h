@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // F1 opens the help topic of the focused widget, or of its window: each
 // window (and any widget with a topic of its own) carries a context number.
 #pragma once

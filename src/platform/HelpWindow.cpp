@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The help window: a text browser over the pages of resources/help.
 #include "HelpWindow.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The on-line help: one top-level window of ours showing the program's
 // Italian help pages, compiled into the program, by context number.
 #pragma once

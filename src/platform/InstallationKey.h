@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The installation key: the values the installer writes under
 // "SOFTWARE\Orvanti\Tasselio" and the program only reads. QSettings with
 // organisation "Orvanti" and application "Tasselio" gives the desktop's usual

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A window that is part of another one's chrome, as the status strip is part
 // of the main window's, or one of its tool windows: the taskbar and the
 // pager do not list it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The one place pictures are decoded. A .bmp file is recognised by its first
 // bytes and goes to our own reader; anything else must be one of the formats
 // the open dialog offers, be no bigger than its kind allows, declare a size

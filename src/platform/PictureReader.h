@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Reading the picture a puzzle is made from: a .bmp file through our own
 // reader, the other common formats (PNG, JPEG, GIF, WebP, TIFF) through Qt's
 // image readers, turned as the file's orientation tag says and decoded

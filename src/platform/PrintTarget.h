@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Where a picture is printed: the printer's page and orientation, and one
 // page with one picture stretched onto it. The program prints on the printer
 // its dialogs set up; the tests record what would have been printed.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The printer's page through QPrinter, the picture through a zero-copy view.
 #include "platform/PrinterPrintTarget.h"
 

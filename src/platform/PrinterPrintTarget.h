@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Printing on a Qt printer: the one the program's print dialogs set up.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Qt message boxes, file, colour and print dialogs behind the Dialogs interface.
 #include "QtDialogs.h"
 

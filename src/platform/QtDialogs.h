@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The program's dialogs: Qt message boxes with Italian buttons, file and
 // colour dialogs, and the print dialogs over the one printer the program uses.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Plays WAV files through the default audio output; a missing sound must
 // never interrupt the game, and without an audio device or sound server
 // nothing is heard.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The program's one sound player over Qt's audio output, which needs no
 // media framework: a new sound replaces the one playing; a missing or
 // unplayable file is silently skipped. Each file is read once, so a sound

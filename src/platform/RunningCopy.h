@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // One running copy per user and display: a later start hands its file (or
 // nothing) to the copy already running, through a local socket in the
 // user's runtime folder, and ends.

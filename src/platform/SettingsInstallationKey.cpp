@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Reads the installation key from the first settings file that holds it.
 #include "SettingsInstallationKey.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The installation key over settings files of organisation "Orvanti",
 // application "Tasselio": the per-user file first, then the one the
 // installation ships beside its program, then the system-wide one. The values

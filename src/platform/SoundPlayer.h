@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The one sound player of the program: a new sound replaces the one playing;
 // a missing or unplayable file plays nothing and reports nothing.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A tool window that stays above the program's other windows while the
 // program is in use: in the top layer while the application is active, in
 // the ordinary layer while another program's window is active (so it never

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Milliseconds of the steady clock, truncated to an unsigned 32-bit count.
 #include "SystemTickSource.h"
 

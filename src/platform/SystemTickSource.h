@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The real millisecond tick count: a monotonic clock truncated to 32 bits,
 // so it wraps like the count it stands for.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The system's millisecond tick count, wrapping at 2^32 like the one it
 // stands for; tests pass a clock they set by hand.
 #pragma once

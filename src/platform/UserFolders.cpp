@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The state folder has no place of Qt's own, so it is worked out here from
 // the environment as the base directory rules give it.
 #include "platform/UserFolders.h"

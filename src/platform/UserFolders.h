@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The per-user folders the program keeps its own files in or starts its
 // dialogs in, by the desktop's base directory rules.
 #pragma once

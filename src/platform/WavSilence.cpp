@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Reads a WAV file's samples and puts silence after them. Every size read
 // from the file is checked against the bytes actually there before it is used.
 #include "WavSilence.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A sound is cut short by the audio stack when its stream is closed before
 // the server has played what it holds: a tail of silence makes the cut fall
 // after the sound. Works on PCM WAV files as they come from disk.

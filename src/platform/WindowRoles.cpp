@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A window of ours that is not a dialog is a plain widget or a scroll area
 // made top-level; Qt's interface for those reports a pane inside a window.
 #include "platform/WindowRoles.h"

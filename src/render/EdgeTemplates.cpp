@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Start-up loading of the template pictures built into the program.
 #include "EdgeTemplates.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The three template pictures every piece outline is made from, and where
 // each edge shape sits on the two sheets.
 #pragma once

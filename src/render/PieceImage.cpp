@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Building the normal and selected piece images and the masked draw.
 #include "PieceImage.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The picture of a piece, cut from the puzzle picture with its tab margins and
 // turned, stored complemented in pieceImage; and the two-step masked draw that
 // puts the piece on any canvas.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Body template scaled onto the mask, then one edge cell OR-ed (or its
 // complement OR-ed) into each side's strip. Every step only whitens, and the
 // pieces on both sides of an edge scale the same cell the same way, so their

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The outline of a piece as shown on screen, in the model's pieceMask.
 #pragma once
 

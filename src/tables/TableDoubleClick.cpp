@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The double-click: the selection of this table, or else that of the other
 // table, comes to the pointer, its reference piece possibly snapping to a
 // fitting neighbour; with no selection anywhere the piece shown selected in

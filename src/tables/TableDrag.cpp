@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Picking up one piece with the left button, dragging it through its
 // background save and dropping it, where it may join its neighbours. A press
 // on a joined piece pulls that piece alone out of its group.

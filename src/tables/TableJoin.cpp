@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Joining pieces: the search for a fitting neighbour near a moved piece, the
 // links it records, the snap on screen, the join count and the completion of
 // the puzzle on the main table.

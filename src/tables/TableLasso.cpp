@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The net: a dotted frame dragged on the table that selects, once, every
 // loose piece reaching more than one unit into it.
 #include "tables/TableWindow.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Showing new looks of many pieces at once (select all, the net, deselect
 // all): each changed box is painted again from the table up, so a piece
 // whose look changed never shows over a piece that covers it, and every

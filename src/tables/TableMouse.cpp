@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The mouse front end of a table: the viewport's events dispatched by button,
 // tool and Shift, the hit tests that find the piece under the pointer, and
 // the unsaved-changes mark every press leaves.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The full paint of a table region, with the background saves it takes along
 // the way, and the canvas's way to the screen: scrolling shifts the canvas
 // and paints only the strips it uncovers; the paint event only copies.

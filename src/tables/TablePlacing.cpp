@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Filling and emptying a table: a piece laid on it from a file or a
 // container, the selection sent into a container, the table emptied, and
 // the caption that counts its pieces.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The incremental redraw of a table: drawing, erasing, moving and raising one
 // piece through the background saves, touching only the boxes involved.
 #include "tables/TableWindow.h"

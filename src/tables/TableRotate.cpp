@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Turning pieces with the right button: a loose piece turns in its box, a
 // joined group turns about the pressed piece with its links, unless a
 // member would leave the table. A group that a join left reaching beyond an

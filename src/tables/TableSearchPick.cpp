@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The search tool's pick: a click on a table names the model piece whose
 // shape and colours the piece search looks for, and opens the search.
 #include "tables/TableWindow.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Selecting: every loose piece of a table at once, one by Shift-click, a
 // joined group as a whole; deselecting them all; and the option changes
 // that alter how the pieces look.

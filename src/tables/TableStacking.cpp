@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The stacking model of a table: which pieces lie on which (the cover lists),
 // the drawing order, and keeping pieces inside the table's extent. Every
 // cover operation is one pass over the table with a cheap box test first.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The shared table window: construction, scroll state and extent, the canvas
 // following the client area, activation, resizing and the minimised place.
 #include "tables/TableWindow.h"

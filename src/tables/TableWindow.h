@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // What both table windows share: a top-level scrolled window whose client
 // area is a persistent canvas, the pieces lying on it in drawing order with
 // their cover relation, its selection and its scroll state. The two tables

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Painting a bitmap through a zero-copy image view.
 #include "ui/BitmapImage.h"
 

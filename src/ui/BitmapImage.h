@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // An image control that shows one of our bitmaps as it is, without a copy:
 // at its top-left corner or centred. The owner redraws the bitmap and calls
 // update().

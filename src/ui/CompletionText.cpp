@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Hours above one hour, minutes above one minute, seconds otherwise; the
 // adjective of the line agrees with the unit ("sole ore", "solo un minuto").
 #include "ui/CompletionText.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The words of the completion window: the playing time and the
 // congratulation line that goes with it.
 #pragma once

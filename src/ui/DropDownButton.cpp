@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The drop-down button and its interface for screen readers.
 #include "ui/DropDownButton.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The fitting rule: the factor of the tighter axis; ties go to the width.
 #include "ui/FitPicture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Where a picture goes when it is shown whole in a smaller or larger area:
 // one scale factor for both axes, centred along the axis with slack.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Labels and buttons at fixed places.
 #include "ui/PlacedControls.h"
 

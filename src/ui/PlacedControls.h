@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Labels and buttons placed at fixed places of a window, as the dialogs with
 // a fixed layout build them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Where the program's pictures live and how a cursor is read from one.
 #include "ui/ProgramResources.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The program's own pictures among its resources: the 16 x 16 images of the
 // main window's ImageList1 and the cursors, whose hot spots travel in the PNG
 // text. Every window that shows one of them takes it from here.

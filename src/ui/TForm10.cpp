@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The about box. Its links go to the desktop's own URL opener: no command
 // line is ever built from settings text.
 #include "ui/TForm10.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The about box: title picture, version, the licence and the maker's two web
 // pages.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The licence window's text: the program's licence, the GNU GPL version 3 or
 // later, told in Italian, and where its full text is.
 #include "ui/TForm11.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The licence window opened from the about box: the program's licence in a
 // read-only text and an OK button.
 #pragma once

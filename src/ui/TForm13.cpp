@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The quick-start window and the program-wide hint display. Hints travel as
 // Qt status tips; a filter on the widgets that carry them, and on nothing
 // else, brings them to the window, so no other event passes through it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The quick-start window: new puzzle, open puzzle, help, and the choice of
 // not showing the window at later start-ups. Its status bar shows the long
 // part of every hint of the program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The completion window. It reads the status strip's clock directly, so the
 // time it states is the one the strip shows, and it never stops that clock.
 #include "ui/TForm14.h"

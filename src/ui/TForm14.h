@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The completion window: congratulates the player, states the playing time
 // and plays the completion sound one second after it becomes active.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The splash: borderless, sized to its picture, closed by its timer only.
 // Its sound ignores the sounds option, which is not set yet when the program
 // starts.

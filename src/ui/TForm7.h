@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The splash window: the title picture and the version for five seconds at
 // start-up, with the presentation sound.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The status strip: its panels, its placement and the elapsed-time clock.
 #include "ui/TForm8.h"
 

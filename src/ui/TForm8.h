@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The status strip: a borderless window along the bottom of the screen with
 // a message panel and the elapsed-time clock of the current puzzle.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The fitting of a table extent into the work area and into half the screen;
 // the axis that needs the larger factor decides, the height on a tie.
 #include "views/OverviewLayout.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The overview window's two sizes: the large one fills the desktop's work
 // area and fixes the scale of the overview picture; the half-screen one is
 // the same picture shown smaller.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Printing the overview: one page, the picture scaled to the page by the
 // tighter axis and centred on it, after offering to turn the paper when it
 // lies the other way.

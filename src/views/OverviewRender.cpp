@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Drawing the overview picture. Full definition is the masked draw of each
 // piece stretched into its shrunk box; medium definition copies the piece's
 // body square from the picture, turned, and needs no mask.

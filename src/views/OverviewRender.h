@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The overview picture of one table: every piece at its place on the whole
 // table, shrunk by the overview's scale, in full definition (the piece with
 // its outline and look) or medium definition (the body square only).

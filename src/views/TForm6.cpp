@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The reference image window: its design, the rebuild of both views when a
 // new picture comes, the press readiness it hands back to the tables, and
 // the reset when the puzzle is discarded.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The reference image, "Anteprima Immagine": a small tool window above the
 // others showing the puzzle's picture, fitted whole or as a half-size detail
 // that the user pans by dragging.

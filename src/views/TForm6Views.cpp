@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The reference image's two views and the mouse: a left click shows the
 // half-size detail, a right click the fitted picture, a drag pans the detail.
 #include "views/TForm6.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The overview window: its tool bar, the layouts computed at creation, the
 // rebuild on each table or definition choice, the stretched paint, printing.
 #include "views/TForm9.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The overview window: a whole table shrunk into one window, in medium or
 // full definition, at half the screen or filling the desktop, and printed on
 // one page. Created fresh for each modal run.

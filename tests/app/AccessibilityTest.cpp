@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // What a screen reader finds in every window of the program: each window a
 // frame or a dialog, every button and every menu item has a name, the
 // icon-only buttons their hint, the labels their own text, the fields their

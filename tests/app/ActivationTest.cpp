@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The main window's activations: the first reads the configuration, places
 // the tables and opens the command line's puzzle or the quick start; later
 // ones change nothing.

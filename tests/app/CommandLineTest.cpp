@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The command line: what each form of it asks of the program.
 #include "app/CommandLine.h"
 

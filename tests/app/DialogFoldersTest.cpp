@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Where the file dialogs start: the puzzle dialogs in the folder of the
 // puzzle open, else of the last one saved or opened, in this run or an
 // earlier one, else in Documents; the wizard's picture dialog in the folder

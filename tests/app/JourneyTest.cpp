@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Whole journeys through the program, as a player makes them: a picture cut
 // into a puzzle by the wizard, the pieces dealt, sorted, searched, turned and
 // put together with the mouse, the puzzle saved, reopened and left.

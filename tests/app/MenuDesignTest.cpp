@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The main window's menus, caption buttons and icon tool bars as the program
 // presents them at start-up, and the puzzle-command group.
 #include "ModalDriver.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The main window's keys: Alt and a letter drop a menu down, a letter picks
 // an item of the open menu, and the file commands' shortcuts do what their
 // menu items do, from the main window and from a table, only while enabled.

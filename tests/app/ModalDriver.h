@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Drives a modal dialog or a dropped-down menu from inside its own event
 // loop: the action runs once the window is up; a dialog the action leaves
 // open is rejected and a menu closed, so that a test never blocks.

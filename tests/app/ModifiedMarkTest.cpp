@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Which user actions leave the puzzle with unsaved changes: the modified flag
 // and the save commands go together, saving clears both, and without a
 // puzzle nothing is marked.

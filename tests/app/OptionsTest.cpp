@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The option commands: the tables' background colour, the look of selected
 // pieces, sounds, printer set-up and help.
 #include "ModalDriver.h"

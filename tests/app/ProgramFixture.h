@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A started program on test services: scripted dialogs, an installation key
 // in memory, recorded sounds and help, a clock set by hand. Each test runs in
 // its own working directory, which is also its home folder, with its own

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The puzzle commands: a new puzzle made through the wizard, the save prompt
 // of new, open, exit and closing the window with real saving and loading,
 // the picture of a moved puzzle looked for, the discard and the save commands.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Autosave and recovery: the recovery file is written only while there are
 // unsaved changes, a few seconds after the last one and never while a move
 // is under way, and goes with a save, a discard or a normal end; after a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The main window's pictures: the 23 images of ImageList1 and the cursors
 // with their hot spots.
 #include "ProgramFixture.h"

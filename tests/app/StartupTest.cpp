@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Start-up: the installation key decides whether the program runs; the
 // long-lived windows exist in order with their design properties.
 #include "ProgramFixture.h"

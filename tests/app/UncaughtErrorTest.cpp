@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // An error that no command caught becomes a box in Italian and the program
 // goes on; one raised while that box is up does not open a second one.
 #include "app/UncaughtError.h"

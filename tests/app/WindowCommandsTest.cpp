@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The window commands: showing the tables and the puzzle's windows, the
 // "no puzzle" messages, the about box and the three arrangements.
 #include "ModalDriver.h"

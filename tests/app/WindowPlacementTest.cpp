@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Where the windows go, worked out on outer frames: the tables' area below
 // the main strip, the three arrangements, and windows kept on the work area.
 #include "app/WindowPlacement.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Creating, choosing and deleting containers, their messages, and the notes.
 #include "ContainerFixture.h"
 

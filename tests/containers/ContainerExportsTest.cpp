@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The export commands: which pieces go, where they land on the table, what the
 // container and its view show afterwards, and the sounds.
 #include "ContainerFixture.h"

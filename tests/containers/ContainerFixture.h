@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A started program with a small puzzle whose pieces all lie in the main
 // container, as generation leaves them, and short-hands for the container
 // manager and the two tables.

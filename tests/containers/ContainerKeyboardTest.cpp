@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The container manager with the keyboard alone: Tab through every control
 // and back, Space and Return on the tool buttons and the piece view, a note
 // that Tab leaves and that keeps no control character, and Ctrl+Z taking

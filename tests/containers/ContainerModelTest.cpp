@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The container model: adding pieces, the browse order and its shuffle, the
 // reset, the names of the containers and the count texts.
 #include "ContainerFixture.h"

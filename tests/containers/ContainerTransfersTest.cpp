@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Pieces back from the tables and between containers with the view's
 // double-click, and the shown piece dealt onto a table.
 #include "ContainerFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The container manager's window: its design, the piece view, browsing,
 // turning and selecting the shown piece, and shuffling.
 #include "ContainerFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The search without its window: the sides as seen in each rotation, the
 // zones of the enlarged piece, the shape and colour tests, which pieces are
 // found, and the gathering of found and selected pieces into the target.

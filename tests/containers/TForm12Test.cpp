@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The search window driven as the user drives it: the enlarged model piece,
 // choosing a side and picking a colour with their cursors, the checks before
 // a search, what OK finds and tells, the container list kept in step with the

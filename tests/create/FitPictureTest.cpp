@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Fitting a picture into an area: the tighter axis gives the one factor, the
 // other axis is centred, ties go to the width, small pictures are enlarged.
 #include "ui/FitPicture.h"

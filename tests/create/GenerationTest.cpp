@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Generation of the piece set: interlocking edge codes, the draw order of the
 // random values, the main container, the tables left empty, titled and sized.
 #include "app/ProgramFixture.h"

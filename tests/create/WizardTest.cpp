@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The new-puzzle wizard driven as the user drives it: pictures opened through
 // the scripted file dialog, the selection edited with mouse events on the
 // preview, the piece size stepped with the arrows, OK and the ways to cancel.

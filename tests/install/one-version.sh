@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Tasselio developers
 # The program has one version, CMake's: the program says it, the newest entry
 # of NEWS, the newest release of the AppStream metadata (with the same date
 # and a description NEWS agrees with), the manual page and the newest entry

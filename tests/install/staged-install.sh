@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Tasselio developers
 # Installs the build as a packager does (prefix /usr, staged with DESTDIR) and
 # as a user does (a private prefix, then moved elsewhere), and checks what a
 # desktop reads from the result: the validators accept the desktop entry, the

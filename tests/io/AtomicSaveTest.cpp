@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Replacing a file as a whole: saves side by side never mix, a reader only
 // ever sees a whole save, the temporaries fit any name the system allows,
 // only the leftovers of killed saves are cleared, and a failure says why.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // "Tasselio.ini": the working directory's when it is there, else the
 // per-user one; reading every kind of content, creating the missing file, and
 // writing with and without success.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The text of a puzzle file: what the hand-written file parses to, that
 // formatting gives it back byte for byte, and every kind of damage refused
 // with its line and reason.

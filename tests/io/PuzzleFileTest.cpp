@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Saving and loading puzzle files in the running program: a hand-written
 // file loads into every field and is written back byte for byte, a played
 // puzzle survives the round trip, and every failure leaves no puzzle, loses

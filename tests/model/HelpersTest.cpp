@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Link helpers, the tolerance test, random numbers and the piece geometry.
 #include "model/PieceLinks.h"
 #include "model/PuzzleGeometry.h"

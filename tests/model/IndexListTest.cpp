@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The piece-index list: first, append, remove of the first occurrence, clear.
 #include "model/IndexList.h"
 

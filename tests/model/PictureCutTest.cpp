@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The cut of the puzzle's picture: the selection at the picture offset, taken
 // from the source's own pixels when it lies inside, white where the source
 // does not reach otherwise; the source is used up either way.

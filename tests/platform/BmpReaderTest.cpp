@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The bitmap reader on small files crafted here: every depth, compression and
 // header it supports, then damaged files, which must be refused with a reason
 // and never read out of bounds.

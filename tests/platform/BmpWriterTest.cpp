@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The bitmap writer: the header it writes, the formats it keeps, the 1-bit
 // threshold, and round trips through our reader and through Qt's own.
 #include "platform/raster/BmpWriter.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Canvas operations: copy modes, one-to-one and stretched copies in both
 // stretch modes, mirroring, clipping, brushes, the hatch and the focus rectangle.
 #include "platform/raster/Canvas.h"

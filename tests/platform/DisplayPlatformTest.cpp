@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Which window system the program asks for: X11 first, unless the user
 // named one.
 #include "platform/DisplayPlatform.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The help: every context number has its page, every link leads to a page,
 // the window shows what it is asked for, and F1 asks for the right topic.
 #include "platform/HelpContext.h"

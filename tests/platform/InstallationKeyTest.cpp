@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The installation key over settings files: the per-user file wins, then the
 // key the installation ships beside its program, then the system-wide one; a
 // relative folder is taken from the key's own folder, and a missing key is missing.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Reading pictures of every format the wizard offers: lossless files decode
 // exactly as the same picture stored as .bmp, palettes and transparency are
 // carried over, the content decides the reader, orientation tags turn the

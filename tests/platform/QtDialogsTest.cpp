@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The real message box: caption, text, icon and the Italian buttons, and
 // the answer each button (or Escape) gives. The box is answered by a timer
 // from inside its own event loop.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // One running copy: a later start hands its file to the copy that runs, and
 // a socket left by a crashed copy is taken over.
 #include "platform/RunningCopy.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The scripted dialogs every window test relies on: the answers come out in
 // order, and each wrong, unexpected or missing prompt fails the test.
 #include "support/ScriptedDialogs.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The real sound player never lets a sound get in the way: missing and
 // undecodable files are skipped without a message, and a new sound simply
 // follows the one before. The tests run without an audio device, a sound

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A window kept above the program's others: it asks for the top layer only
 // while the program is the one in use, and brings a modal window of ours
 // that blocks it into that layer with it.

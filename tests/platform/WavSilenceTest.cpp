@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Silence after a sound: the samples stay as they are, the silence matches
 // the sample format, and a damaged file or one no audio output takes is
 // refused rather than misread.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The real program on the command line: what it prints, where, and how it
 // ends, without a window or a sound when it only answers.
 #include "StartedProgram.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The program's windows on a real X display: as a desktop's taskbar sees
 // them (the main strip and the tables are listed, the status strip along the
 // bottom, part of the main window's chrome, is not, nor are the main strip's

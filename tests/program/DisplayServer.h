@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // An X server of the test's own (Xvfb) on a display number nobody uses, with
 // no window manager unless the test starts one: without one, what the
 // program asks of the window manager stays on its windows for the test to

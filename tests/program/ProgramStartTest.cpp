@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The program on a minimal machine: no media framework plug-in, no sound
 // server and so no audio device. It starts, plays nothing and keeps running.
 #include "StartedProgram.h"

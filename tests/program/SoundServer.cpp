@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Starting, recording and stopping the test's own sound server. Every wait is
 // bounded; what the daemon printed explains a failure to start.
 #include "SoundServer.h"

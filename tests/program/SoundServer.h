@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A PulseAudio daemon of the test's own: its own home and runtime folder, no
 // configuration but one null sink and a socket, whatever user runs it (also
 // root, as on the build machines). The null sink's monitor is recorded as

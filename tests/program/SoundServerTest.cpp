@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The real sound player and the real program on a real sound server: what
 // reaches the speakers is recorded from the server's null sink. The server is
 // started by the tests themselves; they are skipped only where PulseAudio is

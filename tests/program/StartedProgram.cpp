@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Starting and ending the real program for the tests of this folder.
 #include "StartedProgram.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The real program started as a user would, on the offscreen platform unless
 // the test gives it a display: its own home with the per-user installation
 // key, a working folder holding the welcome sound, and whatever sound setting

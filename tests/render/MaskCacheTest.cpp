@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Masks built from the templates shrunk once per size equal masks built by
 // stretching every template straight into the mask, and the shrunk copies
 // follow changes of the size unit and of the stretch mode.

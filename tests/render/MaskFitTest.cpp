@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Outlines of neighbouring pieces, laid 4u apart, cover the space between them
 // exactly once at every piece size and with both shrinking rules, also where
 // four pieces meet at a corner; the body, border and rotation rules of a single

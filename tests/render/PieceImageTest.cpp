@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Piece images: the stored complement, the selected looks, the quarter turns
 // and the masked draw onto a table.
 #include "render/PieceImage.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Windows bitmap files built in memory for the reader's tests: any header,
 // depth and compression, with every field settable, so damaged and
 // inconsistent files are as easy to make as valid ones.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Points the desktop's per-user configuration folder (XDG_CONFIG_HOME) at a
 // folder of the test while it lives, so that no test reads or writes the
 // real one, nor sees what another test left there.

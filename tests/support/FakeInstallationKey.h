@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The tests' installation key: held in memory, missing until a value is set.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The tests' millisecond tick count, set and advanced by hand.
 #pragma once
 

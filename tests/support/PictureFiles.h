@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Picture files of the formats Qt writes, made from our bitmaps in tests.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Model set-up shared by the rendering tests.
 #include "PieceFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A model with the real templates loaded and a small test picture, ready to
 // build and draw pieces at a chosen size unit.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Small black-and-white pictures written as text for raster tests:
 // '#' is black, '.' is white; other characters name colours given by the test.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The tests' help viewer: records the topics and contents pages asked for.
 #pragma once
 

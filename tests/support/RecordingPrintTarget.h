@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A printer for the tests: a page of a given size and orientation, and a
 // record of every page that would have been printed.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The scripted dialogs of the tests: checks each prompt against the queue.
 #include "ScriptedDialogs.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The tests' Dialogs: a queue of expected prompts with their answers. Each
 // prompt must match the next expectation exactly (caption, text, icon,
 // buttons); a mismatch or an unexpected prompt fails the running test.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A small puzzle cut into a program's model, for the tests of the windows
 // that hold pieces: nx x ny pieces of 4u, every inner side fitting its
 // neighbour, upright, unlinked, all in the main container.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The small puzzle file and its picture, ready to open.
 #include "support/SmallPuzzleFile.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The small hand-written puzzle file of the test data, copied where a test
 // opens it, with a picture of its size beside it.
 #pragma once

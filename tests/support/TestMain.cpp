@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Shared main of the test executables: one QApplication on the offscreen
 // platform, so window tests can create real widgets, and a per-user
 // configuration folder of their own, so no test writes into the home folder.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Points the home folder and the desktop's per-user data and state folders
 // (HOME, XDG_DATA_HOME, XDG_STATE_HOME) at a folder of the test while it
 // lives, so that no test reads or writes the real ones, nor sees what

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Whether a shown window lies centred on its screen's work area, judged by
 // its frame (title bar included) as the program places its windows.
 #pragma once

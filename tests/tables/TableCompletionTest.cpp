@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The completion window: it shows when the main table holds the whole
 // picture in one group, every link between true neighbours in one rotation,
 // and only then, however the player got there.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The double-click: a selection moved to the pointer on its own table or
 // taken over from the other table, snapping to a fitting neighbour, and the
 // piece shown selected in the container manager dealt onto the table; and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Picking a piece with the left button, dragging it and dropping it: which
 // piece a press takes, what the drag redraws, pulling a piece out of its
 // group, and the presses that do nothing but mark the puzzle changed.

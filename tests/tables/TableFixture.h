@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A started program on test services with a small puzzle in its model and
 // the main table shown at a known size, plus the reference drawings the
 // tables' canvas is checked against.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Joining by drop: the tolerance of one unit, the nearest candidate by raw
 // distance, the links on both sides, the sound, the join count, and the
 // completion window that only the main table shows.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The net and Shift-click: which pieces a net catches, the grab offset it
 // leaves, Shift-clicks that add and remove loose pieces, and a Shift-click
 // on a joined piece that selects its group and locks the selection tools.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The full paint: every piece from its mask and image, the background saves
 // it takes (whole, partial, older parts kept), scrolling that shifts the
 // canvas and the pieces, and growing the window.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Filling and emptying the tables: placing pieces, sending the selection to
 // a container, resetting, and the captions that count the pieces.
 #include "TableFixture.h"

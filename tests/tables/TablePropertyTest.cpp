@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Whatever the player does, the tables show what a full repaint of their
 // state shows, and every background save holds what lies under its piece:
 // seeded random sequences of user actions on crowded tables, undoing and

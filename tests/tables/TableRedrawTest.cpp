@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The incremental redraw: fresh draws, moves by small steps and long jumps,
 // raising a covered piece, and rebuilding a save while the reference window
 // lies over the table. Each is checked against a full repaint of the result.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Turning with the right button: a loose piece in its box, a joined group
 // about the pressed piece with its links, and a group turn the table edge
 // refuses.

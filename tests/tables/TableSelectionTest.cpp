@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Selecting every loose piece of a table and deselecting them all.
 #include "TableFixture.h"
 #include "TableState.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The stacking model: the overlap rule, the cover lists kept by dropping and
 // lifting, the drawing order, and pieces kept inside the extent.
 #include "TableFixture.h"

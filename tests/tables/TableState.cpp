@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The reference drawings a table's canvas and saves are checked against.
 #include "TableState.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // What a table must show and hold whatever the user did before: its canvas
 // as a full paint of its pieces draws it, and behind every piece in view a
 // background save that holds what lies under it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Annulla and Ripeti: every kind of move the player makes is taken back to
 // the exact state before it and made again to the exact state after it, the
 // tables showing what a full repaint shows; the commands are on only when

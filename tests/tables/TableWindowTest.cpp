@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The table window's own events: activation and press readiness, the resize
 // rule, the maximise repaint and the minimised place above the status strip.
 #include "TableFixture.h"

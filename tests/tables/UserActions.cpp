@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The random player's actions: mouse gestures on the tables, the commands of
 // the main window and the container manager, scrolling.
 #include "UserActions.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A player at random: seeded sequences of what a user does to the tables,
 // each through the events the user's mouse and commands cause. Every action
 // says what it did, so that a failing sequence can be read back. Further

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The completion window's words for every range of playing time.
 #include "ui/CompletionText.h"
 

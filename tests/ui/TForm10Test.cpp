@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The about box: its two links open their pages through the URL opener, the
 // licence window opens modally, OK closes.
 #include "ui/TForm10.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The licence window tells the program's real licence: its name, what it
 // allows, that there is no warranty, and both places of the full text.
 #include "ui/TForm11.h"

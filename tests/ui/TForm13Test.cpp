@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The quick-start window: the program-wide hint display, the check box that
 // writes Tasselio.ini, the close box, its buttons and help.
 #include "ui/TForm13.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The completion window: the time it reads from the status strip's clock on
 // activation, the sound one second later, and its buttons.
 #include "ui/TForm14.h"

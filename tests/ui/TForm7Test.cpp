@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The splash: its welcome sound, from the current directory or else the
 // installation's sound folder, and the timer that is the only way it closes.
 #include "ui/TForm7.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The status strip: the clock's text, its wrap-safe difference, the time of a
 // reopened puzzle, the stopped clock and the panel widths.
 #include "ui/TForm8.h"

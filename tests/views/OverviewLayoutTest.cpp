@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The overview's sizes: the large layout that fills the work area and fixes
 // the scale, and the half-screen layout the window opens with.
 #include "views/OverviewLayout.h"

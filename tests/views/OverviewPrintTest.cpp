@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Printing the overview: the print dialog, the orientation question, and
 // the one page with the picture scaled by the tighter axis and centred.
 #include "views/OverviewPrint.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The overview picture: where each piece lands and at what size, in full
 // definition (outline and look, stretched) and medium definition (the body
 // square turned), and the drawing order.

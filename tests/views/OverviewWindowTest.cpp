@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The overview window: its tool bar, the sizes it opens and enlarges to, the
 // table it shows on activation, the rebuild on each button with the status
 // text meanwhile, printing through the printer it was given, closing when

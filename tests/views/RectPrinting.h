@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Rectangles in test failures as (left, top, right, bottom).
 #pragma once
 

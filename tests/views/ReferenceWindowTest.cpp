@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // The reference image window: the picture fitted into the image, the detail
 // view's size, switching views with clicks, panning within bounds, the press
 // readiness handed back to the tables, and the rebuild after a new puzzle.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // A bitmap of the program: size, the pixel format it was loaded or created
 // with, palette, and its canvas state. Pixels are always held as 32-bit
 // 0xFFRRGGBB values, one row after the other, whatever the pixel format says;

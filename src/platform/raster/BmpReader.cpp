@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Reading Windows bitmap files. Every size and offset taken from the file is
 // checked, in 64-bit arithmetic, against the data actually given before it is
 // used, so a damaged file is refused with a reason and never read past.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Reader of Windows bitmap (.bmp) files: 1, 4, 8, 16, 24 and 32 bits per
 // pixel; palettes; uncompressed, RLE8, RLE4 and bit-field data; bottom-up and
 // top-down rows; the OS/2 core header and the info headers up to V5. Damaged,

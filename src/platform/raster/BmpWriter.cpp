@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Writing Windows bitmap files: a BITMAPINFOHEADER, rows bottom-up. A 1-bit
 // file gets a black-and-white palette and a pixel is white when its luminance
 // is at least 128, so pictures that are not pure black and white still come

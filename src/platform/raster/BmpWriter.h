@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Writer of Windows bitmap files in the bitmap's own pixel format where that
 // is 1 (black and white), 24 or 32 bits per pixel; other formats are written
 // as 24 bits.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Raster operations on bitmaps. The per-pixel work is a plain loop over row
 // pointers with the copy mode chosen once per call, so the compiler can keep
 // it tight; index tables for stretching live in reused scratch storage.

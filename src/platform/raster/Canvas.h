@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Drawing on bitmaps: block copies with the canvas's copy mode and stretch
 // mode (mirrored when one rectangle is reversed), fills, the pen-and-brush
 // rectangle with its hatch, and the exclusive-or focus rectangle. Every

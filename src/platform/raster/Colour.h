@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Colours as the program speaks them (0x00BBGGRR) and pixels as bitmaps store
 // them (0xFFRRGGBB, the layout a QImage of Format_RGB32 reads without a copy).
 #pragma once

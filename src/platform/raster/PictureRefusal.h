@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Why a picture file was refused, as a value: the readers say what went
 // wrong and the windows' side turns it into words for the user.
 #pragma once

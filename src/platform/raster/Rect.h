@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Half-open rectangles (right and bottom exclusive) and the usual helpers:
 // intersection, union, point test.
 #pragma once

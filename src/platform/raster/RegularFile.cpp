@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Regular files through the system's own calls: the standard library's
 // streams cannot open without waiting nor tell what they opened.
 #include "RegularFile.h"

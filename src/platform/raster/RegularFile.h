@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
 // Opening a path only when it names a regular file, so that what else a path
 // can name (a folder, a pipe that waits for a writer, a device that never
 // ends) is refused at once instead of blocking or reading for ever.
