@@ -111,10 +111,14 @@ class TForm1 : public QWidget {
 
     // The puzzle-command group, enabled when a puzzle exists.
     void enablePuzzleCommands(bool enabled);
-    // A change worth saving: modified set and the save commands on. Without
-    // a puzzle there is nothing to save, so nothing changes.
+    // A change worth saving that the undo history does not hold: modified
+    // set and the save commands on, and no undo comes back to the saved
+    // game. Without a puzzle there is nothing to save, so nothing changes.
+    // The player's moves, undo and redo set modified themselves: it says
+    // whether the game differs from the one last saved or loaded.
     void markModified();
-    // Nothing left to save: modified cleared and the save commands off.
+    // The game is the one saved or loaded: modified cleared and the save
+    // commands off, and this point of the undo history remembered as it.
     void clearModified();
 
     // The puzzle commands: new (ApriPuzzle1, ToolButton3, the quick start),
@@ -225,6 +229,9 @@ class TForm1 : public QWidget {
     std::int16_t nextWizardSizeUnit_ = 0;
     void updateUndoCommands();
     void takeBackOrRedo(bool back);
+    // modified and the save commands after a move, an undo or a redo.
+    void showChangeSinceSave();
+    void showSaveNeeded(bool needed);
     std::int32_t actionDepth_ = 0;
     PlayState actionStart_;        // the state when the open move began
     bool pressActionOpen_ = false; // the open move began with a press on a table

@@ -124,6 +124,7 @@ bool TForm1::saveUnderCurrentName() {
 }
 
 bool TForm1::savePrompt(bool withCancel) {
+    closePlayerAction(); // a press whose release never came is a move too
     if (!model.pictureLoaded || !model.modified) return true;
     const Answer answer =
         app.dialogs->message("Tasselio", QString::fromUtf8(savePromptText), MessageIcon::Warning,
@@ -139,16 +140,21 @@ bool TForm1::savePrompt(bool withCancel) {
 
 void TForm1::markModified() {
     if (model.pictureLoaded == 0) return;
-    model.modified = 1;
-    ToolButton11->setEnabled(true);
-    SalvaPuzzle1->setEnabled(true);
+    undoHistory.loseClean();
+    showSaveNeeded(true);
     recovery->noteChange();
 }
 
 void TForm1::clearModified() {
-    model.modified = 0;
-    ToolButton11->setEnabled(false);
-    SalvaPuzzle1->setEnabled(false);
+    closePlayerAction(); // what is saved is the move so far
+    undoHistory.markClean();
+    showSaveNeeded(false);
+}
+
+void TForm1::showSaveNeeded(bool needed) {
+    model.modified = needed ? 1 : 0;
+    ToolButton11->setEnabled(needed);
+    SalvaPuzzle1->setEnabled(needed);
 }
 
 void TForm1::discardPuzzle() {

@@ -49,7 +49,6 @@ void TForm1::Selezionatuttiipezzi1Click() {
     const PlayerAction move(app);
     active->otherTable->DeselectAll();
     active->SelectAll();
-    markModified();
 }
 
 void TForm1::Deselezionatuttiipezzi1Click() {

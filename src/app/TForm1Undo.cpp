@@ -33,6 +33,9 @@ void TForm1::endPlayerAction() {
         const PlayState now = capturePlayState(app);
         kept = joinLastStep_ ? undoHistory.recordWithLast(std::move(actionStart_), now)
                              : undoHistory.record(actionStart_, now);
+        // A move that changed nothing leaves modified as it was; a double-click
+        // that undid its press's step may come back to the saved game.
+        if (kept || joinLastStep_) showChangeSinceSave();
     }
     // A press that changed nothing leaves no step for its double-click.
     if (kept || pressActionOpen_) lastStepFromPress_ = kept && pressActionOpen_;
@@ -84,8 +87,17 @@ void TForm1::takeBackOrRedo(bool back) {
     // The completion it showed is taken back with the last join.
     if (back && app.form14 && app.form14->isVisible() && !app.form2->pictureComplete())
         app.form14->withdraw();
-    markModified();
+    showChangeSinceSave();
     updateUndoCommands();
+}
+
+void TForm1::showChangeSinceSave() {
+    const bool changed = !undoHistory.atClean();
+    showSaveNeeded(changed);
+    if (changed)
+        recovery->noteChange();
+    else
+        recovery->forget(); // the file holds this game again
 }
 
 void TForm1::Annulla1Click() {

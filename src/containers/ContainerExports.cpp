@@ -94,7 +94,6 @@ void TForm5::exportAll(TableWindow& table) {
 void TForm5::exportPieces(TableWindow& table, ExportKind kind) {
     const PlayerAction move(app);
     shownSelected = 0;
-    app.form1->markModified();
     table.show();
     table.repaintTable();
     const WaitCursor hourglass;
@@ -149,7 +148,6 @@ void TForm5::Sultavolodappoggio3Click() {
 void TForm5::DealShownPiece(TableWindow& table, std::int32_t x, std::int32_t y) {
     const std::int32_t p = shownPiece();
     if (p < 0) return;
-    app.form1->markModified();
     shownSelected = 0;
     PieceRecord& piece = app.model->pieces[p];
     piece.x = x;

@@ -30,7 +30,6 @@ void TForm5::gatherSelectedPieces() {
 void TForm5::Image1DblClick() {
     const PlayerAction move(app);
     const WaitCursor hourglass;
-    app.form1->markModified();
     shownSelected = 0;
     TableWindow* tableWithSelection = nullptr;
     if (app.form2->selectedCount != 0)

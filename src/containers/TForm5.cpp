@@ -281,6 +281,8 @@ void TForm5::keepNoteInSlot() {
         Memo1->document()->setModified(true);
         Memo1->moveCursor(QTextCursor::End);
     }
+    // A note typed is kept by the next save, which the prompt must offer.
+    if (note.toStdString() != containers[currentContainer].note) app.form1->markModified();
 }
 
 void TForm5::FormCreate() {

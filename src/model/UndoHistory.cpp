@@ -104,6 +104,9 @@ bool UndoHistory::recordWithLast(PlayState before, const PlayState& after) {
     if (!done_.empty()) {
         apply(done_.back(), before, true);
         done_.pop_back();
+        --position_;
+        // The saved state was the one between the two: no undo shows it now.
+        if (cleanAt_ > position_) cleanAt_ = unreachable;
     }
     return keep(stepBetween(before, after));
 }
@@ -111,7 +114,9 @@ bool UndoHistory::recordWithLast(PlayState before, const PlayState& after) {
 bool UndoHistory::keep(UndoStep step) {
     if (changesNothing(step)) return false;
     undone_.clear();
+    if (cleanAt_ > position_) cleanAt_ = unreachable; // it was among the undone
     done_.push_back(std::move(step));
+    ++position_;
     while (done_.size() > limit_)
         done_.pop_front();
     return true;
@@ -122,6 +127,7 @@ bool UndoHistory::undo(PlayState& state) {
     apply(done_.back(), state, true);
     undone_.push_back(std::move(done_.back()));
     done_.pop_back();
+    --position_;
     return true;
 }
 
@@ -130,12 +136,15 @@ bool UndoHistory::redo(PlayState& state) {
     apply(undone_.back(), state, false);
     done_.push_back(std::move(undone_.back()));
     undone_.pop_back();
+    ++position_;
     return true;
 }
 
 void UndoHistory::clear() {
     done_.clear();
     undone_.clear();
+    position_ = 0;
+    cleanAt_ = unreachable;
 }
 
 std::size_t UndoHistory::bytesHeld() const {

@@ -80,14 +80,26 @@ class UndoHistory {
     bool undo(PlayState& state);
     // The undone move made again on state.
     bool redo(PlayState& state);
+    // Empties the history; no state in it is the saved one.
     void clear();
     std::size_t size() const { return done_.size(); }
+    // The state reached now is the one saved (or loaded): undo and redo
+    // report whether they come back to it. A change the history does not
+    // hold, or a new move after undoing below it, leaves it out of reach.
+    void markClean() { cleanAt_ = position_; }
+    void loseClean() { cleanAt_ = unreachable; }
+    bool atClean() const { return position_ == cleanAt_; }
     // The bytes the kept steps hold, their vectors' capacity included.
     std::size_t bytesHeld() const;
 
   private:
     bool keep(UndoStep step);
+    static constexpr std::int64_t unreachable = -1;
     std::size_t limit_;
+    // How many steps lie behind the current state since the history began,
+    // the oldest dropped ones included, and where the saved state lay.
+    std::int64_t position_ = 0;
+    std::int64_t cleanAt_ = unreachable;
     std::deque<UndoStep> done_;
     std::vector<UndoStep> undone_;
 };

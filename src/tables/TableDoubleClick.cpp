@@ -70,7 +70,6 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
         app.form5->DealShownPiece(*this, x - m.sizeUnit3, y - m.sizeUnit3);
 
     if (source) {
-        app.form1->markModified();
         const std::vector<PieceIndex> moving = source->selectionList.values;
         const std::vector<PieceIndex> sourcePieces = source->tablePieces.values;
         reference = moving.front();

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Tasselio developers
 // The mouse front end of a table: the viewport's events dispatched by button,
-// tool and Shift, the hit tests that find the piece under the pointer, and
-// the unsaved-changes mark every press leaves.
+// tool and Shift, and the hit tests that find the piece under the pointer.
 #include "tables/TableWindow.h"
 
 #include "app/TForm1.h"
@@ -51,7 +50,6 @@ void TableWindow::clearDragFlags() {
 
 void TableWindow::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, std::int32_t x,
                                 std::int32_t y) {
-    app.form1->markModified();
     PuzzleModel& m = model();
     const bool shiftHeld = shift.testFlag(Qt::ShiftModifier);
     if (button == Qt::RightButton && m.groupSelectionActive == 0) {

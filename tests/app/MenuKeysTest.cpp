@@ -21,7 +21,6 @@
 namespace tasselio {
 namespace {
 
-
 class MenuKeysTest : public ProgramFixture {
   protected:
     void SetUp() override {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Tasselio developers
 // Which user actions leave the puzzle with unsaved changes: the modified flag
-// and the save commands go together, saving clears both, and without a
-// puzzle nothing is marked.
+// and the save commands go together, saving clears both, a press that
+// changes nothing marks nothing, and without a puzzle nothing is marked.
 #include "containers/ContainerFixture.h"
 
 #include <QAction>
@@ -47,19 +47,19 @@ TEST_F(ModifiedMarkTest, ChangesWorthSavingMarkThePuzzleAndNothingElseDoes) {
     // In this order: the container view still shows pieces, and the
     // container made is the one deleted.
     const MarkCase cases[] = {
-        {"piece turned in the container view", [this] { click(form5().ToolButton3); }, false},
+        {"piece turned in the container view", [this] { click(form5().ToolButton3); }, true},
         {"pieces selected in the container view",
-         [this] { form5().Selezionatuttiipezzi1->trigger(); }, false},
+         [this] { form5().Selezionatuttiipezzi1->trigger(); }, true},
         {"note edited",
          [this] {
              typeNote("bordi");
              form5().close();
              form5().show();
          },
-         false},
+         true},
         {"look option", [this] { form1().Coloriinvertiti1->trigger(); }, false},
-        {"press on the main table", [this] { pressOn(mainTable()); }, true},
-        {"press on the support table", [this] { pressOn(supportTable()); }, true},
+        {"press on the empty main table", [this] { pressOn(mainTable()); }, false},
+        {"press on the empty support table", [this] { pressOn(supportTable()); }, false},
         {"new container", [this] { click(form5().ToolButton13); }, true},
         {"container deleted", [this] { click(form5().ToolButton14); }, true},
         {"export onto a table", [this] { form5().Sultavolo3->trigger(); }, true},
@@ -81,7 +81,7 @@ TEST_F(ModifiedMarkTest, ChangesWorthSavingMarkThePuzzleAndNothingElseDoes) {
 }
 
 TEST_F(ModifiedMarkTest, SavingClearsTheMark) {
-    pressOn(mainTable());
+    form5().Sultavolo3->trigger();
     ASSERT_TRUE(puzzleMarkedModified());
     dialogs.expectSaveFile(workDir.filePath("salvato.pzl"));
     form1().SalvaPuzzle1->trigger();

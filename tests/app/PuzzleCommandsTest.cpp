@@ -452,6 +452,8 @@ TEST_F(PuzzleCommandsTest, AnOpenedPuzzleAsksToBeSavedOnlyOnceItIsPlayed) {
         dialogs.verifyDone();
 
         QTest::mouseClick(app().form2->viewport(), Qt::LeftButton, {}, {150, 100});
+        EXPECT_EQ(model().modified, 0); // a click on the top piece changes nothing
+        QTest::mouseClick(app().form2->viewport(), Qt::LeftButton, Qt::ShiftModifier, {150, 90});
         EXPECT_EQ(model().modified, 1);
         expectSaveCommandsAsModified();
         expectSavePrompt(MessageButtons::YesNoCancel, Answer::Cancel);

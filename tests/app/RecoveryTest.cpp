@@ -8,6 +8,7 @@
 // and a recovery that cannot be restored is offered only once.
 #include "ProgramFixture.h"
 
+#include "app/PlayerAction.h"
 #include "app/PuzzleFileCommands.h"
 #include "app/Recovery.h"
 #include "containers/TForm5.h"
@@ -58,7 +59,10 @@ class RecoveryTest : public ProgramFixture {
         manager.currentContainer = 2;
         manager.selectCurrentContainerEntry();
         manager.showNote();
-        manager.DealShownPiece(*app().form2, 300, 200);
+        {
+            const PlayerAction move(app()); // as a double-click on the table holds it
+            manager.DealShownPiece(*app().form2, 300, 200);
+        }
         ASSERT_EQ(app().form2->tablePieceCount, 3);
     }
     // Everything a recovery must bring back.

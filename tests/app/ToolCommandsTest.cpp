@@ -75,7 +75,8 @@ TEST_F(ToolCommandsTest, SelectAllWithNoActiveTableDoesNothing) {
     EXPECT_FALSE(form1().SalvaPuzzle1->isEnabled());
 }
 
-TEST_F(ToolCommandsTest, SelectAllOnAnActiveTableMarksThePuzzleModified) {
+// With no piece on the table, selecting them all changes nothing to save.
+TEST_F(ToolCommandsTest, SelectAllOnAnEmptyActiveTableLeavesThePuzzleUnmodified) {
     form1().enablePuzzleCommands(false);
     for (TableWindow* active :
          {static_cast<TableWindow*>(app().form2), static_cast<TableWindow*>(app().form3)}) {
@@ -86,9 +87,9 @@ TEST_F(ToolCommandsTest, SelectAllOnAnActiveTableMarksThePuzzleModified) {
         app().form3->tableActive = 0;
         active->tableActive = 1;
         form1().Selezionatuttiipezzi1Click();
-        EXPECT_EQ(model().modified, 1) << active->objectName().toStdString();
-        EXPECT_TRUE(form1().ToolButton11->isEnabled());
-        EXPECT_TRUE(form1().SalvaPuzzle1->isEnabled());
+        EXPECT_EQ(model().modified, 0) << active->objectName().toStdString();
+        EXPECT_FALSE(form1().ToolButton11->isEnabled());
+        EXPECT_FALSE(form1().SalvaPuzzle1->isEnabled());
     }
 }
 

@@ -4,6 +4,8 @@
 // double-click, and the shown piece dealt onto a table.
 #include "ContainerFixture.h"
 
+#include "app/PlayerAction.h"
+
 #include <algorithm>
 
 namespace tasselio {
@@ -106,7 +108,10 @@ TEST_F(ContainerTransfersTest, DealingTheShownPiecePutsItWhereTheTableWasClicked
     form5().ShuffleBrowseOrder(0);
     const std::int32_t p = container(0).browseOrder[0];
     form5().shownSelected = 1;
-    form5().DealShownPiece(mainTable(), 100, 60);
+    {
+        const PlayerAction move(app()); // as a double-click on the table holds it
+        form5().DealShownPiece(mainTable(), 100, 60);
+    }
     EXPECT_EQ(piece(p).place, 1);
     EXPECT_EQ(piece(p).x, 100);
     EXPECT_EQ(piece(p).y, 60);

@@ -154,7 +154,7 @@ TEST_F(ContainerWindowTest, TurningWithButtonsAndTheRightButton) {
     QTest::mouseClick(form5().Image1, Qt::RightButton, Qt::ShiftModifier);
     QTest::mouseClick(form5().Image1, Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(piece(p).rotation, 3);
-    EXPECT_EQ(model().modified, 0);
+    EXPECT_EQ(model().modified, 1); // the turn is the file's to keep
     EXPECT_TRUE(sound.played.empty());
 }
 
@@ -183,7 +183,7 @@ TEST_F(ContainerWindowTest, ShiftClickTogglesTheShownPiecesSelection) {
     QTest::mouseClick(form5().Image1, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(piece(p).selected, 0);
     EXPECT_EQ(form5().shownSelected, 0);
-    EXPECT_EQ(model().modified, 0);
+    EXPECT_EQ(model().modified, 1); // two moves of the player, each its own undo step
 }
 
 TEST_F(ContainerWindowTest, SelectAndDeselectEveryPieceOfTheCurrentContainer) {
@@ -212,7 +212,7 @@ TEST_F(ContainerWindowTest, ShuffleReordersAndStartsFromTheFirst) {
     click(form5().ToolButton7);
     EXPECT_NE(container(0).browseOrder, before);
     EXPECT_EQ(container(0).cursor, 0);
-    EXPECT_EQ(model().modified, 0);
+    EXPECT_EQ(model().modified, 1); // the browse order is saved
 
     click(form5().ToolButton13);
     const RandomSource unchanged = model().random;

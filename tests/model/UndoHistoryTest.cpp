@@ -168,5 +168,64 @@ TEST(UndoHistoryTest, TheDefaultKeepsAHundredMoves) {
     EXPECT_EQ(now, states[20]);
 }
 
+// The saved state, marked clean, is found again by undo and redo until a new
+// move after undoing below it, or a merge with the move after it, drops it.
+TEST(UndoHistoryTest, TheCleanMarkIsMetAgainUntilTheStateItMarksIsDropped) {
+    UndoHistory history;
+    const PlayState a = stateOf(10, 6), b = moved(a, 1), c = moved(b, 2), d = moved(a, 3);
+    EXPECT_FALSE(history.atClean()); // a new history holds no saved state
+    history.markClean();
+    history.record(a, b);
+    EXPECT_FALSE(history.atClean());
+    history.markClean();
+    history.record(b, c);
+    PlayState now = c;
+    history.undo(now);
+    EXPECT_TRUE(history.atClean());
+    history.undo(now);
+    EXPECT_FALSE(history.atClean());
+    history.redo(now);
+    EXPECT_TRUE(history.atClean());
+    history.undo(now);
+    history.record(a, d); // b and c are gone
+    EXPECT_FALSE(history.atClean());
+    now = d;
+    history.undo(now);
+    EXPECT_FALSE(history.atClean());
+
+    UndoHistory merged;
+    merged.record(a, b);
+    merged.markClean();
+    merged.recordWithLast(b, c); // b is never shown again
+    now = c;
+    merged.undo(now);
+    EXPECT_FALSE(merged.atClean());
+    merged.redo(now);
+    EXPECT_FALSE(merged.atClean());
+}
+
+// A merged move that cancels the last step comes back to the state before it.
+TEST(UndoHistoryTest, AMergeThatCancelsTheLastStepReturnsToTheCleanStateBeforeIt) {
+    UndoHistory history;
+    const PlayState a = stateOf(10, 7), b = moved(a, 1);
+    history.markClean();
+    history.record(a, b);
+    EXPECT_FALSE(history.recordWithLast(b, a));
+    EXPECT_TRUE(history.atClean());
+}
+
+TEST(UndoHistoryTest, ChangesBeyondTheLimitNeverMeetACleanMarkTheyDropped) {
+    UndoHistory history(2);
+    std::vector<PlayState> states{stateOf(20, 8)};
+    history.markClean();
+    for (PieceIndex p = 0; p < 4; ++p) {
+        states.push_back(moved(states.back(), p));
+        history.record(states[states.size() - 2], states.back());
+    }
+    PlayState now = states.back();
+    while (history.undo(now))
+        EXPECT_FALSE(history.atClean());
+}
+
 } // namespace
 } // namespace tasselio

@@ -64,11 +64,11 @@ TEST_F(TableDragTest, APressOnATableThatWasNotReadyOnlyMakesItReady) {
     EXPECT_EQ(mainTable().readyForPress, 1);
     EXPECT_EQ(mainTable().singleDragActive, 0);
     EXPECT_EQ(model().draggedPiece, -1);
-    // Every press marks the puzzle changed, whatever follows.
-    EXPECT_EQ(model().modified, 1);
-    EXPECT_TRUE(app().form1->ToolButton11->isEnabled());
-    EXPECT_TRUE(app().form1->SalvaPuzzle1->isEnabled());
     QTest::mouseRelease(mainTable().viewport(), Qt::LeftButton, {}, centreOf(0));
+    // It changed nothing of the game: there is nothing to save.
+    EXPECT_EQ(model().modified, 0);
+    EXPECT_FALSE(app().form1->ToolButton11->isEnabled());
+    EXPECT_FALSE(app().form1->SalvaPuzzle1->isEnabled());
 }
 
 TEST_F(TableDragTest, DraggingRedrawsOnlyTheBoxesItTouchesAndDropsOnTop) {
