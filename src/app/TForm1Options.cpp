@@ -29,17 +29,20 @@ void TForm1::showOptionsInMenus() {
 void TForm1::ScheglicoloresfondoClick() {
     const std::optional<Colour> colour = app.dialogs->chooseColour(model.tableColour);
     if (!colour) return;
+    if (*colour != model.tableColour) markModified(); // the file keeps it
     app.form2->setBackgroundColour(*colour);
     app.form3->setBackgroundColour(*colour);
 }
 
 void TForm1::Coloriinvertiti1Click() {
     model.invertedColours = Coloriinvertiti1->isChecked() ? 1 : 0;
+    markModified();
     repaintTablesWithSelection();
 }
 
 void TForm1::Retinatura1Click() {
     model.screening = Retinatura1->isChecked() ? 1 : 0;
+    markModified();
     Coloreretinatura1->setEnabled(model.screening != 0);
     repaintTablesWithSelection();
 }
@@ -47,6 +50,7 @@ void TForm1::Retinatura1Click() {
 void TForm1::Coloreretinatura1Click() {
     const std::optional<Colour> colour = app.dialogs->chooseColour(model.screeningColour);
     if (!colour) return;
+    if (*colour != model.screeningColour) markModified();
     model.screeningColour = *colour;
     repaintTablesWithSelection();
 }

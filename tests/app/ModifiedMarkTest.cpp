@@ -57,7 +57,7 @@ TEST_F(ModifiedMarkTest, ChangesWorthSavingMarkThePuzzleAndNothingElseDoes) {
              form5().show();
          },
          true},
-        {"look option", [this] { form1().Coloriinvertiti1->trigger(); }, false},
+        {"look option", [this] { form1().Coloriinvertiti1->trigger(); }, true},
         {"press on the empty main table", [this] { pressOn(mainTable()); }, false},
         {"press on the empty support table", [this] { pressOn(supportTable()); }, false},
         {"new container", [this] { click(form5().ToolButton13); }, true},
