@@ -125,9 +125,18 @@ int createTemporary(const QByteArray& folder, const QByteArray& fileName, QByteA
             return -1;
         }
         struct stat status {};
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &status) == 0 && status.st_nlink > 0)
-            return fd;
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &status) == 0) {
+            if (status.st_nlink > 0) return fd;
+            ::close(fd); // taken by a cleaner: try another name
+            continue;
+        }
+        // No lock to be had (a file system without locks): the file goes
+        // again and the save fails with the system's reason.
+        const int error = errno;
+        ::unlink(name->constData());
         ::close(fd);
+        errno = error;
+        return -1;
     }
     errno = EEXIST;
     return -1;
@@ -152,9 +161,10 @@ bool fail(QString* reason, int error) {
 }
 
 // A leftover goes only when no save holds it, and only if the name still
-// means the file that was checked.
+// means the file that was checked. A pipe or device under such a name is
+// never waited on.
 void removeIfUnheld(const QByteArray& path) {
-    const Descriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    const Descriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!fd.valid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
     struct stat held {
     }, named{};

@@ -442,9 +442,13 @@ TEST_F(PuzzleFileTest, TheNextSaveClearsWhatAKilledSaveLeftAndNothingElse) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("4 2 2 2 1\r\n1024 768");
     }
+    // A pipe under a temporary's name is neither waited on nor removed.
+    const QString pipe = workDir.filePath(temporaryNameFor("piccolo.pzl"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     ASSERT_TRUE(writePuzzleFile(app()));
     EXPECT_FALSE(QFileInfo::exists(leftover));
-    for (const QString& file : others)
+    const QStringList kept = QStringList(others) << pipe;
+    for (const QString& file : kept)
         EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
     open(path);
     EXPECT_EQ(model().pictureLoaded, 1);
