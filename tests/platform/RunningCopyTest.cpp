@@ -65,6 +65,7 @@ TEST_F(RunningCopyTest, TheSocketOfACrashedCopyIsTakenOver) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(socketPath);
+    ASSERT_LT(std::size_t(path.size()), sizeof address.sun_path);
     std::memcpy(address.sun_path, path.constData(), path.size());
     ASSERT_EQ(bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     close(stale);

@@ -162,26 +162,28 @@ TEST_F(TableModifiedTest, APressStillHeldIsAMoveForTheSavePrompt) {
 // The prompt of closing comes exactly when modified says so; answered No it
 // changes nothing.
 TEST_F(TableModifiedTest, TheSavePromptComesExactlyWhenModified) {
-    const std::function<void()> steps[] = {
-        [this] { clickOnEmptyTable(); },
-        [this] { dragPiece(0); },
-        [this] { form1().Annulla1->trigger(); },
-        [this] { form1().Ripeti1->trigger(); },
-        [this] { form1().SalvaPuzzle1->trigger(); },
-        [this] { form1().Annulla1->trigger(); },
-        [this] { form1().Ripeti1->trigger(); },
-        [this] { typeNote("x"); },
+    const struct {
+        std::function<void()> act;
+        bool asks;
+    } steps[] = {
+        {[this] { clickOnEmptyTable(); }, false},
+        {[this] { dragPiece(0); }, true},
+        {[this] { form1().Annulla1->trigger(); }, false},
+        {[this] { form1().Ripeti1->trigger(); }, true},
+        {[this] { form1().SalvaPuzzle1->trigger(); }, false},
+        {[this] { form1().Annulla1->trigger(); }, true},
+        {[this] { form1().Ripeti1->trigger(); }, false},
+        {[this] { typeNote("x"); }, true},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);
-        steps[i]();
-        const bool modified = model().modified == 1;
-        if (modified)
+        steps[i].act();
+        if (steps[i].asks)
             dialogs.expectMessage("Tasselio", savePromptText, MessageIcon::Warning,
                                   MessageButtons::YesNo, Answer::No);
         EXPECT_TRUE(form1().savePrompt(false));
         dialogs.verifyDone();
-        EXPECT_TRUE(modifiedIs(modified));
+        EXPECT_TRUE(modifiedIs(steps[i].asks));
     }
 }
 
