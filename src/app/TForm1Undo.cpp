@@ -42,7 +42,6 @@ void TForm1::endPlayerAction() {
     pressActionOpen_ = joinLastStep_ = false;
     actionStart_ = {};
     updateUndoCommands();
-    recovery->noteChange(); // the end of a drag is the player's last change
 }
 
 void TForm1::closePlayerAction() {
