@@ -159,7 +159,7 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
     }
     endGroupSelection();
     if (joined) ++m.joinedCount;
-    if (source && (joined || source == otherTable)) showCompletionIfWhole(reference);
+    if (source && (joined || source == otherTable)) showCompletionIfWhole();
 }
 
 } // namespace tasselio

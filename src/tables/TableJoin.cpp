@@ -182,7 +182,7 @@ void TableWindow::JoinOnDrop(std::int32_t p) {
     const PieceRecord& piece = m.pieces[p];
     if (tx != piece.x || ty != piece.y) playSound(app, m, QStringLiteral("attacca.wav"));
     snapOnScreen(p, tx, ty);
-    showCompletionIfWhole(p);
+    showCompletionIfWhole();
 }
 
 // The join may reach beyond an edge by up to the tolerance; the group then
@@ -215,10 +215,8 @@ bool TableWindow::pictureComplete() const {
     return tablePieceCount == m.total && m.total > 0 && pictureWhole(m, tablePieces.values.front());
 }
 
-void TableWindow::showCompletionIfWhole(std::int32_t p) {
-    const PuzzleModel& m = model();
-    if (tableNumber() != placeMainTable || tablePieceCount != m.total || !app.form14) return;
-    if (!pictureWhole(m, p)) return;
+void TableWindow::showCompletionIfWhole() {
+    if (tableNumber() != placeMainTable || !app.form14 || !pictureComplete()) return;
     app.form14->show();
     app.form14->raise();
     app.form14->activateWindow();

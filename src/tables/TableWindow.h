@@ -156,9 +156,9 @@ class TableWindow : public QAbstractScrollArea {
     std::int32_t JoinQuiet(std::int32_t p);
     std::int32_t CommitJoin(std::int32_t p, std::int32_t tx, std::int32_t ty);
     void LinkExactNeighbours(std::int32_t p);
-    // On the main table, after a join or a transfer that brought p: the
-    // completion window when p's group shows the whole picture.
-    void showCompletionIfWhole(std::int32_t p);
+    // On the main table, after a join or a transfer: the completion window
+    // when the table holds the whole picture.
+    void showCompletionIfWhole();
     // Every piece lies on this table in one group that shows the picture.
     bool pictureComplete() const;
 
