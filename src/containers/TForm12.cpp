@@ -12,8 +12,10 @@
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
 #include "ui/BitmapImage.h"
+#include "ui/FittedPlaces.h"
 #include "ui/PlacedControls.h"
 #include "ui/TForm13.h"
+#include "ui/TextRoom.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,6 +68,11 @@ TForm12::TForm12(AppContext& app, QWidget* parent)
     installHelpContext(this, searchWindowHelpContext, *app.help);
     whenFirstShown(this, [this] { centreByFrame(this, workAreaOf(this)); });
     FormCreate();
+    // The pictures keep their pixels; the container list shows its longest name.
+    fitPlacesToTexts(*this, {Panel1, Panel2}, [this] {
+        ComboBox1->setFixedWidth(comboWidth);
+        ComboBox1->setFixedWidth(comboWidth + textShortfall(*ComboBox1).width());
+    });
     app.form12 = this;
 }
 

@@ -9,6 +9,7 @@
 #include "model/PuzzleModel.h"
 #include "platform/HelpContext.h"
 #include "ui/DropDownButton.h"
+#include "ui/FittedPlaces.h"
 #include "ui/TForm13.h"
 
 #include <QAction>
@@ -144,6 +145,7 @@ TForm5::TForm5(AppContext& app)
     buildControls();
     buildToolBar();
     setKeyboardOrder();
+    fitPlacesToTexts(*this, {Panel1}); // the piece view keeps its pixels
     installHelpContext(this, containerManagerHelpContext, *app.help);
     FormCreate();
 }

@@ -10,9 +10,12 @@
 #include "platform/Dialogs.h"
 #include "platform/FramePlacement.h"
 #include "platform/HelpContext.h"
+#include "platform/raster/BmpReader.h"
 #include "platform/raster/Canvas.h"
 #include "ui/BitmapImage.h"
+#include "ui/FittedPlaces.h"
 #include "ui/PlacedControls.h"
+#include "ui/TextRoom.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -101,6 +104,9 @@ TAutocomposizione::TAutocomposizione(AppContext& app, QWidget* parent)
     setModal(true);
     setFixedSize(clientSize);
     buildControls();
+    // The previews keep their pixels; the values have room for the widest
+    // they may come to show.
+    fitPlacesToTexts(*this, {Panel1, Panel2}, [this] { reserveValueRoom(); });
     prepareSelectionKeys();
     Pixel->installEventFilter(this); // a typed size counts on Return and on leaving
     installHelpContext(this, wizardHelpContext, *app.help);
@@ -164,6 +170,18 @@ void TAutocomposizione::buildControls() {
     connect(Apri, &QPushButton::clicked, this, &TAutocomposizione::ApriClick);
     connect(Ok, &QPushButton::clicked, this, &TAutocomposizione::OkClick);
     connect(Annulla, &QPushButton::clicked, this, &TAutocomposizione::AnnullaClick);
+}
+
+void TAutocomposizione::reserveValueRoom() {
+    const QString side = QString("%1 pixels").arg(maxPictureSide);
+    reserveRoomFor(*Larghezza, {side});
+    reserveRoomFor(*Altezza, {side});
+    reserveRoomFor(*Colori, {"16 milioni", "Sconosciuto"});
+    const std::int64_t mostAcross = maxPictureSide / minPieceSize;
+    reserveRoomFor(*totale, {QString::number(mostAcross * mostAcross)});
+    const QString across = QString("%1 pezzi").arg(mostAcross);
+    reserveRoomFor(*Nxpezzi, {across});
+    reserveRoomFor(*Nypezzi, {across});
 }
 
 PuzzleModel& TAutocomposizione::model() const {

@@ -100,6 +100,7 @@ class TAutocomposizione : public QDialog {
   private:
     PuzzleModel& model() const;
     void buildControls();
+    void reserveValueRoom();
     // detail, when given, follows the message on a line of its own.
     void message(WizardMessage which, const QString& detail = QString());
 

@@ -9,6 +9,7 @@
 #include "platform/OffTaskbar.h"
 #include "platform/TickSource.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -68,7 +69,10 @@ TForm8::TForm8(AppContext& app, PuzzleModel& model, QWidget* parent)
 void TForm8::placeAtScreenBottom() {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     // As tall as one line of panel text.
-    const int height = panels_[0]->sizeHint().height();
+    const QLabel& panel = *panels_[0];
+    const int height = std::max(panel.sizeHint().height(),
+                                panel.fontMetrics().size(Qt::TextSingleLine, "0").height() +
+                                    panel.height() - panel.contentsRect().height());
     setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
     setPanelWidths(area.width());
 }
@@ -85,6 +89,7 @@ void TForm8::stopClock() {
 
 void TForm8::setPanelText(int panel, const QString& text) {
     panels_[panel]->setText(text);
+    if (panel == 1) setPanelWidths(width()); // the time may need more room
 }
 
 QString TForm8::panelText(int panel) const {
@@ -115,6 +120,12 @@ std::int32_t TForm8::elapsedSeconds() const {
     return std::int32_t(std::min<std::int64_t>(seconds, maxElapsedSeconds));
 }
 
+// As tall as its text in the new font, and the time as wide.
+void TForm8::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) placeAtScreenBottom();
+}
+
 void TForm8::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FormResize();
@@ -126,12 +137,14 @@ void TForm8::FormResize() {
     setPanelText(1, QString());
 }
 
-// Panel and status bar fill the window; the panels share it 8 : 2.
+// Panel and status bar fill the window; the panels share it 8 : 2, unless
+// the time needs more in the strip's font and language.
 void TForm8::setPanelWidths(int windowWidth) {
     const int h = height();
     Panel1->setGeometry(0, 0, windowWidth, h);
     StatusBar1->setGeometry(0, 0, windowWidth, h);
-    const int timeWidth = windowWidth * 2 / 10;
+    const int timeWidth =
+        std::min(windowWidth, std::max(windowWidth * 2 / 10, panels_[1]->sizeHint().width()));
     panels_[0]->setGeometry(0, 0, windowWidth - timeWidth, h);
     panels_[1]->setGeometry(windowWidth - timeWidth, 0, timeWidth, h);
 }

@@ -50,6 +50,7 @@ class TForm8 : public QWidget {
     QTimer* Timer1;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
