@@ -16,16 +16,20 @@
 #include "ui/TForm8.h"
 #include "views/TForm6.h"
 #include "views/TForm9.h"
+#include <QCoreApplication>
 
 namespace tasselio {
 namespace {
 
-constexpr const char* noPuzzleForContainers =
-    "Per visualizzare il gestore delle scatole occorre prima creare o aprire un puzzle!";
-constexpr const char* noPuzzleForReferenceImage =
-    "Per visualizzare l'immagine di riferimento occorre prima creare o aprire un puzzle!";
-constexpr const char* noPuzzleForOverview =
-    "Per visualizzare la panoramica dei tavoli occorre prima creare o aprire un puzzle!";
+constexpr const char* noPuzzleForContainers = QT_TRANSLATE_NOOP(
+    "tasselio::TForm1",
+    "Per visualizzare il gestore delle scatole occorre prima creare o aprire un puzzle!");
+constexpr const char* noPuzzleForReferenceImage = QT_TRANSLATE_NOOP(
+    "tasselio::TForm1",
+    "Per visualizzare l'immagine di riferimento occorre prima creare o aprire un puzzle!");
+constexpr const char* noPuzzleForOverview = QT_TRANSLATE_NOOP(
+    "tasselio::TForm1",
+    "Per visualizzare la panoramica dei tavoli occorre prima creare o aprire un puzzle!");
 
 void restoreIfMinimised(QWidget* window) {
     if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);

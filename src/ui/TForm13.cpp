@@ -106,7 +106,7 @@ void setIconButtonHint(QAbstractButton* button, const QString& hint) {
 TForm13::TForm13(AppContext& app, PuzzleModel& model)
     : QDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), app_(app), model_(model) {
     setObjectName("TForm13");
-    setWindowTitle("Avvio rapido");
+    setWindowTitle(tr("Avvio rapido"));
     buildLayout();
     installHelpContext(this, windowHelpContext, *app_.help);
     installHelpContext(CheckBox1, checkBoxHelpContext, *app_.help);
@@ -125,10 +125,10 @@ void TForm13::buildLayout() {
     ToolBar1->setIconSize(QSize(80, 80));
     ToolButton1 = bigButton(
         "ToolButton1", ":/ui/new_puzzle.png",
-        "Nuovo puzzle|Per creare un nuovo puzzle partendo da una immagine qualsiasi", ToolBar1);
+        tr("Nuovo puzzle|Per creare un nuovo puzzle partendo da una immagine qualsiasi"), ToolBar1);
     ToolButton2 = bigButton(
         "ToolButton2", ":/ui/open_puzzle.png",
-        "Apri puzzle|Per aprire uno dei tanti puzzle presenti nella cartella Puzzles sul disco",
+        tr("Apri puzzle|Per aprire uno dei tanti puzzle presenti nella cartella Puzzles sul disco"),
         ToolBar1);
     ToolBar1->addWidget(ToolButton1);
     ToolBar1->addWidget(ToolButton2);
@@ -145,11 +145,11 @@ void TForm13::buildLayout() {
     GroupBox1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     GroupBox1->setFixedHeight(7);
 
-    CheckBox1 = new QCheckBox("Non visualizzare più questa finestra", this);
+    CheckBox1 = new QCheckBox(tr("Non visualizzare più questa finestra"), this);
     CheckBox1->setObjectName("CheckBox1");
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm13::CheckBox1Click);
 
-    BitBtn1 = new QPushButton(QIcon(":/ui/help.png"), "Aiuto", this);
+    BitBtn1 = new QPushButton(QIcon(":/ui/help.png"), tr("Aiuto"), this);
     BitBtn1->setObjectName("BitBtn1");
     connect(BitBtn1, &QPushButton::clicked, this, &TForm13::BitBtn1Click);
 

@@ -40,7 +40,7 @@ QLabel* centredLabel(const QString& text, const char* name, int pixelSize, bool 
 
 TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(app), model_(model) {
     setObjectName("TForm14");
-    setWindowTitle("Complimenti!");
+    setWindowTitle(tr("Complimenti!"));
     // Later showings find it where the player left it.
     whenFirstShown(this, [this] { centreByFrame(this, workAreaOf(this)); });
 
@@ -57,23 +57,23 @@ TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(a
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label1 =
-        centredLabel("Complimenti! Hai terminato il puzzle in solo", "Label1", 16, false, Panel1);
+    Label1 = centredLabel(tr("Complimenti! Hai terminato il puzzle in solo"), "Label1", 16, false,
+                          Panel1);
     Label1->setStyleSheet("QLabel { color: black; }");
-    Label2 = centredLabel("0.00 ore", "Label2", 19, true, Panel1);
+    Label2 = centredLabel(tr("0.00 ore"), "Label2", 19, true, Panel1);
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->addWidget(Label1);
     panelLayout->addWidget(Label2);
 
-    Button1 = new QPushButton("OK", this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName("Button1");
     Button1->setDefault(true);
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setIcon(QIcon(":/ui/overview.png"));
     BitBtn1->setIconSize(QSize(32, 32));
-    setIconButtonHint(BitBtn1, "Visualizza panoramica tavolo");
-    BitBtn1->setStatusTip("Visualizza panoramica tavolo");
+    setIconButtonHint(BitBtn1, tr("Visualizza panoramica tavolo"));
+    BitBtn1->setStatusTip(tr("Visualizza panoramica tavolo"));
     connect(Button1, &QPushButton::clicked, this, &TForm14::Button1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm14::BitBtn1Click);
 
