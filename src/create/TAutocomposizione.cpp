@@ -86,11 +86,14 @@ QGroupBox* infoGroup(QWidget* parent, const char* name, const char* title, QRect
     auto* group = new QGroupBox(QCoreApplication::translate(context, title), parent);
     group->setObjectName(name);
     group->setGeometry(geometry);
-    // The values start after the widest caption, whatever the font.
+    // The values start after the widest caption, whatever the font; wider
+    // captions than the group holds widen it as the window fits its texts.
     int captionWidth = 0;
     for (const char* caption : captions)
         captionWidth = std::max(captionWidth, group->fontMetrics().horizontalAdvance(
                                                   QCoreApplication::translate(context, caption)));
+    constexpr int leastValueWidth = 8;
+    captionWidth = std::min(captionWidth, geometry.width() - 8 - 6 - 4 - leastValueWidth);
     const int valueLeft = 8 + captionWidth + 6;
     for (int row = 0; row < 3; ++row) {
         const int y = 22 + 20 * row;
@@ -192,13 +195,13 @@ void TAutocomposizione::buildControls() {
 }
 
 void TAutocomposizione::reserveValueRoom() {
-    const QString side = QString("%1 pixels").arg(maxPictureSide);
+    const QString side = tr("%1 pixels").arg(maxPictureSide);
     reserveRoomFor(*Larghezza, {side});
     reserveRoomFor(*Altezza, {side});
-    reserveRoomFor(*Colori, {"16 milioni", "Sconosciuto"});
-    const std::int64_t mostAcross = maxPictureSide / minPieceSize;
-    reserveRoomFor(*totale, {QString::number(mostAcross * mostAcross)});
-    const QString across = QString("%1 pezzi").arg(mostAcross);
+    reserveRoomFor(*Colori, {tr("16 milioni"), tr("Sconosciuto")});
+    const int mostAcross = int(maxPictureSide / minPieceSize);
+    reserveRoomFor(*totale, {QString::number(std::int64_t(mostAcross) * mostAcross)});
+    const QString across = piecesText(mostAcross);
     reserveRoomFor(*Nxpezzi, {across});
     reserveRoomFor(*Nypezzi, {across});
 }

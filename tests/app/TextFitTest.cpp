@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Tasselio developers
 // Every window of the program at the default font and at 11 and 14 points,
-// in Italian and in a longer language: no label, button, check box, field or
+// in Italian, in English and in a longer language: no label, button, check box, field or
 // group title is cut, and each lies inside what holds it.
 #include "ModalDriver.h"
 #include "containers/ContainerFixture.h"
 #include "containers/TForm12.h"
 #include "create/TAutocomposizione.h"
 #include "platform/HelpWindow.h"
+#include "platform/Language.h"
 #include "ui/TForm10.h"
 #include "ui/TForm11.h"
 #include "ui/TForm13.h"
@@ -28,6 +29,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <tuple>
 
 namespace tasselio {
 namespace {
@@ -43,17 +45,23 @@ class LongerLanguage : public QTranslator {
     bool isEmpty() const override { return false; }
 };
 
-enum class Language { italian, longer };
+enum class Language { italian, english, longer };
 
-struct Look {
-    int pointSize; // 0: the default font
-    Language language;
-};
+// The point size of the application font (0: the default font) and the language.
+using Look = std::tuple<int, Language>;
+
+int pointSize(const Look& look) {
+    return std::get<0>(look);
+}
+Language language(const Look& look) {
+    return std::get<1>(look);
+}
 
 std::string lookName(const ::testing::TestParamInfo<Look>& info) {
-    const std::string size =
-        info.param.pointSize ? std::to_string(info.param.pointSize) + "pt" : "default";
-    return size + (info.param.language == Language::italian ? "Italian" : "Longer");
+    const int points = pointSize(info.param);
+    const std::string size = points ? std::to_string(points) + "pt" : "default";
+    constexpr const char* names[] = {"Italian", "English", "Longer"};
+    return size + names[int(language(info.param))];
 }
 
 QString describe(const QWidget& widget) {
@@ -103,12 +111,18 @@ class TextFitTest : public ContainerFixture, public ::testing::WithParamInterfac
   protected:
     void SetUp() override {
         defaultFont_ = QApplication::font();
-        if (GetParam().pointSize) {
+        if (pointSize(GetParam())) {
             QFont font = defaultFont_;
-            font.setPointSize(GetParam().pointSize);
+            font.setPointSize(pointSize(GetParam()));
             QApplication::setFont(font);
         }
-        if (GetParam().language == Language::longer) QApplication::installTranslator(&longer_);
+        defaultLocale_ = QLocale();
+        if (language(GetParam()) == Language::longer)
+            QApplication::installTranslator(&longer_);
+        else
+            language_ = std::make_unique<ProgramLanguage>(
+                language(GetParam()) == Language::english ? QLocale::English : QLocale::Italian);
+        if (language_) language_->install();
         ContainerFixture::SetUp();
         makePuzzle(4, 4);
         form1().enablePuzzleCommands(true);
@@ -118,6 +132,8 @@ class TextFitTest : public ContainerFixture, public ::testing::WithParamInterfac
         windows_.clear(); // some belong to the program's windows
         ContainerFixture::TearDown();
         QApplication::removeTranslator(&longer_);
+        language_.reset();
+        QLocale::setDefault(defaultLocale_);
         QApplication::setFont(defaultFont_);
     }
 
@@ -156,7 +172,9 @@ class TextFitTest : public ContainerFixture, public ::testing::WithParamInterfac
 
   private:
     QFont defaultFont_;
+    QLocale defaultLocale_;
     LongerLanguage longer_;
+    std::unique_ptr<ProgramLanguage> language_;
     std::vector<std::unique_ptr<QWidget>> windows_;
 };
 
@@ -171,9 +189,9 @@ TEST_P(TextFitTest, NoWindowCutsAText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, TextFitTest,
-                         ::testing::Values(Look{0, Language::italian}, Look{0, Language::longer},
-                                           Look{11, Language::italian}, Look{11, Language::longer},
-                                           Look{14, Language::italian}, Look{14, Language::longer}),
+                         ::testing::Combine(::testing::Values(0, 11, 14),
+                                            ::testing::Values(Language::italian, Language::english,
+                                                              Language::longer)),
                          lookName);
 
 } // namespace
