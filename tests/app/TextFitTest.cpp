@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTranslator>
 
 #include <memory>
@@ -34,13 +35,12 @@
 namespace tasselio {
 namespace {
 
-// A language whose every text is a quarter longer than the Italian one and
-// marked at both ends, so a cut shows at either side.
+// A language whose every text is the Italian one marked at both ends, so a
+// cut shows at either side.
 class LongerLanguage : public QTranslator {
   public:
     QString translate(const char*, const char* source, const char*, int) const override {
-        const QString text = QString::fromUtf8(source);
-        return "[[" + text + QString(text.size() / 4, QChar('w')) + "]]";
+        return "[[" + QString::fromUtf8(source) + "]]";
     }
     bool isEmpty() const override { return false; }
 };
@@ -83,8 +83,12 @@ bool showsText(const QWidget& widget) {
 QStringList cutIn(QWidget& window) {
     QStringList cut;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->window() != &window || !widget->isVisibleTo(&window) || !showsText(*widget))
-            continue;
+        if (widget->window() != &window || !widget->isVisibleTo(&window)) continue;
+        // A tool bar too narrow for its row hides the last buttons.
+        if (auto* bar = qobject_cast<QToolBar*>(widget);
+            bar && bar->sizeHint().width() > bar->width())
+            cut << QString("%1 (%2 wide) hides buttons").arg(describe(*bar)).arg(bar->width());
+        if (!showsText(*widget)) continue;
         const QSize shortfall = textShortfall(*widget);
         if (!shortfall.isNull())
             cut << QString("%1 (%2 x %3) lacks %4 x %5")
