@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -109,7 +108,7 @@ class PlacesFit : public QObject {
             // After the window has taken its new texts and fonts.
             if (watched == &window_ && !pending_) {
                 pending_ = true;
-                QTimer::singleShot(0, this, [this] { fit(); });
+                QMetaObject::invokeMethod(this, &PlacesFit::fit, Qt::QueuedConnection);
             }
             break;
         default: break;

@@ -122,6 +122,23 @@ TEST_F(TForm8Test, ResizeSharesTheWidthAndEmptiesTheTime) {
     EXPECT_EQ(timeAfter(0).toStdString(), "Tempo trascorso: 0.00.03");
 }
 
+// On a strip too narrow for the time in a fifth, the time takes the room it
+// needs from the message and gives it back once it fits a fifth again.
+TEST_F(TForm8Test, TheTimeTakesTheRoomItNeeds) {
+    strip->startClock();
+    strip->resize(300, strip->height());
+    const QString time = timeAfter(3000);
+    const QLabel& panel = *strip->findChild<QLabel*>("StatusPanel1");
+    const int needed =
+        panel.fontMetrics().horizontalAdvance(time) + panel.width() - panel.contentsRect().width();
+    ASSERT_GT(needed, 60); // wider than a fifth of 300
+    EXPECT_GE(strip->panelWidth(1), needed);
+    EXPECT_EQ(strip->panelWidth(0) + strip->panelWidth(1), 300);
+    strip->stopClock();
+    EXPECT_EQ(strip->panelWidth(1), 60);
+    EXPECT_EQ(strip->panelWidth(0), 240);
+}
+
 TEST_F(TForm8Test, MessagePanelHoldsTheTextOfTheWork) {
     strip->setPanelText(0, "Tasselio sta creando il puzzle!");
     strip->repaintNow();
