@@ -85,7 +85,7 @@ void TForm1::chooseLanguage(LanguageChoice choice) {
     const ProgramLanguage chosen(next);
     app.dialogs->message(
         "Tasselio",
-        chosen.translate("tasselio::TForm1",
+        chosen.text("tasselio::TForm1",
                          QT_TRANSLATE_NOOP("tasselio::TForm1", "La lingua scelta sarà usata dal "
                                                                "prossimo avvio di Tasselio.")),
         MessageIcon::Information, MessageButtons::Ok);

@@ -99,8 +99,12 @@ ProgramLanguage::ProgramLanguage(QLocale::Language language) : language_(languag
     const bool english = language == QLocale::English;
     // Italian is the language the texts are written in: its file holds only
     // the forms of the texts that change with a number.
-    program_.load(english ? ":/translations/tasselio_en.qm" : ":/translations/tasselio_it.qm");
-    if (!english) qt_.load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // A translation that is missing leaves its texts as written.
+    static_cast<void>(
+        program_.load(english ? ":/translations/tasselio_en.qm" : ":/translations/tasselio_it.qm"));
+    if (!english)
+        static_cast<void>(
+            qt_.load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     if (!earlyLanguage) earlyLanguage = this;
 }
 
@@ -119,7 +123,7 @@ void ProgramLanguage::install() {
     installed_ = true;
 }
 
-QString ProgramLanguage::translate(const char* context, const char* source) const {
+QString ProgramLanguage::text(const char* context, const char* source) const {
     const QString text = program_.translate(context, source);
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
@@ -127,7 +131,7 @@ QString ProgramLanguage::translate(const char* context, const char* source) cons
 QString earlyText(const char* context, const char* source) {
     if (QCoreApplication::instance() || !earlyLanguage)
         return QCoreApplication::translate(context, source);
-    return earlyLanguage->translate(context, source);
+    return earlyLanguage->text(context, source);
 }
 
 } // namespace tasselio

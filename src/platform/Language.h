@@ -42,7 +42,7 @@ class ProgramLanguage {
 
     void install();
     QLocale::Language language() const { return language_; }
-    QString translate(const char* context, const char* source) const;
+    QString text(const char* context, const char* source) const;
 
   private:
     QLocale::Language language_;

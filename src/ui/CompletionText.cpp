@@ -24,7 +24,8 @@ int count(std::int64_t value) {
 } // namespace
 
 // The disambiguation names the unit a line goes with: its adjective agrees
-// with the count of that unit.
+// with the count of that unit. Every line passes its count, so that no
+// lookup of one falls back on another of the same words.
 CompletionText completionText(std::int64_t seconds) {
     if (seconds > 3600) {
         const std::int64_t h = seconds / 3600;
@@ -50,7 +51,8 @@ CompletionText completionText(std::int64_t seconds) {
                 .arg(clock)};
     }
     return {QCoreApplication::translate("tasselio::CompletionText",
-                                        "Complimenti! Hai terminato il puzzle in soli", "secondi"),
+                                        "Complimenti! Hai terminato il puzzle in soli", "secondi",
+                                        count(seconds)),
             QCoreApplication::translate("tasselio::CompletionText", "%n secondi", nullptr,
                                         count(seconds))};
 }
