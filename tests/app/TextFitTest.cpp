@@ -3,21 +3,10 @@
 // Every window of the program at the default font and at 11 and 14 points,
 // in Italian, in English and in a longer language: no label, button, check box, field or
 // group title is cut, and each lies inside what holds it.
-#include "ModalDriver.h"
-#include "containers/ContainerFixture.h"
-#include "containers/TForm12.h"
-#include "create/TAutocomposizione.h"
-#include "platform/HelpWindow.h"
+#include "EveryWindowFixture.h"
 #include "platform/Language.h"
-#include "ui/TForm10.h"
-#include "ui/TForm11.h"
-#include "ui/TForm13.h"
-#include "ui/TForm14.h"
-#include "ui/TForm7.h"
 #include "ui/TForm8.h"
 #include "ui/TextRoom.h"
-#include "views/TForm6.h"
-#include "views/TForm9.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -111,7 +100,7 @@ QStringList cutIn(QWidget& window) {
     return cut;
 }
 
-class TextFitTest : public ContainerFixture, public ::testing::WithParamInterface<Look> {
+class TextFitTest : public EveryWindowFixture, public ::testing::WithParamInterface<Look> {
   protected:
     void SetUp() override {
         defaultFont_ = QApplication::font();
@@ -123,66 +112,36 @@ class TextFitTest : public ContainerFixture, public ::testing::WithParamInterfac
         defaultLocale_ = QLocale();
         if (language(GetParam()) == Language::longer)
             QApplication::installTranslator(&longer_);
-        else
-            language_ = std::make_unique<ProgramLanguage>(
-                language(GetParam()) == Language::english ? QLocale::English : QLocale::Italian);
-        if (language_) language_->install();
-        ContainerFixture::SetUp();
-        makePuzzle(4, 4);
-        form1().enablePuzzleCommands(true);
-        form1().show();
+        else if (language(GetParam()) == Language::english) {
+            english_ = std::make_unique<ProgramLanguage>(QLocale::English);
+            english_->install();
+        }
+        EveryWindowFixture::SetUp();
     }
     void TearDown() override {
-        windows_.clear(); // some belong to the program's windows
-        ContainerFixture::TearDown();
+        EveryWindowFixture::TearDown();
         QApplication::removeTranslator(&longer_);
-        language_.reset();
+        english_.reset();
         QLocale::setDefault(defaultLocale_);
         QApplication::setFont(defaultFont_);
     }
 
-    void keep(std::unique_ptr<QWidget> window) {
-        window->show();
-        windows_.push_back(std::move(window));
-    }
-
-    // Every window of the program shown at once, with the longest texts it
-    // shows unprompted.
-    std::vector<QWidget*> showEveryWindow() {
+    // The status strip with the longest time it shows in a hundred hours.
+    void showLongestTime() {
         model().elapsedBase = 99 * 3600 + 59 * 60 + 59;
         app().form8->startClock();
         app().form8->Timer1Timer();
-        for (QWidget* window :
-             std::initializer_list<QWidget*>{app().form8, app().form2, app().form3, app().form5,
-                                             app().form6, app().form13, app().form14})
-            window->show();
-        keep(std::make_unique<TAutocomposizione>(app()));
-        keep(std::make_unique<TForm9>(app(), &overviewPrinter));
-        model().searchModelPiece = 5;
-        keep(std::make_unique<TForm12>(app(), &mainTable()));
-        keep(std::make_unique<TForm7>(app(), QString()));
-        keep(std::make_unique<TForm10>());
-        keep(std::make_unique<TForm11>());
-        auto help = std::make_unique<HelpWindow>();
-        help->showContents();
-        keep(std::move(help));
-        std::vector<QWidget*> windows;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && !qobject_cast<QMenu*>(window)) windows.push_back(window);
-        return windows;
     }
-
-    RecordingPrintTarget overviewPrinter{4000, 6000};
 
   private:
     QFont defaultFont_;
     QLocale defaultLocale_;
     LongerLanguage longer_;
-    std::unique_ptr<ProgramLanguage> language_;
-    std::vector<std::unique_ptr<QWidget>> windows_;
+    std::unique_ptr<ProgramLanguage> english_;
 };
 
 TEST_P(TextFitTest, NoWindowCutsAText) {
+    showLongestTime();
     QStringList windows;
     for (QWidget* window : showEveryWindow()) {
         windows << window->objectName();
