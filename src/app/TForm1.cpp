@@ -81,6 +81,9 @@ void TForm1::fitToScreenTop() {
 
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) FormActivate();
+    // As high as its bands in the new font, once its buttons have taken it.
+    if (event->type() == QEvent::FontChange)
+        QMetaObject::invokeMethod(this, &TForm1::fitToScreenTop, Qt::QueuedConnection);
     return QWidget::event(event);
 }
 

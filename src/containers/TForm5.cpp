@@ -143,6 +143,15 @@ constexpr MenuItemDesign menuDesign[] = {
      &TForm5::Sultavolodappoggio3Click},
 };
 
+// One point smaller than the window's text, so that the longest entry,
+// "Contenitore principale", shows whole in the narrow list at the window's
+// first size.
+void followWindowFont(QComboBox& list, const QWidget& window) {
+    QFont listFont = window.font();
+    listFont.setPointSizeF(listFont.pointSizeF() - 1);
+    list.setFont(listFont);
+}
+
 } // namespace
 
 // A tool window of the main strip: the window manager keeps it with the
@@ -181,11 +190,7 @@ void TForm5::buildControls() {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setGeometry(comboGeometry);
-    // One point smaller than the window's text, so that the longest entry,
-    // "Contenitore principale", shows whole in the narrow list.
-    QFont listFont = ComboBox1->font();
-    listFont.setPointSizeF(listFont.pointSizeF() - 1);
-    ComboBox1->setFont(listFont);
+    followWindowFont(*ComboBox1, *this);
     setHint(ComboBox1, tr("Selezione del contenitore"));
     addContainerEntry(0);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
@@ -328,6 +333,7 @@ void TForm5::FormClose() {
 
 bool TForm5::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::FontChange) followWindowFont(*ComboBox1, *this);
     return QWidget::event(event);
 }
 

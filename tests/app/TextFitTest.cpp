@@ -157,5 +157,29 @@ INSTANTIATE_TEST_SUITE_P(Looks, TextFitTest,
                                                               Language::longer)),
                          lookName);
 
+// The desktop may change the font while the windows are open: each takes
+// the room the new font needs.
+class FontChangeTest : public EveryWindowFixture {
+  protected:
+    void TearDown() override {
+        EveryWindowFixture::TearDown();
+        QApplication::setFont(defaultFont_);
+    }
+    QFont defaultFont_ = QApplication::font();
+};
+
+TEST_F(FontChangeTest, OpenWindowsFollowTheNewFont) {
+    const std::vector<QWidget*> windows = showEveryWindow();
+    QFont large = defaultFont_;
+    large.setPointSize(14);
+    QApplication::setFont(large);
+    // The windows take the font as they handle events, and fit to it after.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    for (QWidget* window : windows)
+        EXPECT_EQ(cutIn(*window).join("\n").toStdString(), "")
+            << window->objectName().toStdString();
+}
+
 } // namespace
 } // namespace tasselio
