@@ -158,12 +158,7 @@ void TForm13::buildLayout() {
     StatusBar1 = new QStatusBar(Panel4);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
-    // Wide enough for the long hints of the window's own buttons.
-    const QFontMetrics metrics(StatusBar1->font());
-    int hintWidth = 0;
-    for (const QToolButton* button : {ToolButton1, ToolButton2})
-        hintWidth = qMax(hintWidth, metrics.horizontalAdvance(hintLongPart(button->statusTip())));
-    Panel4->setMinimumWidth(hintWidth + 24);
+    reserveHintWidth();
     auto* statusLayout = new QVBoxLayout(Panel4);
     statusLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->addWidget(StatusBar1);
@@ -181,6 +176,21 @@ void TForm13::buildLayout() {
     layout->addLayout(bottom, 3, 0, 1, 2);
     layout->addWidget(Panel4, 4, 0, 1, 2);
     layout->setColumnStretch(1, 1);
+}
+
+// Wide enough for the long hints of the window's own buttons.
+void TForm13::reserveHintWidth() {
+    const QFontMetrics metrics(StatusBar1->font());
+    int hintWidth = 0;
+    for (const QToolButton* button : {ToolButton1, ToolButton2})
+        hintWidth = qMax(hintWidth, metrics.horizontalAdvance(hintLongPart(button->statusTip())));
+    Panel4->setMinimumWidth(hintWidth + 24);
+}
+
+void TForm13::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+        reserveHintWidth();
 }
 
 void TForm13::FormCreate() {

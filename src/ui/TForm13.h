@@ -80,11 +80,13 @@ class TForm13 : public QDialog {
     // The close box and Escape both end here: the window stays away for the
     // rest of the run.
     void reject() override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void FormCreate();
     void FormClose();
     void buildLayout();
+    void reserveHintWidth();
 
     AppContext& app_;
     PuzzleModel& model_;
