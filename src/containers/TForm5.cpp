@@ -11,6 +11,7 @@
 #include "ui/DropDownButton.h"
 #include "ui/FittedPlaces.h"
 #include "ui/TForm13.h"
+#include "ui/TextRoom.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -166,7 +167,11 @@ TForm5::TForm5(AppContext& app)
     buildControls();
     buildToolBar();
     setKeyboardOrder();
-    fitPlacesToTexts(*this, {Panel1}); // the piece view keeps its pixels
+    // The piece view keeps its pixels; the count has room for the longest.
+    fitPlacesToTexts(*this, {Panel1}, [this] {
+        reserveRoomFor(*Edit1,
+                       {tr("Contenitore vuoto"), tr("Contiene %n pezzi", nullptr, maxPieces)});
+    });
     installHelpContext(this, containerManagerHelpContext, *app.help);
     FormCreate();
 }

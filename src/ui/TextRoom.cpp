@@ -129,8 +129,9 @@ Shortfall groupShortfall(const QGroupBox& group) {
     return QSize(neededWidth - group.width(), contentsTop - firstTop);
 }
 
-// One line of text in the font, whatever the field holds.
-Shortfall lineEditShortfall(const QLineEdit& field) {
+// Where the field draws its text: it keeps two pixels either side of it and
+// one above and below.
+QSize lineEditRoom(const QLineEdit& field) {
     QStyleOptionFrame option;
     option.initFrom(&field);
     option.lineWidth =
@@ -139,9 +140,14 @@ Shortfall lineEditShortfall(const QLineEdit& field) {
     const QRect room = field.style()
                            ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
                            .marginsRemoved(field.textMargins());
-    constexpr int verticalMargin = 1; // the field keeps a pixel above and below its text
-    return overflow({0, field.fontMetrics().height()},
-                    {room.width(), room.height() - 2 * verticalMargin});
+    return room.size() - QSize(4, 2);
+}
+
+// One line of text in the font; a field the user cannot edit shows a text
+// of the program, which must fit whole too.
+Shortfall lineEditShortfall(const QLineEdit& field) {
+    const int width = field.isReadOnly() ? field.fontMetrics().horizontalAdvance(field.text()) : 0;
+    return overflow({width, field.fontMetrics().height()}, lineEditRoom(field));
 }
 
 Shortfall comboShortfall(const QComboBox& combo) {
@@ -155,7 +161,8 @@ Shortfall comboShortfall(const QComboBox& combo) {
     for (int i = 0; i < combo.count(); ++i)
         widest.rwidth() =
             std::max(widest.width(), combo.fontMetrics().horizontalAdvance(combo.itemText(i)));
-    return overflow(widest, field.size());
+    constexpr int labelInset = 2; // the styles draw the entry a pixel inside either side
+    return overflow(widest + QSize(labelInset, 0), field.size());
 }
 
 Shortfall controlShortfall(const QWidget& control);
@@ -194,12 +201,15 @@ QSize textShortfall(const QWidget& control) {
     return controlShortfall(control).value_or(QSize(0, 0)).expandedTo(QSize(0, 0));
 }
 
-void reserveRoomFor(QLabel& label, const QStringList& texts) {
+void reserveRoomFor(QWidget& control, const QStringList& texts) {
     int widest = 0;
     for (const QString& text : texts)
-        widest = std::max(widest, label.fontMetrics().horizontalAdvance(text));
-    const QMargins around = label.contentsMargins();
-    label.setMinimumWidth(widest + around.left() + around.right() + 2 * label.margin());
+        widest = std::max(widest, control.fontMetrics().horizontalAdvance(text));
+    int room = control.contentsRect().width();
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) room -= 2 * label->margin();
+    if (const auto* field = qobject_cast<const QLineEdit*>(&control))
+        room = lineEditRoom(*field).width();
+    control.setMinimumWidth(widest + control.width() - room);
 }
 
 } // namespace tasselio
