@@ -130,6 +130,10 @@
         <source>impossibile aprire il file</source>
         <translation>the file cannot be opened</translation>
     </message>
+    <message>
+        <source>dimensioni errate</source>
+        <translation>wrong size</translation>
+    </message>
 </context>
 <context>
     <name>tasselio::CommandLine</name>
@@ -602,7 +606,7 @@ or select a part of the picture.</translation>
     </message>
     <message>
         <source>Automposizione puzzle</source>
-        <translation>New Puzzle</translation>
+        <translation>Puzzle Wizard</translation>
     </message>
     <message>
         <source>Anteprima immagine</source>
@@ -614,11 +618,11 @@ or select a part of the picture.</translation>
     </message>
     <message>
         <source>File selezionato</source>
-        <translation>Chosen file</translation>
+        <translation>Selected file</translation>
     </message>
     <message>
         <source>Informazioni immagine</source>
-        <translation>Picture</translation>
+        <translation>Picture details</translation>
     </message>
     <message>
         <source>Larghezza:</source>
@@ -634,11 +638,11 @@ or select a part of the picture.</translation>
     </message>
     <message>
         <source>Informazioni puzzle</source>
-        <translation>Puzzle</translation>
+        <translation>Puzzle details</translation>
     </message>
     <message>
         <source>Numero di pezzi:</source>
-        <translation>Pieces:</translation>
+        <translation>Number of pieces:</translation>
     </message>
     <message>
         <source>Largezza:</source>
@@ -922,7 +926,7 @@ Restore it?</translation>
     </message>
     <message>
         <source>Deseleziona strumenti</source>
-        <translation>Put the tools down</translation>
+        <translation>Deselect the tools</translation>
     </message>
     <message>
         <source>Seleziona i puzzle contenuti nel retino</source>
@@ -940,12 +944,6 @@ Restore it?</translation>
         <source>Il setup non è stato eseguito correttamente!
 Ripetere l&apos;installazione!</source>
         <translation>The setup did not complete correctly!
-Install the program again!</translation>
-    </message>
-    <message>
-        <source>Non è possibile leggere i modelli dei pezzi (%1).
-Ripetere l&apos;installazione!</source>
-        <translation>The piece templates cannot be read (%1).
 Install the program again!</translation>
     </message>
     <message>
@@ -971,6 +969,12 @@ Install the program again!</translation>
     <message>
         <source>La lingua scelta sarà usata dal prossimo avvio di Tasselio.</source>
         <translation>The chosen language will be used from the next time Tasselio starts.</translation>
+    </message>
+    <message>
+        <source>Non è possibile leggere i modelli dei pezzi (%1: %2).
+Ripetere l&apos;installazione!</source>
+        <translation>The piece templates cannot be read (%1: %2).
+Install the program again!</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1027,7 @@ Install the program again!</translation>
     </message>
     <message>
         <source>Selezione del contenitore</source>
-        <translation>Choice of container</translation>
+        <translation>Choose the container</translation>
     </message>
     <message>
         <source>Gestore contenitori</source>
@@ -1246,15 +1250,15 @@ Install the program again!</translation>
     </message>
     <message>
         <source>Selezione del contenitore</source>
-        <translation>Choice of container</translation>
+        <translation>Choose the container</translation>
     </message>
     <message>
         <source>Informazioni sul contenitore</source>
-        <translation>About the container</translation>
+        <translation>Container contents</translation>
     </message>
     <message>
         <source>Note per il contenitore</source>
-        <translation>Note for the container</translation>
+        <translation>Container note</translation>
     </message>
 </context>
 <context>
@@ -1268,7 +1272,7 @@ Install the program again!</translation>
     <name>tasselio::TForm8</name>
     <message>
         <source>Tempo trascorso: %1.%2.%3</source>
-        <translation>Time elapsed: %1.%2.%3</translation>
+        <translation>Elapsed time: %1.%2.%3</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "model/PuzzleModel.h"
 #include "platform/FramePlacement.h"
 #include "ui/CompletionText.h"
+#include "ui/ProgramResources.h"
 #include "ui/TForm13.h"
 #include "ui/TForm8.h"
 
@@ -50,7 +51,7 @@ TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(a
     Image2 = new QLabel(Panel2);
     Image2->setObjectName("Image2");
     Image2->setAlignment(Qt::AlignCenter);
-    Image2->setPixmap(QPixmap(":/ui/completion_banner.png"));
+    Image2->setPixmap(QPixmap(wordedPicturePath("completion_banner")));
     Image2->setMinimumSize(360, 72);
     (new QVBoxLayout(Panel2))->addWidget(Image2);
 

@@ -8,6 +8,7 @@
 #include "platform/Language.h"
 #include "tables/TForm2.h"
 #include "ui/CompletionText.h"
+#include "ui/ProgramResources.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -144,6 +145,8 @@ TEST_F(EnglishTest, WindowsMenusAndPluralsSpeakEnglish) {
     EXPECT_EQ(completionText(7300).time, "2.01.40  hours");
     EXPECT_EQ(completionText(1).time, "1 second");
     EXPECT_EQ(QLocale().language(), QLocale::English);
+    for (const char* picture : {"title", "quickstart_banner", "completion_banner"})
+        EXPECT_EQ(wordedPicturePath(picture), QString(":/ui/%1_en.png").arg(picture));
 }
 
 // Italian texts are the sources; their plural forms come from the Italian
@@ -155,6 +158,7 @@ TEST(ItalianTest, PluralsAgreeWithTheCount) {
     EXPECT_EQ(completionText(7300).time, "2.01.40  ore");
     EXPECT_EQ(completionText(61).time, "01.01  minuto");
     EXPECT_EQ(completionText(45).time, "45 secondi");
+    EXPECT_EQ(wordedPicturePath("completion_banner"), ":/ui/completion_banner.png");
 }
 
 TEST(LanguageTest, EnglishOnlyWhenThePreferredLanguagesPutItBeforeItalian) {
