@@ -135,7 +135,8 @@ constexpr MenuItemDesign menuDesign[] = {
 // A tool window of the main strip: the window manager keeps it with the
 // main strip, and it stays above the tables while the program is in use.
 TForm5::TForm5(AppContext& app)
-    : QWidget(app.form1, Qt::Tool | Qt::WindowStaysOnTopHint), app(app) {
+    : QWidget(app.form1, Qt::Tool | Qt::WindowStaysOnTopHint), app(app),
+      containers(app.model->game.containers) {
     setObjectName("TForm5");
     setWindowTitle("Gestore contenitori");
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with the main window
