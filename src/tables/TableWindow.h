@@ -12,6 +12,7 @@
 #include "platform/raster/Bitmap.h"
 #include "platform/raster/Colour.h"
 #include "platform/raster/Rect.h"
+#include "rules/Stacking.h"
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -88,7 +89,8 @@ class TableWindow : public QAbstractScrollArea {
     // Paints reach the screen; a hidden window is painted when shown.
     bool onScreen() const;
 
-    // The stacking model.
+    // The stacking model, over this table's pieces and view.
+    TableArea area() const;
     bool piecesOverlap(std::int32_t a, std::int32_t b) const;
     void ClampIntoTable(std::int32_t p);
     // A box at client position (x, y) lies wholly on the table's extent.
@@ -225,8 +227,6 @@ class TableWindow : public QAbstractScrollArea {
     // server, however small the change.
     void showChanges();
     void sendChangesToScreen();
-    // Calls f for every other piece of the table that p overlaps, in list order.
-    template <class F> void forEachOverlapping(std::int32_t p, F&& f) const;
     // Draws p in place with its mask and the chosen look, over what lies there.
     void drawPieceLook(std::int32_t p, bool selectedLook);
     // The boxes of pieces whose look changed, drawn again with every piece
