@@ -164,15 +164,25 @@ QByteArray temporaryNameFor(const QByteArray& fileName) {
     return '.' + stemOf(fileName) + '.' + random + temporaryEnding.toByteArray();
 }
 
+std::optional<QByteArray> temporaryStemOf(const QByteArray& name) {
+    if (!name.startsWith('.') || !name.endsWith(temporaryEnding)) return std::nullopt;
+    const QByteArray middle = name.mid(1, name.size() - 1 - temporaryEnding.size());
+    const qsizetype random = middle.size() - randomDigits;
+    if (random > 1 && middle[random - 1] == '.' &&
+        isRandomPart(QByteArrayView(middle).sliced(random)))
+        return middle.left(random - 1);
+    // The fixed name of earlier versions: the file's whole name.
+    if (middle.isEmpty()) return std::nullopt;
+    return middle;
+}
+
 bool isTemporaryOf(const QByteArray& name, const QByteArray& fileName) {
-    const QByteArray start = '.' + stemOf(fileName);
-    if (name == '.' + fileName + temporaryEnding.toByteArray()) return true;
-    if (name.size() != start.size() + 1 + randomDigits + temporaryEnding.size() ||
-        !name.startsWith(start) || !name.endsWith(temporaryEnding))
-        return false;
-    const QByteArrayView middle = QByteArrayView(name).sliced(
-        start.size(), name.size() - start.size() - temporaryEnding.size());
-    return middle[0] == '.' && isRandomPart(middle.sliced(1));
+    const std::optional<QByteArray> stem = temporaryStemOf(name);
+    return stem && (*stem == stemOf(fileName) || *stem == fileName);
+}
+
+void removeSaveLeftover(const QString& temporaryPath) {
+    removeIfUnheld(QFile::encodeName(temporaryPath));
 }
 
 void removeSaveLeftovers(const QString& path) {
