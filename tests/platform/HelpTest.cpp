@@ -174,7 +174,7 @@ TEST(HelpWindow, ALanguageChangeShowsThePageInTheNewLanguage) {
     QApplication::processEvents();
     EXPECT_EQ(window.currentPage(), "qrc:/help/en/immagine.html");
     const QString title = window.findChild<QTextBrowser*>("HelpBrowser")->documentTitle();
-    EXPECT_EQ(title, "The reference picture");
+    EXPECT_EQ(title, "The reference image");
 }
 
 TEST(HelpWindow, EscapeClosesItAndTheNextRequestShowsItAgain) {
