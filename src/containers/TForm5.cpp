@@ -212,13 +212,18 @@ void TForm5::buildToolBar() {
         this->*design.field = button;
         button->setObjectName(design.name);
         setIconButtonHint(button, QString::fromUtf8(design.hint));
-        button->setIcon(containerIcon(design.icon));
         button->setAutoRaise(true);
         if (design.handler) connect(button, &QToolButton::clicked, this, design.handler);
         button->setFocusPolicy(Qt::TabFocus); // a click leaves the keyboard where it was
         button->installEventFilter(this);     // Return presses it, as Space does
         ToolBar1->addWidget(button);
     }
+    drawToolIcons();
+}
+
+void TForm5::drawToolIcons() {
+    for (const ToolButtonDesign& design : toolButtonDesign)
+        (this->*design.field)->setIcon(containerIcon(design.icon, palette()));
 }
 
 // Left to right, then the buttons below: the order the window reads in.
@@ -315,6 +320,7 @@ void TForm5::FormClose() {
 
 bool TForm5::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::PaletteChange) drawToolIcons(); // the desktop's theme changed
     return QWidget::event(event);
 }
 

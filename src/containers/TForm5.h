@@ -135,6 +135,8 @@ class TForm5 : public QWidget {
     void FormCreate();
     void buildControls();
     void buildToolBar();
+    // The tool buttons' pictures, in ink that reads on the palette's buttons.
+    void drawToolIcons();
     void buildMenus();
     void setKeyboardOrder();
     // The piece view's mouse and keys; true when the event is taken.
