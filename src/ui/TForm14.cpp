@@ -60,7 +60,6 @@ TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(a
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1 = centredLabel(tr("Complimenti! Hai terminato il puzzle in solo"), "Label1", 16, false,
                           Panel1);
-    Label1->setStyleSheet("QLabel { color: black; }");
     Label2 = centredLabel(tr("0.00 ore"), "Label2", 19, true, Panel1);
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->addWidget(Label1);
