@@ -622,7 +622,7 @@ or select a part of the picture.</translation>
     </message>
     <message>
         <source>Informazioni immagine</source>
-        <translation>Picture details</translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>Larghezza:</source>
@@ -638,7 +638,7 @@ or select a part of the picture.</translation>
     </message>
     <message>
         <source>Informazioni puzzle</source>
-        <translation>Puzzle details</translation>
+        <translation>Puzzle</translation>
     </message>
     <message>
         <source>Numero di pezzi:</source>
@@ -926,7 +926,7 @@ Restore it?</translation>
     </message>
     <message>
         <source>Deseleziona strumenti</source>
-        <translation>Deselect the tools</translation>
+        <translation>Put the tools down</translation>
     </message>
     <message>
         <source>Seleziona i puzzle contenuti nel retino</source>
@@ -1027,7 +1027,7 @@ Install the program again!</translation>
     </message>
     <message>
         <source>Selezione del contenitore</source>
-        <translation>Choose the container</translation>
+        <translation>Choice of container</translation>
     </message>
     <message>
         <source>Gestore contenitori</source>
@@ -1250,7 +1250,7 @@ Install the program again!</translation>
     </message>
     <message>
         <source>Selezione del contenitore</source>
-        <translation>Choose the container</translation>
+        <translation>Choice of container</translation>
     </message>
     <message>
         <source>Informazioni sul contenitore</source>
