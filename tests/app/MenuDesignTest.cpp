@@ -2,9 +2,9 @@
 // Copyright the Tasselio developers
 // The main window's menus, caption buttons and icon tool bars as the program
 // presents them at start-up, and the puzzle-command group.
+#include "InEnglish.h"
 #include "ModalDriver.h"
 #include "ProgramFixture.h"
-#include "platform/Language.h"
 #include "ui/TForm13.h"
 
 #include <QAction>
@@ -203,20 +203,12 @@ TEST_F(MenuDesignTest, EveryCaptionHasAMnemonicOfItsOwnInItsMenu) {
 }
 
 // The English captions keep a letter of their own in each menu too.
-class EnglishMenuDesignTest : public ProgramFixture {
+class EnglishMenuDesignTest : public InEnglish<ProgramFixture> {
   protected:
     void SetUp() override {
-        english_.install();
-        ProgramFixture::SetUp();
+        InEnglish::SetUp();
         start();
     }
-    void TearDown() override {
-        ProgramFixture::TearDown();
-        QLocale::setDefault(QLocale(QLocale::Italian)); // as the test program started
-    }
-
-  private:
-    ProgramLanguage english_{QLocale::English};
 };
 
 TEST_F(EnglishMenuDesignTest, EveryCaptionHasAMnemonicOfItsOwnInItsMenu) {

@@ -4,6 +4,7 @@
 // every text leaves no unmarked text in any window, the English translation
 // speaks English with its plurals, and the language follows the user.
 #include "EveryWindowFixture.h"
+#include "InEnglish.h"
 #include "containers/TForm5.h"
 #include "platform/Language.h"
 #include "tables/TForm2.h"
@@ -39,14 +40,6 @@ class PseudoTranslator : public QTranslator {
 bool needsNoTranslation(const QString& text) {
     static const QStringList names{"Tasselio", "Orvanti", "Orvanti Software"};
     return names.contains(text) || !text.contains(QRegularExpression("[A-Za-z]"));
-}
-
-QString describe(const QObject* object) {
-    QStringList path;
-    for (; object; object = object->parent())
-        path.prepend(object->objectName().isEmpty() ? object->metaObject()->className()
-                                                    : object->objectName());
-    return path.join('/');
 }
 
 // What a widget shows as text of the program: captions, hints, names for
@@ -98,7 +91,7 @@ TEST_F(PseudoTranslationTest, EveryWindowShowsOnlyTranslatedTexts) {
                 continue;
             for (const QString& text : textsOf(widget))
                 if (!text.isEmpty() && !text.contains("[[") && !needsNoTranslation(text))
-                    unmarked << describe(widget) + ": " + text;
+                    unmarked << widgetPath(widget) + ": " + text;
         }
     }
     // The main container's first note is the program's too.
@@ -116,20 +109,7 @@ TEST_F(PseudoTranslationTest, CaptionsAndCountsAreTranslatedWhole) {
     EXPECT_EQ(completionText(90).time, "[[01.30  minuti]]");
 }
 
-class EnglishTest : public ContainerFixture {
-  protected:
-    void SetUp() override {
-        english_.install();
-        ContainerFixture::SetUp();
-    }
-    void TearDown() override {
-        ContainerFixture::TearDown();
-        QLocale::setDefault(QLocale(QLocale::Italian)); // as the test program started
-    }
-
-  private:
-    ProgramLanguage english_{QLocale::English};
-};
+using EnglishTest = InEnglish<ContainerFixture>;
 
 TEST_F(EnglishTest, WindowsMenusAndPluralsSpeakEnglish) {
     makePuzzle(4, 4);
