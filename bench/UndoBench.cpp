@@ -19,14 +19,16 @@ constexpr std::int32_t pieceCount = 5000;
 PlayState crowdedTable() {
     PlayState s;
     s.pieces.resize(pieceCount);
-    s.covers.resize(pieceCount);
     s.lists.resize(2 + 2 + 2 * 10);
     s.values.assign(14, 0);
     for (std::int32_t p = 0; p < pieceCount; ++p) {
-        s.pieces[std::size_t(p)] = {p * 7 % 3000, p * 13 % 2000, {-1, -1, -1, -1}, 0, 1, 0};
+        PiecePlay& piece = s.pieces[std::size_t(p)];
+        piece.x = p * 7 % 3000;
+        piece.y = p * 13 % 2000;
+        piece.place = placeMainTable;
         s.lists[0].push_back(PieceIndex(p));
         for (std::int32_t c = 1; c <= 3; ++c)
-            s.covers[std::size_t(p)].push_back(PieceIndex((p + c * 17) % pieceCount));
+            piece.coverList.values.push_back(PieceIndex((p + c * 17) % pieceCount));
     }
     return s;
 }
@@ -39,7 +41,7 @@ PlayState drag(PlayState s, std::mt19937& random) {
     s.pieces[std::size_t(p)].x += 40;
     s.pieces[std::size_t(p)].links[0] = PieceIndex((p + 1) % pieceCount);
     for (std::int32_t n = 1; n <= 4; ++n) {
-        auto& covers = s.covers[std::size_t((p + n) % pieceCount)];
+        auto& covers = s.pieces[std::size_t((p + n) % pieceCount)].coverList.values;
         covers.erase(std::remove(covers.begin(), covers.end(), p), covers.end());
         covers.push_back(p);
     }
@@ -77,8 +79,7 @@ void BM_HundredDragsHeld(benchmark::State& state) {
     }
     state.counters["bytes_held"] = double(history.bytesHeld());
     state.counters["state_bytes"] =
-        double(pieceCount *
-               (sizeof(PieceState) + sizeof(std::vector<PieceIndex>) + 3 * sizeof(PieceIndex)));
+        double(pieceCount * (sizeof(PiecePlay) + 3 * sizeof(PieceIndex)));
 }
 BENCHMARK(BM_HundredDragsHeld)->Unit(benchmark::kMillisecond)->Iterations(3);
 

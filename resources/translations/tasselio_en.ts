@@ -130,6 +130,10 @@
         <source>impossibile aprire il file</source>
         <translation>the file cannot be opened</translation>
     </message>
+    <message>
+        <source>dimensioni errate</source>
+        <translation>wrong size</translation>
+    </message>
 </context>
 <context>
     <name>tasselio::CommandLine</name>
@@ -602,7 +606,7 @@ or select a part of the picture.</translation>
     </message>
     <message>
         <source>Automposizione puzzle</source>
-        <translation>New Puzzle</translation>
+        <translation>Puzzle Wizard</translation>
     </message>
     <message>
         <source>Anteprima immagine</source>
@@ -614,7 +618,7 @@ or select a part of the picture.</translation>
     </message>
     <message>
         <source>File selezionato</source>
-        <translation>Chosen file</translation>
+        <translation>Selected file</translation>
     </message>
     <message>
         <source>Informazioni immagine</source>
@@ -638,7 +642,7 @@ or select a part of the picture.</translation>
     </message>
     <message>
         <source>Numero di pezzi:</source>
-        <translation>Pieces:</translation>
+        <translation>Number of pieces:</translation>
     </message>
     <message>
         <source>Largezza:</source>
@@ -943,12 +947,6 @@ Ripetere l&apos;installazione!</source>
 Install the program again!</translation>
     </message>
     <message>
-        <source>Non è possibile leggere i modelli dei pezzi (%1).
-Ripetere l&apos;installazione!</source>
-        <translation>The piece templates cannot be read (%1).
-Install the program again!</translation>
-    </message>
-    <message>
         <source>Per visualizzare il gestore delle scatole occorre prima creare o aprire un puzzle!</source>
         <translation>To show the container manager, first make or open a puzzle!</translation>
     </message>
@@ -971,6 +969,12 @@ Install the program again!</translation>
     <message>
         <source>La lingua scelta sarà usata dal prossimo avvio di Tasselio.</source>
         <translation>The chosen language will be used from the next time Tasselio starts.</translation>
+    </message>
+    <message>
+        <source>Non è possibile leggere i modelli dei pezzi (%1: %2).
+Ripetere l&apos;installazione!</source>
+        <translation>The piece templates cannot be read (%1: %2).
+Install the program again!</translation>
     </message>
 </context>
 <context>
@@ -1250,11 +1254,11 @@ Install the program again!</translation>
     </message>
     <message>
         <source>Informazioni sul contenitore</source>
-        <translation>About the container</translation>
+        <translation>Container contents</translation>
     </message>
     <message>
         <source>Note per il contenitore</source>
-        <translation>Note for the container</translation>
+        <translation>Container note</translation>
     </message>
 </context>
 <context>
@@ -1268,7 +1272,7 @@ Install the program again!</translation>
     <name>tasselio::TForm8</name>
     <message>
         <source>Tempo trascorso: %1.%2.%3</source>
-        <translation>Time elapsed: %1.%2.%3</translation>
+        <translation>Elapsed time: %1.%2.%3</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 
 namespace tasselio {
@@ -33,6 +32,18 @@ QString recoveryLockFile(const QString& folder, int slot) {
 bool taken(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// The texts of a slot's recoveries that could not be restored:
+// recupero-N-non-ripristinato.pzl, then -2.pzl and on.
+bool isSetAsideOf(const QString& name, int slot) {
+    static const QRegularExpression numbered(QString("^%1(-[0-9]+)?\\.pzl$").arg(setAsideEnding));
+    const QString start = slotStem(slot);
+    return name.startsWith(start) && numbered.match(name.mid(start.size())).hasMatch();
+}
+
+bool isSlotFile(const QString& name, int slot) {
+    return name == slotStem(slot) + ".pzl" || isSetAsideOf(name, slot);
 }
 
 QStringList filesIn(const QDir& folder) {
@@ -56,10 +67,8 @@ void moveRecovery(const QString& file, const QString& folder, const QString& own
 // Each keeps its name where that is free, so the name its message gave
 // still finds it.
 void moveSetAsides(const QDir& from, int slot, const QString& folder) {
-    const QRegularExpression setAside(
-        QString("^%1%2(-[0-9]+)?\\.pzl$").arg(slotStem(slot), setAsideEnding));
     for (const QString& name : filesIn(from)) {
-        if (!setAside.match(name).hasMatch()) continue;
+        if (!isSetAsideOf(name, slot)) continue;
         const QString file = from.filePath(name);
         if (!moveInto(file, QDir(folder).filePath(name)))
             QFile::rename(file, setAsideName(recoverySlotFile(folder, slot)));
@@ -88,18 +97,15 @@ std::unique_ptr<QLockFile> takeSlotLock(const QString& folder, int slot) {
     return lock;
 }
 
-// A temporary is named after the file it was to become; the files it may
-// stand for are found by that name and cleared through the save's own rule.
+// A temporary is named after the file it was to become; those of the
+// slot's files go through the save's own rule.
 void removeSlotLeftovers(const QString& folder, int slot) {
-    const QRegularExpression temporary(
-        QString("^\\.(%1(?:%2(?:-[0-9]+)?)?\\.pzl)\\.").arg(slotStem(slot), setAsideEnding));
     const QDir dir(folder);
-    QSet<QString> targets;
-    for (const QString& name : filesIn(dir))
-        if (const QRegularExpressionMatch match = temporary.match(name); match.hasMatch())
-            targets.insert(match.captured(1));
-    for (const QString& target : targets)
-        removeSaveLeftovers(dir.filePath(target));
+    for (const QString& name : filesIn(dir)) {
+        const std::optional<QByteArray> stem = temporaryStemOf(QFile::encodeName(name));
+        if (stem && isSlotFile(QFile::decodeName(*stem), slot))
+            removeSaveLeftover(dir.filePath(name));
+    }
 }
 
 QString setAsideName(const QString& recoveryFile) {

@@ -32,11 +32,11 @@ Program::~Program() = default;
 
 bool Program::createWindows() {
     installWindowRoles();
+    app.model = state.model.get();
     form1_ = std::make_unique<TForm1>(app, state);
     app.form1 = form1_.get();
-    app.model = &form1_->model;
     if (!form1_->FormCreate()) return false;
-    PuzzleModel& model = form1_->model;
+    PuzzleModel& model = *state.model;
 
     form8_ = std::make_unique<TForm8>(app, model);
     app.form8 = form8_.get();

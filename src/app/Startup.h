@@ -5,6 +5,8 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "model/PuzzleModel.h"
+#include "model/UndoHistory.h"
 
 #include <QStringList>
 
@@ -20,6 +22,10 @@ struct ProgramState {
     std::int32_t commandLineHandled = 0; // the command line has been looked at
     QStringList parameters;              // the command line without the program's name
     bool showSplash = true;              // the five-second splash during start-up
+    // The puzzle and the game in it, and the player's moves on it: kept
+    // apart from every window, which reads and writes them.
+    std::unique_ptr<PuzzleModel> model = std::make_unique<PuzzleModel>();
+    UndoHistory undoHistory;
 };
 
 // The platform services the program runs on; they must outlive it.
@@ -51,8 +57,7 @@ class Program {
     ProgramState state;
 
   private:
-    // Destroyed in reverse order of creation: the main window, which owns
-    // the model, goes last.
+    // Destroyed in reverse order of creation: the main window goes last.
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm8> form8_;
     std::unique_ptr<TForm2> form2_;

@@ -38,7 +38,7 @@ QFrame* makeControlBar(QWidget* parent, const char* name) {
 TForm1::TForm1(AppContext& app, ProgramState& program)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      app(app), program(program) {
+      app(app), program(program), model(*program.model), undoHistory(program.undoHistory) {
     setObjectName("TForm1");
     setWindowTitle("Tasselio");
 

@@ -39,7 +39,7 @@ class TForm1 : public QWidget {
 
     AppContext& app;
     ProgramState& program; // values kept for the whole run
-    PuzzleModel model;
+    PuzzleModel& model;
     Recovery* recovery = nullptr; // autosave and recovery, made with the window
 
     // Source of the drop-down menus; never shown itself.
@@ -169,7 +169,7 @@ class TForm1 : public QWidget {
     // Taking the player's moves back and making them again. A move runs
     // between beginPlayerAction and endPlayerAction (nested calls count as
     // one move); it is kept when it changed something.
-    UndoHistory undoHistory;
+    UndoHistory& undoHistory;
     void Annulla1Click();
     void Ripeti1Click();
     void beginPlayerAction();

@@ -52,11 +52,13 @@ bool TForm1::FormCreate() {
 
     model.setPieceSizeUnit(startSizeUnit);
     model.pictureLoaded = 0;
-    std::string error;
-    if (!loadEdgeTemplates(model, &error)) {
-        refuse(*app.dialogs, tr("Non è possibile leggere i modelli dei pezzi (%1).\n"
+    TemplateFailure failure;
+    if (!loadEdgeTemplates(model, &failure)) {
+        const QString why =
+            QCoreApplication::translate("tasselio::BmpReader", failure.reason.c_str());
+        refuse(*app.dialogs, tr("Non è possibile leggere i modelli dei pezzi (%1: %2).\n"
                                 "Ripetere l'installazione!")
-                                 .arg(QString::fromStdString(error)));
+                                 .arg(QString::fromStdString(failure.picture), why));
         return false;
     }
 

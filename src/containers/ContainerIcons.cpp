@@ -11,8 +11,12 @@
 namespace tasselio {
 namespace {
 
-constexpr QColor ink{0, 0, 128};
+constexpr QColor navy{0, 0, 128}, lightNavy{128, 128, 255};
 constexpr QColor box{160, 112, 48};
+
+QColor inkOn(const QPalette& palette) {
+    return palette.color(QPalette::Button).lightness() >= 128 ? navy : lightNavy;
+}
 
 void drawArrowHead(QPainter& p, QPointF tip, QPointF direction) {
     const QPointF side(-direction.y(), direction.x());
@@ -32,7 +36,7 @@ void drawTurn(QPainter& p, bool clockwise) {
         drawArrowHead(p, {5.5, 13.5}, {0.6, 0.8});
 }
 
-void drawBox(QPainter& p) {
+void drawBox(QPainter& p, QColor ink) {
     p.setPen(QPen(box, 1.5));
     p.drawRect(QRectF(2, 6, 12, 8));
     p.drawLine(QPointF(2, 6), QPointF(5, 3));
@@ -40,7 +44,7 @@ void drawBox(QPainter& p) {
     p.setPen(QPen(ink, 1.5));
 }
 
-void draw(QPainter& p, ContainerIcon icon) {
+void draw(QPainter& p, ContainerIcon icon, QColor ink) {
     switch (icon) {
     case iconPrevious:
         p.drawLine(QPointF(13, 8), QPointF(5, 8));
@@ -64,17 +68,17 @@ void draw(QPainter& p, ContainerIcon icon) {
         p.fillRect(QRectF(5, 5, 6, 6), ink);
         break;
     case iconExport:
-        drawBox(p);
+        drawBox(p, ink);
         p.drawLine(QPointF(8, 11), QPointF(8, 4));
         drawArrowHead(p, {8, 1}, {0, -1});
         break;
     case iconNewContainer:
-        drawBox(p);
+        drawBox(p, ink);
         p.drawLine(QPointF(8, 8), QPointF(8, 13));
         p.drawLine(QPointF(5.5, 10.5), QPointF(10.5, 10.5));
         break;
     case iconDeleteContainer:
-        drawBox(p);
+        drawBox(p, ink);
         p.setPen(QPen(QColor(192, 0, 0), 1.5));
         p.drawLine(QPointF(5.5, 8), QPointF(10.5, 13));
         p.drawLine(QPointF(5.5, 13), QPointF(10.5, 8));
@@ -84,13 +88,14 @@ void draw(QPainter& p, ContainerIcon icon) {
 
 } // namespace
 
-QIcon containerIcon(ContainerIcon icon) {
+QIcon containerIcon(ContainerIcon icon, const QPalette& palette) {
     QPixmap picture(containerIconSize, containerIconSize);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = inkOn(palette);
     p.setPen(QPen(ink, 1.5));
-    draw(p, icon);
+    draw(p, icon, ink);
     p.end();
     return QIcon(picture);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPalette>
 
 namespace tasselio {
 
@@ -21,6 +22,8 @@ enum ContainerIcon {
     iconDeleteContainer,
 };
 
-QIcon containerIcon(ContainerIcon icon);
+// The lines are navy on a light button colour, as designed; on a dark one
+// the same blue made light enough to read.
+QIcon containerIcon(ContainerIcon icon, const QPalette& palette);
 
 } // namespace tasselio

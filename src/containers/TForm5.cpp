@@ -158,7 +158,8 @@ void followWindowFont(QComboBox& list, const QWidget& window) {
 // A tool window of the main strip: the window manager keeps it with the
 // main strip, and it stays above the tables while the program is in use.
 TForm5::TForm5(AppContext& app)
-    : QWidget(app.form1, Qt::Tool | Qt::WindowStaysOnTopHint), app(app) {
+    : QWidget(app.form1, Qt::Tool | Qt::WindowStaysOnTopHint), app(app),
+      containers(app.model->game.containers) {
     setObjectName("TForm5");
     setWindowTitle(tr("Gestore contenitori"));
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with the main window
@@ -235,13 +236,18 @@ void TForm5::buildToolBar() {
         this->*design.field = button;
         button->setObjectName(design.name);
         setIconButtonHint(button, tr(design.hint));
-        button->setIcon(containerIcon(design.icon));
         button->setAutoRaise(true);
         if (design.handler) connect(button, &QToolButton::clicked, this, design.handler);
         button->setFocusPolicy(Qt::TabFocus); // a click leaves the keyboard where it was
         button->installEventFilter(this);     // Return presses it, as Space does
         ToolBar1->addWidget(button);
     }
+    drawToolIcons();
+}
+
+void TForm5::drawToolIcons() {
+    for (const ToolButtonDesign& design : toolButtonDesign)
+        (this->*design.field)->setIcon(containerIcon(design.icon, palette()));
 }
 
 // Left to right, then the buttons below: the order the window reads in.
@@ -339,6 +345,7 @@ void TForm5::FormClose() {
 bool TForm5::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) FormActivate();
     if (event->type() == QEvent::FontChange) followWindowFont(*ComboBox1, *this);
+    if (event->type() == QEvent::PaletteChange) drawToolIcons(); // the desktop's theme changed
     return QWidget::event(event);
 }
 

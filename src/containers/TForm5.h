@@ -38,7 +38,7 @@ class TForm5 : public QWidget {
     ~TForm5() override;
 
     AppContext& app;
-    std::array<Container, containerCount> containers;
+    std::array<Container, containerCount>& containers; // kept in the game
     std::int16_t currentContainer = 0;
     std::int32_t shownSelected = 0; // the view last drew its piece selected
     Bitmap viewBitmap;              // 6u square in which the shown piece is composed
@@ -135,6 +135,8 @@ class TForm5 : public QWidget {
     void FormCreate();
     void buildControls();
     void buildToolBar();
+    // The tool buttons' pictures, in ink that reads on the palette's buttons.
+    void drawToolIcons();
     void buildMenus();
     void setKeyboardOrder();
     // The piece view's mouse and keys; true when the event is taken.

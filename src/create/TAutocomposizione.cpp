@@ -65,17 +65,17 @@ constexpr MessageDesign messageDesign[] = {
      MessageIcon::Information},
 };
 
-// A white panel with a single border holding an image control of inner size.
-QFrame* imagePanel(QWidget* parent, const char* name, QPoint at, QSize inner) {
+// A panel with a single border holding an image control of inner size, its
+// room filled in the palette's colour of role.
+QFrame* imagePanel(QWidget* parent, const char* name, QPoint at, QSize inner,
+                   QPalette::ColorRole role) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setLineWidth(1);
     panel->setGeometry(QRect(at, inner + QSize(2, 2)));
     panel->setAutoFillBackground(true);
-    QPalette colours = panel->palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(colours);
+    panel->setBackgroundRole(role);
     return panel;
 }
 
@@ -130,7 +130,8 @@ TAutocomposizione::~TAutocomposizione() = default;
 
 void TAutocomposizione::buildControls() {
     placedLabel(this, "Label1", tr("Anteprima immagine"), {8, 6, 182, 16});
-    Panel1 = imagePanel(this, "Panel1", {8, 22}, {previewWidth, previewHeight});
+    // The picture lies on the background of a view.
+    Panel1 = imagePanel(this, "Panel1", {8, 22}, {previewWidth, previewHeight}, QPalette::Base);
     AnteprimaI = new BitmapImage(Panel1, "AnteprimaI", false);
     AnteprimaI->setGeometry(1, 1, previewWidth, previewHeight);
     AnteprimaI->setBitmap(&preview);
@@ -138,7 +139,12 @@ void TAutocomposizione::buildControls() {
     AnteprimaI->installEventFilter(this);
 
     placedLabel(this, "Label2", tr("Anteprima singolo pezzo"), {198, 6, 160, 16});
-    Panel2 = imagePanel(this, "Panel2", {198, 22}, {samplePreviewSize, samplePreviewSize});
+    // The sample piece is a picture of its own: its mask, black on white.
+    Panel2 = imagePanel(this, "Panel2", {198, 22}, {samplePreviewSize, samplePreviewSize},
+                        QPalette::Window);
+    QPalette white = Panel2->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel2->setPalette(white);
     AnteprimaP = new BitmapImage(Panel2, "AnteprimaP", true);
     AnteprimaP->setGeometry(1, 1, samplePreviewSize, samplePreviewSize);
     AnteprimaP->setBitmap(&samplePiece);

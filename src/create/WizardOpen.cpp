@@ -11,6 +11,7 @@
 #include "io/RecentFolders.h"
 #include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
+#include "platform/PaletteColour.h"
 #include "platform/PictureReader.h"
 #include "platform/UserFolders.h"
 #include "platform/raster/Canvas.h"
@@ -144,8 +145,10 @@ void TAutocomposizione::resetAfterRefusal() {
         text->clear();
 }
 
+// The preview without a picture, and the room a picture leaves in it, take
+// the panel's background.
 void TAutocomposizione::clearPreview() {
-    fillBitmap(preview, clWhite);
+    fillBitmap(preview, paletteColour(*Panel1, QPalette::Base));
     AnteprimaI->update();
 }
 

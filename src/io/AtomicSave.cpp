@@ -6,6 +6,8 @@
 // about who wrote it.
 #include "io/AtomicSave.h"
 
+#include "platform/raster/FileDescriptor.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -77,21 +79,6 @@ bool isRandomPart(QByteArrayView part) {
     return true;
 }
 
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-  private:
-    int fd_;
-};
-
 bool sameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -101,22 +88,6 @@ bool sameInode(const struct stat& a, const struct stat& b) {
 bool userMayWrite(const QByteArray& path, const struct stat& status) {
     if (::access(path.constData(), W_OK) != 0) return false;
     return ::geteuid() != 0 || (status.st_mode & 0222) != 0;
-}
-
-bool writeAll(int fd, const QByteArray& bytes) {
-    const char* next = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, std::size_t(left));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        next += written;
-        left -= written;
-    }
-    return true;
 }
 
 // A fresh temporary beside the target, created exclusively and locked. A
@@ -157,7 +128,7 @@ void takeOver(int fd, const struct stat& old) {
 
 // The rename itself reaches the disk only with its folder.
 void syncFolder(const QByteArray& folder) {
-    const Descriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid()) (void)::fsync(fd.get());
 }
 
@@ -170,7 +141,8 @@ bool fail(QString* reason, int error) {
 // means the file that was checked. A pipe or device under such a name is
 // never waited on.
 void removeIfUnheld(const QByteArray& path) {
-    const Descriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    const FileDescriptor fd(
+        ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!fd.valid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
     struct stat held {
     }, named{};
@@ -199,15 +171,25 @@ QByteArray temporaryNameFor(const QByteArray& fileName) {
     return '.' + stemOf(fileName) + '.' + random + temporaryEnding.toByteArray();
 }
 
+std::optional<QByteArray> temporaryStemOf(const QByteArray& name) {
+    if (!name.startsWith('.') || !name.endsWith(temporaryEnding)) return std::nullopt;
+    const QByteArray middle = name.mid(1, name.size() - 1 - temporaryEnding.size());
+    const qsizetype random = middle.size() - randomDigits;
+    if (random > 1 && middle[random - 1] == '.' &&
+        isRandomPart(QByteArrayView(middle).sliced(random)))
+        return middle.left(random - 1);
+    // The fixed name of earlier versions: the file's whole name.
+    if (middle.isEmpty()) return std::nullopt;
+    return middle;
+}
+
 bool isTemporaryOf(const QByteArray& name, const QByteArray& fileName) {
-    const QByteArray start = '.' + stemOf(fileName);
-    if (name == '.' + fileName + temporaryEnding.toByteArray()) return true;
-    if (name.size() != start.size() + 1 + randomDigits + temporaryEnding.size() ||
-        !name.startsWith(start) || !name.endsWith(temporaryEnding))
-        return false;
-    const QByteArrayView middle = QByteArrayView(name).sliced(
-        start.size(), name.size() - start.size() - temporaryEnding.size());
-    return middle[0] == '.' && isRandomPart(middle.sliced(1));
+    const std::optional<QByteArray> stem = temporaryStemOf(name);
+    return stem && (*stem == stemOf(fileName) || *stem == fileName);
+}
+
+void removeSaveLeftover(const QString& temporaryPath) {
+    removeIfUnheld(QFile::encodeName(temporaryPath));
 }
 
 void removeSaveLeftovers(const QString& path) {
@@ -244,12 +226,13 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* reason) 
     removeSaveLeftovers(info.absoluteFilePath());
 
     QByteArray temporary;
-    const Descriptor fd(createTemporary(folder, QFile::encodeName(info.fileName()), &temporary));
+    const FileDescriptor fd(
+        createTemporary(folder, QFile::encodeName(info.fileName()), &temporary));
     if (!fd.valid()) return fail(reason, errno);
     if (exists) takeOver(fd.get(), old);
     // The lock is held, through the rename, until fd closes.
-    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
-        ::rename(temporary.constData(), target.constData()) != 0) {
+    if (!writeAll(fd.get(), bytes.constData(), std::size_t(bytes.size())) ||
+        ::fsync(fd.get()) != 0 || ::rename(temporary.constData(), target.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
         return fail(reason, error);

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace tasselio {
 
 // Replaces the file at path (the file a link points to, for a link) with
@@ -31,5 +33,10 @@ QByteArray temporaryNameFor(const QByteArray& fileName);
 // Whether name is one temporaryNameFor(fileName) gives, or the fixed name
 // that earlier versions of the program used.
 bool isTemporaryOf(const QByteArray& name, const QByteArray& fileName);
+// The part of a temporary's name that stands for its file: the file's name
+// itself unless that was too long; nothing for a name no save gives.
+std::optional<QByteArray> temporaryStemOf(const QByteArray& name);
+// Removes one temporary that a killed save left, unless a save holds it.
+void removeSaveLeftover(const QString& temporaryPath);
 
 } // namespace tasselio

@@ -6,15 +6,15 @@
 // must neither wait on it nor fill memory with it.
 #include "io/Configuration.h"
 
+#include "io/UserSettingsPath.h"
+
 #include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
-#include "platform/SettingsInstallationKey.h"
 #include "platform/raster/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <QCoreApplication>
 #include <cctype>
@@ -63,9 +63,7 @@ QString configurationFilePath() {
     // this folder's setting, and failing on it says so.
     const QFileInfo here(configurationFileName);
     if (here.exists() || here.isSymLink()) return configurationFileName;
-    return QString("%1/%2/%3")
-        .arg(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-             installationOrganisation, configurationFileName);
+    return userSettingsPath(configurationFileName);
 }
 
 void readConfiguration(PuzzleModel& model) {

@@ -5,12 +5,13 @@
 // opening a dialog never waits on it.
 #include "io/RecentFolders.h"
 
-#include "platform/SettingsInstallationKey.h"
+#include "io/UserSettingsPath.h"
+#include "platform/raster/RegularFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace tasselio {
 namespace {
@@ -29,17 +30,16 @@ const char* keyOf(RecentFolder which) {
 
 // Missing, or a small regular file.
 bool usable(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return true;
-    return info.isFile() && info.size() <= sizeLimit;
+    const RegularFile file = RegularFile::openForReading(QFile::encodeName(path).toStdString());
+    // A link to nothing is not missing: the settings would be written there.
+    if (file.failure() == RegularFile::Failure::Missing) return !QFileInfo(path).isSymLink();
+    return file.isOpen() && file.size() <= std::uint64_t(sizeLimit);
 }
 
 } // namespace
 
 QString recentFoldersFilePath() {
-    return QString("%1/%2/%3")
-        .arg(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-             installationOrganisation, fileName);
+    return userSettingsPath(fileName);
 }
 
 QString recentFolder(RecentFolder which) {

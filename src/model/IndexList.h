@@ -15,6 +15,7 @@ using PieceIndex = std::int16_t;
 
 struct IndexList {
     std::vector<PieceIndex> values;
+    bool operator==(const IndexList&) const = default;
 };
 
 // The first value, or -1 when the list is empty.

@@ -24,7 +24,8 @@ void unlinkAll(std::span<PieceRecord> pieces, std::int32_t a) {
 
 void unlinkFromOutside(std::span<PieceRecord> pieces, std::span<const PieceIndex> moving) {
     std::vector<bool> inside(pieces.size());
-    for (PieceIndex p : moving) inside[std::size_t(p)] = true;
+    for (PieceIndex p : moving)
+        inside[std::size_t(p)] = true;
     for (PieceIndex p : moving) {
         const auto links = pieces[std::size_t(p)].links;
         for (auto b : links)

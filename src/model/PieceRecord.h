@@ -29,10 +29,10 @@ constexpr std::uint8_t placeOfContainer(std::int32_t container) {
 constexpr std::int32_t maxPieces = 5000;
 constexpr std::int32_t edgeShapeCount = 19;
 
-struct PieceRecord {
-    // Table pixels under the piece as last drawn: complemented inside the
-    // outline, white outside; valid for cachedRect.
-    std::unique_ptr<Bitmap> backgroundCache;
+// What play changes of a piece and a saved game holds: its cut, its turn, its
+// joins, where it lies and what lies on it. Compared whole, so that undo
+// keeps a field added here without being told.
+struct PiecePlay {
     // Cut of each side in the unrotated piece: 0 border, +k / -k edge shape k.
     std::array<std::int8_t, 4> edges{};
     std::uint8_t rotation = 0; // quarter turns clockwise
@@ -42,11 +42,20 @@ struct PieceRecord {
     // Held wider than a 16-bit value so that very long tables still fit.
     std::int32_t x = 0, y = 0;
     std::int16_t coverCount = 0;
-    IndexList coverList; // pieces lying on this one, in the order laid on it
+    IndexList coverList;       // pieces lying on this one, in the order laid on it
+    std::int32_t selected = 0; // follows the selection list of its table
+    std::uint8_t place = placeMainContainer;
+    bool operator==(const PiecePlay&) const = default;
+};
+
+// A piece with what its table keeps to draw it quickly: nothing of it is
+// part of the game.
+struct PieceRecord : PiecePlay {
+    // Table pixels under the piece as last drawn: complemented inside the
+    // outline, white outside; valid for cachedRect.
+    std::unique_ptr<Bitmap> backgroundCache;
     std::int32_t cacheComplete = 0;
     Rect cachedRect;
-    std::int32_t selected = 0;
-    std::uint8_t place = placeMainContainer;
 };
 
 } // namespace tasselio

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Tasselio developers
-// The one puzzle: the piece table, the geometry, the picture and the scratch
+// The one puzzle: the game, the geometry, the picture and the scratch
 // bitmaps that draw any piece, and the state every window reads and writes.
-// The main window owns exactly one; there is no accessor layer.
+// The program owns exactly one, beside the undo history; there is no
+// accessor layer.
 #pragma once
 
+#include "Game.h"
 #include "PieceRecord.h"
 #include "PuzzleGeometry.h"
 #include "Random.h"
@@ -19,7 +21,12 @@
 namespace tasselio {
 
 struct PuzzleModel : PuzzleGeometry {
-    std::array<PieceRecord, maxPieces> pieces;
+    PuzzleModel() = default;
+    PuzzleModel(const PuzzleModel&) = delete;
+    PuzzleModel& operator=(const PuzzleModel&) = delete;
+
+    Game game;
+    std::array<PieceRecord, maxPieces>& pieces = game.pieces;
 
     // Loaded once at start-up.
     Bitmap verticalEdgeTemplates;    // 200 x 320, edge cells for left and right sides
@@ -52,9 +59,9 @@ struct PuzzleModel : PuzzleGeometry {
     std::string picturePath;
     std::int32_t elapsedBase = 0;
     std::int32_t elapsedTotal = 0;
-    std::int32_t groupSelectionActive = 0;
+    std::int32_t& groupSelectionActive = game.modes.groupSelectionActive;
     std::int32_t currentTable = 1;
-    std::int32_t joinedCount = 1;
+    std::int32_t& joinedCount = game.modes.joinedCount;
     std::int32_t soundsOn = 1;
     std::string installFolder;
     std::int32_t quickStartAtStart = 0; // until the configuration file is read

@@ -49,10 +49,6 @@ UndoStep stepBetween(const PlayState& before, const PlayState& after) {
     for (std::size_t p = 0; p < n; ++p)
         if (!(before.pieces[p] == after.pieces[p]))
             step.pieces.push_back({PieceIndex(p), before.pieces[p], after.pieces[p]});
-    const std::size_t c = std::min(before.covers.size(), after.covers.size());
-    for (std::size_t p = 0; p < c; ++p)
-        if (before.covers[p] != after.covers[p])
-            step.covers.push_back({PieceIndex(p), before.covers[p], after.covers[p]});
     const std::size_t l = std::min(before.lists.size(), after.lists.size());
     for (std::size_t k = 0; k < l; ++k)
         addListChanges(before.lists[k], after.lists[k], std::int32_t(k), step.lists);
@@ -64,8 +60,7 @@ UndoStep stepBetween(const PlayState& before, const PlayState& after) {
 }
 
 bool changesNothing(const UndoStep& step) {
-    return step.pieces.empty() && step.covers.empty() && step.lists.empty() &&
-           step.valuesBefore.empty();
+    return step.pieces.empty() && step.lists.empty() && step.valuesBefore.empty();
 }
 
 // Applies one side of the step: toBefore takes the state after the move back
@@ -73,8 +68,6 @@ bool changesNothing(const UndoStep& step) {
 void apply(const UndoStep& step, PlayState& state, bool toBefore) {
     for (const UndoStep::PieceChange& change : step.pieces)
         state.pieces[std::size_t(change.piece)] = toBefore ? change.before : change.after;
-    for (const UndoStep::CoverChange& change : step.covers)
-        state.covers[std::size_t(change.piece)] = toBefore ? change.before : change.after;
     // The splices of one list build on each other: undone in reverse order.
     auto splice = [&state, toBefore](const UndoStep::ListChange& change) {
         std::vector<PieceIndex>& list = state.lists[std::size_t(change.list)];
@@ -150,10 +143,10 @@ void UndoHistory::clear() {
 std::size_t UndoHistory::bytesHeld() const {
     std::size_t bytes = 0;
     auto add = [&bytes](const UndoStep& step) {
-        bytes += sizeof(UndoStep) + bytesOf(step.pieces) + bytesOf(step.covers) +
-                 bytesOf(step.lists) + bytesOf(step.valuesBefore) + bytesOf(step.valuesAfter);
-        for (const UndoStep::CoverChange& c : step.covers)
-            bytes += bytesOf(c.before) + bytesOf(c.after);
+        bytes += sizeof(UndoStep) + bytesOf(step.pieces) + bytesOf(step.lists) +
+                 bytesOf(step.valuesBefore) + bytesOf(step.valuesAfter);
+        for (const UndoStep::PieceChange& c : step.pieces)
+            bytes += bytesOf(c.before.coverList.values) + bytesOf(c.after.coverList.values);
         for (const UndoStep::ListChange& c : step.lists)
             bytes += bytesOf(c.before) + bytesOf(c.after);
     };

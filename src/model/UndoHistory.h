@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Tasselio developers
-// The player's moves taken back and made again. A PlayState is everything a
-// move can change, in plain values; the history keeps, for each move, only
+// The player's moves taken back and made again. A PlayState is the game as
+// plain values; the history keeps, for each move, only
 // what differs between the state before and after it, so that a hundred moves
 // on a crowded table cost little memory.
 #pragma once
 
 #include "IndexList.h"
+#include "PieceRecord.h"
 
 #include <array>
 #include <cstddef>
@@ -16,20 +17,11 @@
 
 namespace tasselio {
 
-struct PieceState {
-    // On a table: the box's position on the whole table, not on the view, so
-    // that scrolling between a move and its undo changes nothing.
-    std::int32_t x = 0, y = 0;
-    std::array<std::int16_t, 4> links{-1, -1, -1, -1};
-    std::uint8_t rotation = 0;
-    std::uint8_t place = 0;
-    std::uint8_t selected = 0;
-    bool operator==(const PieceState&) const = default;
-};
-
 struct PlayState {
-    std::vector<PieceState> pieces;
-    std::vector<std::vector<PieceIndex>> covers; // each piece's cover list
+    // On a table, a piece's box is held at its position on the whole table,
+    // not on the view, so that scrolling between a move and its undo changes
+    // nothing.
+    std::vector<PiecePlay> pieces;
     // The ordered lists (table orders, selections, container members and
     // browse orders) and the single values, in slots the caller fixes.
     std::vector<std::vector<PieceIndex>> lists;
@@ -37,17 +29,13 @@ struct PlayState {
     bool operator==(const PlayState&) const = default;
 };
 
-// One move: the pieces, covers and lists it changed, each before and after.
+// One move: the pieces and lists it changed, each before and after.
 // A list keeps only the stretch between the common start and end, or a piece
 // raised or sunk as two splices of one piece, applied in turn.
 struct UndoStep {
     struct PieceChange {
         PieceIndex piece;
-        PieceState before, after;
-    };
-    struct CoverChange {
-        PieceIndex piece;
-        std::vector<PieceIndex> before, after;
+        PiecePlay before, after;
     };
     struct ListChange {
         std::int32_t list;
@@ -55,7 +43,6 @@ struct UndoStep {
         std::vector<PieceIndex> before, after;
     };
     std::vector<PieceChange> pieces;
-    std::vector<CoverChange> covers;
     std::vector<ListChange> lists;
     std::vector<std::int32_t> valuesBefore, valuesAfter;
 };

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Tasselio developers
-// The help window: a text browser over the pages of resources/help.
+// The help window: a text browser over the pages of resources/help, in the
+// language in force.
 #include "HelpWindow.h"
 
 #include "platform/FramePlacement.h"
+#include "platform/PageLanguage.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
@@ -20,14 +23,18 @@ struct HelpTopic {
     const char* page;
 };
 
+// Each language's pages have the same file names.
 constexpr HelpTopic helpTopics[] = {
-    {100, "qrc:/help/tavoli.html"},      {105, "qrc:/help/scatole.html"},
-    {110, "qrc:/help/immagine.html"},    {115, "qrc:/help/panoramica.html"},
-    {125, "qrc:/help/principale.html"},  {130, "qrc:/help/ricerca.html"},
-    {135, "qrc:/help/nuovopuzzle.html"},
+    {100, "tavoli.html"},      {105, "scatole.html"},    {110, "immagine.html"},
+    {115, "panoramica.html"},  {125, "principale.html"}, {130, "ricerca.html"},
+    {135, "nuovopuzzle.html"},
 };
 
-constexpr const char* contentsPage = "qrc:/help/indice.html";
+constexpr const char* contentsFile = "indice.html";
+
+QString helpPage(const QString& file, const QLocale& locale) {
+    return "qrc" + localisedPage(QStringLiteral("help"), file, locale);
+}
 
 } // namespace
 
@@ -48,19 +55,23 @@ HelpWindow::HelpWindow(QWidget* parent)
     whenFirstShown(this, [this] { centreByFrame(this, workAreaOf(this)); });
 }
 
-QString HelpWindow::topicPage(int context) {
+QString HelpWindow::topicPage(int context, const QLocale& locale) {
     for (const HelpTopic& topic : helpTopics)
-        if (topic.context == context) return QString::fromLatin1(topic.page);
+        if (topic.context == context) return helpPage(QString::fromLatin1(topic.page), locale);
     return {};
+}
+
+QString HelpWindow::contentsPage(const QLocale& locale) {
+    return helpPage(QString::fromLatin1(contentsFile), locale);
 }
 
 void HelpWindow::showTopic(int context) {
     const QString page = topicPage(context);
-    showPage(page.isEmpty() ? QString::fromLatin1(contentsPage) : page);
+    showPage(page.isEmpty() ? contentsPage() : page);
 }
 
 void HelpWindow::showContents() {
-    showPage(QString::fromLatin1(contentsPage));
+    showPage(contentsPage());
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
@@ -73,6 +84,21 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 
 QString HelpWindow::currentPage() const {
     return browser_->source().toString();
+}
+
+// The language changes while the program runs: the page shown changes with
+// it, once the whole change (translations and locale) is in place.
+void HelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        QMetaObject::invokeMethod(this, &HelpWindow::showPageInLanguage, Qt::QueuedConnection);
+    QWidget::changeEvent(event);
+}
+
+void HelpWindow::showPageInLanguage() {
+    const QUrl shown = browser_->source();
+    if (shown.isEmpty()) return;
+    const QString page = helpPage(shown.fileName(), QLocale());
+    if (page != shown.toString()) browser_->setSource(QUrl(page));
 }
 
 // Asked for from inside a modal window (the wizard, the overview, the

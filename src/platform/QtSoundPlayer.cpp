@@ -6,6 +6,7 @@
 #include "QtSoundPlayer.h"
 
 #include "WavSilence.h"
+#include "platform/raster/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,10 +36,14 @@ QAudioFormat::SampleFormat sampleFormatOf(const PcmSound& sound) {
     }
 }
 
-std::optional<PcmSound> readSound(const QString& path) {
-    QFile file(path);
-    if (file.size() > maxSoundFileBytes || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return withTrailingSilence(file.readAll(), trailingSilenceMilliseconds);
+// The bytes of a regular file small enough for a sound; nothing for
+// anything else, so a pipe or a device named like a sound never blocks.
+std::optional<QByteArray> readSoundFile(const QString& path) {
+    RegularFile file = RegularFile::openForReading(QFile::encodeName(path).toStdString());
+    if (!file.isOpen() || file.size() > std::uint64_t(maxSoundFileBytes)) return std::nullopt;
+    QByteArray bytes(qsizetype(file.size()), Qt::Uninitialized);
+    bytes.resize(qsizetype(file.readUpTo(bytes.data(), std::size_t(bytes.size()))));
+    return bytes;
 }
 
 } // namespace
@@ -49,9 +54,7 @@ QtSoundPlayer::~QtSoundPlayer() {
 
 void QtSoundPlayer::play(const QString& path) {
     stop();
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) return;
-    const Sound* sound = soundFor(file.absoluteFilePath());
+    const Sound* sound = soundFor(QFileInfo(path).absoluteFilePath());
     if (!sound) return;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
@@ -79,9 +82,14 @@ void QtSoundPlayer::stop() {
 }
 
 const QtSoundPlayer::Sound* QtSoundPlayer::soundFor(const QString& absolutePath) {
-    auto [entry, added] = sounds_.try_emplace(absolutePath);
-    if (added) {
-        if (std::optional<PcmSound> pcm = readSound(absolutePath)) {
+    auto entry = sounds_.find(absolutePath);
+    if (entry == sounds_.end()) {
+        // A sound that cannot be read now may be there the next time.
+        const std::optional<QByteArray> bytes = readSoundFile(absolutePath);
+        if (!bytes) return nullptr;
+        entry = sounds_.try_emplace(absolutePath).first;
+        if (std::optional<PcmSound> pcm =
+                withTrailingSilence(*bytes, trailingSilenceMilliseconds)) {
             QAudioFormat format;
             format.setSampleRate(int(pcm->sampleRate));
             format.setChannelCount(pcm->channels);

@@ -28,7 +28,8 @@ constexpr int scrollLineStep = 8;
 } // namespace
 
 TableWindow::TableWindow(AppContext& app, const TableDescription& description)
-    : QAbstractScrollArea(nullptr), app(app), description(description) {
+    : QAbstractScrollArea(nullptr), app(app), description(description),
+      play(app.model->game.tables[std::size_t(description.number - 1)]) {
     setWindowFlags(Qt::Window);
     setObjectName(description.objectName);
     setWindowTitle(tr(description.caption));

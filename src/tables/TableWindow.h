@@ -7,10 +7,12 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "model/Game.h"
 #include "model/IndexList.h"
 #include "platform/raster/Bitmap.h"
 #include "platform/raster/Colour.h"
 #include "platform/raster/Rect.h"
+#include "rules/Stacking.h"
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -51,18 +53,20 @@ class TableWindow : public QAbstractScrollArea {
 
     std::int32_t invalidateOnResize = 0; // a maximise: the next resize repaints everything
     std::int32_t extentWidth = 0, extentHeight = 0; // the virtual size of the table
-    std::int16_t tablePieceCount = 0;
-    IndexList tablePieces; // drawing order: the head is drawn first
+    // What lies on the table, kept in the game.
+    TablePlay& play;
+    std::int16_t& tablePieceCount = play.tablePieceCount;
+    IndexList& tablePieces = play.tablePieces; // drawing order: the head is drawn first
     std::int32_t readyForPress = 0;
     std::vector<std::int32_t> pieceOrder;          // snapshot of tablePieces for indexed loops
     std::int32_t lastScrollX = 0, lastScrollY = 0; // scroll positions at the last paint
     std::int32_t singleDragActive = 0, shiftPressActive = 0;
     std::int32_t grabOffsetX = 0, grabOffsetY = 0;
     std::int32_t pressX = 0, pressY = 0;
-    std::int32_t selectedCount = 0;
-    IndexList selectionList; // the head is the reference piece
-    IndexList joinCandidates;
-    std::int32_t joinCandidateCount = 0;
+    std::int32_t& selectedCount = play.selectedCount;
+    IndexList& selectionList = play.selectionList; // the head is the reference piece
+    IndexList& joinCandidates = play.joinCandidates;
+    std::int32_t& joinCandidateCount = play.joinCandidateCount;
     std::int32_t tableActive = 0; // this table was activated last
     std::int32_t resizeAlternator = 0;
     // The client area as drawn: the primitives draw here and mark what they
@@ -85,7 +89,8 @@ class TableWindow : public QAbstractScrollArea {
     // Paints reach the screen; a hidden window is painted when shown.
     bool onScreen() const;
 
-    // The stacking model.
+    // The stacking model, over this table's pieces and view.
+    TableArea area() const;
     bool piecesOverlap(std::int32_t a, std::int32_t b) const;
     void ClampIntoTable(std::int32_t p);
     // A box at client position (x, y) lies wholly on the table's extent.
@@ -222,8 +227,6 @@ class TableWindow : public QAbstractScrollArea {
     // server, however small the change.
     void showChanges();
     void sendChangesToScreen();
-    // Calls f for every other piece of the table that p overlaps, in list order.
-    template <class F> void forEachOverlapping(std::int32_t p, F&& f) const;
     // Draws p in place with its mask and the chosen look, over what lies there.
     void drawPieceLook(std::int32_t p, bool selectedLook);
     // The boxes of pieces whose look changed, drawn again with every piece

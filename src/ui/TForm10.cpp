@@ -19,6 +19,8 @@ namespace tasselio {
 
 namespace {
 
+// Drawn in the palette's link colour, so that the links read on a dark
+// palette as on a light one.
 QLabel* linkLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font("Arial");
@@ -26,7 +28,7 @@ QLabel* linkLabel(const QString& text, QWidget* parent) {
     font.setPixelSize(13);
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet("QLabel { color: navy; }");
+    label->setForegroundRole(QPalette::Link);
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }

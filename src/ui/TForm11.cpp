@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Tasselio developers
-// The licence window's text: the program's licence, the GNU GPL version 3 or
-// later, told in Italian, and where its full text is.
+// The licence window. Its text, the program's licence (the GNU GPL version 3
+// or later) told in a few paragraphs and where its full text is, lies in
+// resources/licence, one file per language.
 #include "ui/TForm11.h"
 
+#include "platform/PageLanguage.h"
+
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -12,36 +16,16 @@
 
 namespace tasselio {
 
-const char* const licenceText =
-    "TASSELIO - CONTRATTO DI LICENZA\n"
-    "\n"
-    "Copyright gli sviluppatori di Tasselio.\n"
-    "Licenza: GPL-3.0-or-later.\n"
-    "\n"
-    "Tasselio è software libero: è distribuito con la GNU General Public "
-    "License della Free Software Foundation, nella versione 3 oppure, a vostra "
-    "scelta, in una qualsiasi versione successiva.\n"
-    "\n"
-    "Che cosa vi permette. Potete usare il programma per qualsiasi scopo, "
-    "studiare come funziona e modificarlo, e darne copie ad altri, modificate "
-    "o no, gratis o a pagamento. Chi passa ad altri il programma, sorgente o "
-    "compilato, passa anche le stesse libertà: con il codice sorgente completo "
-    "da cui è stato compilato, con la stessa licenza e con questo avviso.\n"
-    "\n"
-    "Nessuna garanzia. Tasselio è fornito senza alcuna garanzia, nei limiti "
-    "consentiti dalla legge: nemmeno che sia commerciabile o adatto a uno "
-    "scopo particolare.\n"
-    "\n"
-    "Il testo completo. Quello che la licenza permette e chiede lo dice il suo "
-    "testo integrale, non questo riassunto. Sui sistemi Debian si trova nel "
-    "file /usr/share/common-licenses/GPL-3; la Free Software Foundation lo "
-    "pubblica all'indirizzo https://www.gnu.org/licenses/.\n";
+QString licenceText(const QLocale& locale) {
+    QFile file(localisedPage(QStringLiteral("licence"), QStringLiteral("contratto.txt"), locale));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 TForm11::TForm11() : QDialog(nullptr, Qt::Tool) {
     setObjectName("TForm11");
     setWindowTitle(tr("Contratto"));
 
-    Memo1 = new QPlainTextEdit(QString::fromUtf8(licenceText), this);
+    Memo1 = new QPlainTextEdit(licenceText(), this);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QLocale>
+#include <QString>
 
 class QFrame;
 class QPlainTextEdit;
@@ -12,8 +14,9 @@ class QPushButton;
 
 namespace tasselio {
 
-// The licence as the window shows it.
-extern const char* const licenceText;
+// The licence as the window shows it, in the language of locale: English for
+// English, Italian for any other.
+QString licenceText(const QLocale& locale = QLocale());
 
 class TForm11 : public QDialog {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "model/PuzzleModel.h"
 #include "platform/HelpContext.h"
 #include "platform/HelpViewer.h"
+#include "ui/ProgramResources.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -115,7 +116,7 @@ TForm13::TForm13(AppContext& app, PuzzleModel& model)
 
 void TForm13::buildLayout() {
     Panel2 = panel("Panel2", this);
-    Image2 = picture("Image2", ":/ui/quickstart_banner.png", QSize(342, 39), Panel2);
+    Image2 = picture("Image2", wordedPicturePath("quickstart_banner"), QSize(342, 39), Panel2);
     (new QVBoxLayout(Panel2))->addWidget(Image2);
 
     Panel1 = panel("Panel1", this);

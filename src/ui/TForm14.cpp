@@ -9,6 +9,7 @@
 #include "model/PuzzleModel.h"
 #include "platform/FramePlacement.h"
 #include "ui/CompletionText.h"
+#include "ui/ProgramResources.h"
 #include "ui/TForm13.h"
 #include "ui/TForm8.h"
 
@@ -50,7 +51,7 @@ TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(a
     Image2 = new QLabel(Panel2);
     Image2->setObjectName("Image2");
     Image2->setAlignment(Qt::AlignCenter);
-    Image2->setPixmap(QPixmap(":/ui/completion_banner.png"));
+    Image2->setPixmap(QPixmap(wordedPicturePath("completion_banner")));
     Image2->setMinimumSize(360, 72);
     (new QVBoxLayout(Panel2))->addWidget(Image2);
 
@@ -59,7 +60,6 @@ TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(a
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1 = centredLabel(tr("Complimenti! Hai terminato il puzzle in solo"), "Label1", 16, false,
                           Panel1);
-    Label1->setStyleSheet("QLabel { color: black; }");
     Label2 = centredLabel(tr("0.00 ore"), "Label2", 19, true, Panel1);
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->addWidget(Label1);

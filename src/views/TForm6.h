@@ -51,8 +51,8 @@ class TForm6 : public QWidget {
     QPoint lastMouse;    // the pointer at the press or the last pan step
     Bitmap detailPicture;
 
-    // Image1's canvas, created at the image's size (white) when it is drawn
-    // on for the first time after being cleared.
+    // Image1's canvas, created at the image's size when it is drawn on for
+    // the first time after being cleared.
     Bitmap& image1Canvas();
 
     void FormCreate();

@@ -5,6 +5,7 @@
 #include "views/TForm6.h"
 
 #include "model/PuzzleModel.h"
+#include "platform/PaletteColour.h"
 #include "platform/raster/Canvas.h"
 #include "ui/BitmapImage.h"
 #include "ui/FitPicture.h"
@@ -16,9 +17,10 @@
 namespace tasselio {
 namespace {
 
-void startPicture(Bitmap& canvas) {
+// The room the picture leaves is the window's own background.
+void startPicture(Bitmap& canvas, Colour background) {
     canvas.canvas.brushStyle = BrushStyle::Solid;
-    canvas.canvas.brushColour = clWhite;
+    canvas.canvas.brushColour = background;
     fillRect(canvas, canvas.bounds());
     canvas.canvas.stretchMode = StretchMode::ColorOnColor;
     canvas.canvas.copyMode = CopyMode::SourceCopy;
@@ -29,17 +31,18 @@ void startPicture(Bitmap& canvas) {
 void TForm6::showFittedPicture() {
     const Bitmap& picture = *app.model->puzzlePicture;
     Bitmap& canvas = image1Canvas();
-    startPicture(canvas);
+    startPicture(canvas, paletteColour(*Image1, QPalette::Window));
     const Rect target =
         fitPicture(picture.width(), picture.height(), canvas.width(), canvas.height()).bounds;
     copyRect(canvas, target, picture, picture.bounds());
     imageChanged();
 }
 
-// A detail picture smaller than the image leaves the rest of it white.
+// A detail picture smaller than the image leaves the rest of it to the
+// window's background.
 void TForm6::showDetailPart() {
     Bitmap& canvas = image1Canvas();
-    startPicture(canvas);
+    startPicture(canvas, paletteColour(*Image1, QPalette::Window));
     const Rect part{detailOrigin.x(), detailOrigin.y(), detailOrigin.x() + canvas.width(),
                     detailOrigin.y() + canvas.height()};
     copyRect(canvas, canvas.bounds(), detailPicture, part);

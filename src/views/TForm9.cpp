@@ -89,9 +89,6 @@ TForm9::TForm9(AppContext& app, PrintTarget* printer)
     : QDialog(app.form1, Qt::Tool), app(app), printer(printer) {
     setObjectName("TForm9");
     setModal(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
     buildToolBar();
     installHelpContext(this, overviewHelpContext, *app.help);
     FormCreate();

@@ -37,14 +37,6 @@ QString nameOf(QAccessibleInterface* item) {
     return item->text(QAccessible::Name);
 }
 
-QString describe(QObject* object) {
-    QStringList path;
-    for (; object; object = object->parent())
-        path.prepend(object->objectName().isEmpty() ? object->metaObject()->className()
-                                                    : object->objectName());
-    return path.join('/');
-}
-
 // Everything in one window a screen reader would announce without a name.
 // Widgets the window keeps hidden are not announced; menus are, as they
 // drop down, unless the widget they drop from is hidden.
@@ -58,19 +50,19 @@ QStringList unnamedIn(QWidget* window) {
         if (shownBy->window() != window || !shownBy->isVisibleTo(window)) continue;
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(widget);
         if (!item) {
-            unnamed << describe(widget) + " (no interface)";
+            unnamed << widgetPath(widget) + " (no interface)";
             continue;
         }
-        if (isButton(item->role()) && nameOf(item).isEmpty()) unnamed << describe(widget);
+        if (isButton(item->role()) && nameOf(item).isEmpty()) unnamed << widgetPath(widget);
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
-            EXPECT_EQ(nameOf(item), label->text()) << describe(widget).toStdString();
+            EXPECT_EQ(nameOf(item), label->text()) << widgetPath(widget).toStdString();
         }
         if (!menu) continue;
-        if (nameOf(item).isEmpty()) unnamed << describe(widget);
+        if (nameOf(item).isEmpty()) unnamed << widgetPath(widget);
         for (int i = 0; i < item->childCount(); ++i) {
             QAccessibleInterface* entry = item->child(i);
             if (entry->role() != QAccessible::Separator && nameOf(entry).isEmpty())
-                unnamed << describe(widget) + " item " + QString::number(i);
+                unnamed << widgetPath(widget) + " item " + QString::number(i);
         }
     }
     return unnamed;

@@ -25,6 +25,15 @@
 
 namespace tasselio {
 
+// A widget by the names of its parents and its own, for failure messages.
+inline QString widgetPath(const QObject* object) {
+    QStringList path;
+    for (; object; object = object->parent())
+        path.prepend(object->objectName().isEmpty() ? object->metaObject()->className()
+                                                    : object->objectName());
+    return path.join('/');
+}
+
 class EveryWindowFixture : public ContainerFixture {
   protected:
     void SetUp() override {

@@ -4,10 +4,12 @@
 // every text leaves no unmarked text in any window, the English translation
 // speaks English with its plurals, and the language follows the user.
 #include "EveryWindowFixture.h"
+#include "InEnglish.h"
 #include "containers/TForm5.h"
 #include "platform/Language.h"
 #include "tables/TForm2.h"
 #include "ui/CompletionText.h"
+#include "ui/ProgramResources.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,14 +40,6 @@ class PseudoTranslator : public QTranslator {
 bool needsNoTranslation(const QString& text) {
     static const QStringList names{"Tasselio", "Orvanti", "Orvanti Software"};
     return names.contains(text) || !text.contains(QRegularExpression("[A-Za-z]"));
-}
-
-QString describe(const QObject* object) {
-    QStringList path;
-    for (; object; object = object->parent())
-        path.prepend(object->objectName().isEmpty() ? object->metaObject()->className()
-                                                    : object->objectName());
-    return path.join('/');
 }
 
 // What a widget shows as text of the program: captions, hints, names for
@@ -97,7 +91,7 @@ TEST_F(PseudoTranslationTest, EveryWindowShowsOnlyTranslatedTexts) {
                 continue;
             for (const QString& text : textsOf(widget))
                 if (!text.isEmpty() && !text.contains("[[") && !needsNoTranslation(text))
-                    unmarked << describe(widget) + ": " + text;
+                    unmarked << widgetPath(widget) + ": " + text;
         }
     }
     // The main container's first note is the program's too.
@@ -115,20 +109,7 @@ TEST_F(PseudoTranslationTest, CaptionsAndCountsAreTranslatedWhole) {
     EXPECT_EQ(completionText(90).time, "[[01.30  minuti]]");
 }
 
-class EnglishTest : public ContainerFixture {
-  protected:
-    void SetUp() override {
-        english_.install();
-        ContainerFixture::SetUp();
-    }
-    void TearDown() override {
-        ContainerFixture::TearDown();
-        QLocale::setDefault(QLocale(QLocale::Italian)); // as the test program started
-    }
-
-  private:
-    ProgramLanguage english_{QLocale::English};
-};
+using EnglishTest = InEnglish<ContainerFixture>;
 
 TEST_F(EnglishTest, WindowsMenusAndPluralsSpeakEnglish) {
     makePuzzle(4, 4);
@@ -144,6 +125,8 @@ TEST_F(EnglishTest, WindowsMenusAndPluralsSpeakEnglish) {
     EXPECT_EQ(completionText(7300).time, "2.01.40  hours");
     EXPECT_EQ(completionText(1).time, "1 second");
     EXPECT_EQ(QLocale().language(), QLocale::English);
+    for (const char* picture : {"title", "quickstart_banner", "completion_banner"})
+        EXPECT_EQ(wordedPicturePath(picture), QString(":/ui/%1_en.png").arg(picture));
 }
 
 // Italian texts are the sources; their plural forms come from the Italian
@@ -155,6 +138,7 @@ TEST(ItalianTest, PluralsAgreeWithTheCount) {
     EXPECT_EQ(completionText(7300).time, "2.01.40  ore");
     EXPECT_EQ(completionText(61).time, "01.01  minuto");
     EXPECT_EQ(completionText(45).time, "45 secondi");
+    EXPECT_EQ(wordedPicturePath("completion_banner"), ":/ui/completion_banner.png");
 }
 
 TEST(LanguageTest, EnglishOnlyWhenThePreferredLanguagesPutItBeforeItalian) {

@@ -9,6 +9,7 @@
 #include "create/Generation.h"
 #include "create/TAutocomposizione.h"
 #include "create/UpDown.h"
+#include "platform/PaletteColour.h"
 #include "platform/PictureReader.h"
 #include "platform/raster/BmpWriter.h"
 #include "platform/raster/Canvas.h"
@@ -142,10 +143,12 @@ class WizardTest : public ProgramFixture {
     void clickUp() { QTest::mouseClick(wizard->UpDown3->upButton, Qt::LeftButton); }
     void clickDown() { QTest::mouseClick(wizard->UpDown3->downButton, Qt::LeftButton); }
 
+    // What no picture covers of the preview: the background of a view.
+    Colour previewRoom() const { return paletteColour(*wizard->Panel1, QPalette::Base); }
     bool previewIsBlank() const {
         for (std::int32_t y = 0; y < previewHeight; ++y)
             for (std::int32_t x = 0; x < previewWidth; ++x)
-                if (wizard->preview.pixel(x, y) != clWhite) return false;
+                if (wizard->preview.pixel(x, y) != previewRoom()) return false;
         return true;
     }
     Qt::CursorShape previewCursorAt(int x, int y) {
@@ -366,8 +369,8 @@ TEST_F(WizardTest, AWidePictureIsCentredVertically) {
     EXPECT_EQ(w.previewBounds, (Rect{0, 12, 178, 101}));
     EXPECT_EQ(model().nx, 16);
     EXPECT_EQ(model().ny, 8);
-    EXPECT_EQ(w.preview.pixel(50, 5), clWhite);
-    EXPECT_EQ(w.preview.pixel(50, 105), clWhite);
+    EXPECT_EQ(w.preview.pixel(50, 5), previewRoom());
+    EXPECT_EQ(w.preview.pixel(50, 105), previewRoom());
     EXPECT_EQ(w.preview.pixel(50, 50), plainColour);
 }
 

@@ -138,7 +138,7 @@ TEST(AtomicSaveTest, EachCauseOfAFailedSaveIsToldInItalian) {
 // their temporaries apart.
 TEST(AtomicSaveTest, TemporariesFitTheLongestNamesAndKeepApart) {
     for (const qsizetype length : {1, 200, 233, 234, 255}) {
-        for (const QByteArray letter : {QByteArray("a"), QString::fromUtf8("è").toUtf8()}) {
+        for (const QByteArray& letter : {QByteArray("a"), QString::fromUtf8("è").toUtf8()}) {
             QByteArray name = letter.repeated(length / letter.size());
             name += QByteArray("x").repeated(length - name.size());
             SCOPED_TRACE(name.size());

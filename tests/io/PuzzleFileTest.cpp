@@ -460,7 +460,7 @@ TEST_F(PuzzleFileTest, NamesUpToTheLongestTheSystemAllowsAreSaved) {
     writePicture(workDir.filePath("quadro.bmp"));
     open(copyFixture());
     for (const qsizetype length : {1, 200, 233, 234, 255}) {
-        for (const QString letter : {QString("a"), QString::fromUtf8("è")}) {
+        for (const QString& letter : {QString("a"), QString::fromUtf8("è")}) {
             QByteArray name = letter.toUtf8().repeated(length / letter.toUtf8().size());
             name += QByteArray("x").repeated(length - name.size());
             SCOPED_TRACE(QString::fromUtf8(name).toStdString());

@@ -13,7 +13,6 @@ PlayState stateOf(std::int32_t pieces, std::uint32_t seed) {
     std::mt19937 random(seed);
     PlayState s;
     s.pieces.resize(std::size_t(pieces));
-    s.covers.resize(std::size_t(pieces));
     for (std::int32_t p = 0; p < pieces; ++p) {
         s.pieces[std::size_t(p)].x = std::int32_t(random() % 1000);
         s.pieces[std::size_t(p)].place = std::uint8_t(random() % 3);
@@ -34,7 +33,7 @@ PlayState moved(PlayState s, PieceIndex p) {
     order.push_back(p);
     s.pieces[std::size_t(p)].x += 30;
     s.pieces[std::size_t(p)].links[2] = PieceIndex(p + 1);
-    s.covers[std::size_t(p + 1)].push_back(p);
+    s.pieces[std::size_t(p + 1)].coverList.values.push_back(p);
     s.lists[2].insert(s.lists[2].begin(), s.lists[1].begin(), s.lists[1].end());
     s.lists[1].clear();
     ++s.values[0];

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Tasselio developers
-// The help: every context number has its page, every link leads to a page,
-// the window shows what it is asked for, and F1 asks for the right topic.
+// The help: every context number has its page in Italian and in English,
+// every link leads to a page of the same language, the window shows what it
+// is asked for in the language in force, and F1 asks for the right topic.
 #include "platform/HelpContext.h"
 #include "platform/HelpWindow.h"
+#include "support/LocaleInForce.h"
 #include "support/RecordingHelpViewer.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
@@ -26,6 +29,20 @@ namespace {
 
 constexpr int contexts[] = {100, 105, 110, 115, 125, 130, 135};
 
+// The languages in force and the language of the pages they show.
+struct PageLanguageCase {
+    QLocale locale;
+    const char* lang;
+};
+
+const PageLanguageCase pageLanguages[] = {
+    {QLocale(QLocale::Italian, QLocale::Italy), "it"},
+    {QLocale(QLocale::English, QLocale::UnitedKingdom), "en"},
+    {QLocale(QLocale::English, QLocale::UnitedStates), "en"},
+    {QLocale::c(), "it"},
+    {QLocale(QLocale::German, QLocale::Germany), "it"},
+};
+
 QString resourcePath(const QString& page) {
     return ":" + QString(page).remove("qrc:");
 }
@@ -35,54 +52,129 @@ QString pageText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-TEST(HelpWindow, EveryContextHasItsOwnItalianPage) {
-    QStringList pages;
-    for (int context : contexts) {
-        const QString page = HelpWindow::topicPage(context);
-        ASSERT_FALSE(page.isEmpty()) << context;
-        const QString text = pageText(resourcePath(page));
-        EXPECT_TRUE(text.contains("<h1>")) << page.toStdString();
-        EXPECT_TRUE(text.contains("lang=\"it\"")) << page.toStdString();
-        EXPECT_FALSE(pages.contains(page)) << "shared page " << page.toStdString();
-        pages << page;
-    }
-    EXPECT_TRUE(HelpWindow::topicPage(999).isEmpty());
+QStringList linksOf(const QString& path) {
+    static const QRegularExpression link("href=\"([^\"]+)\"");
+    QStringList links;
+    for (const auto& match : link.globalMatch(pageText(path)))
+        links << match.captured(1);
+    return links;
 }
 
-TEST(HelpWindow, EveryLinkLeadsToAPage) {
-    const QRegularExpression link("href=\"([^\"]+)\"");
+// Every page of the help, in every language's folder.
+QStringList allPages() {
+    QStringList pages;
+    for (QDirIterator it(":/help", {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        pages << it.next();
+    return pages;
+}
+
+TEST(HelpWindow, EveryContextHasItsOwnPageInEachLanguage) {
+    for (const PageLanguageCase& c : pageLanguages) {
+        QStringList pages;
+        for (int context : contexts) {
+            const QString page = HelpWindow::topicPage(context, c.locale);
+            ASSERT_FALSE(page.isEmpty()) << context;
+            const QString text = pageText(resourcePath(page));
+            EXPECT_TRUE(text.contains("<h1>")) << page.toStdString();
+            EXPECT_TRUE(text.contains(QString("lang=\"%1\"").arg(c.lang))) << page.toStdString();
+            EXPECT_FALSE(pages.contains(page)) << "shared page " << page.toStdString();
+            pages << page;
+        }
+        EXPECT_TRUE(HelpWindow::topicPage(999, c.locale).isEmpty());
+        const QString contents = pageText(resourcePath(HelpWindow::contentsPage(c.locale)));
+        EXPECT_TRUE(contents.contains(QString("lang=\"%1\"").arg(c.lang)))
+            << c.locale.name().toStdString();
+    }
+}
+
+TEST(HelpWindow, EveryLinkLeadsToAPageOfItsOwnLanguage) {
     int links = 0;
-    for (QDirIterator it(":/help"); it.hasNext();) {
-        const QString path = it.next();
-        for (const auto& match : link.globalMatch(pageText(path))) {
+    for (const QString& path : allPages()) {
+        const QString folder = QFileInfo(path).path();
+        for (const QString& link : linksOf(path)) {
             ++links;
-            EXPECT_TRUE(QFile::exists(":/help/" + match.captured(1)))
-                << path.toStdString() << " -> " << match.captured(1).toStdString();
+            EXPECT_TRUE(QFile::exists(folder + '/' + link))
+                << path.toStdString() << " -> " << link.toStdString();
         }
     }
     EXPECT_GT(links, 0);
 }
 
+// Each English page is the Italian one told in English: the same page name,
+// the same links in the same order, another text.
+TEST(HelpWindow, EveryPageHasItsEnglishCounterpart) {
+    QStringList italian, english;
+    for (const QString& path : allPages())
+        (path.startsWith(":/help/en/") ? english : italian) << QFileInfo(path).fileName();
+    italian.sort();
+    english.sort();
+    EXPECT_EQ(italian.size(), 8);
+    EXPECT_EQ(english, italian);
+    for (const QString& page : italian) {
+        EXPECT_EQ(linksOf(":/help/en/" + page), linksOf(":/help/" + page)) << page.toStdString();
+        EXPECT_NE(pageText(":/help/en/" + page), pageText(":/help/" + page)) << page.toStdString();
+    }
+}
+
 TEST(HelpWindow, ContentsLinkEveryTopic) {
-    const QString contents = pageText(":/help/indice.html");
-    for (int context : contexts) {
-        const QString file = HelpWindow::topicPage(context).section('/', -1);
-        EXPECT_TRUE(contents.contains("href=\"" + file + "\"")) << file.toStdString();
+    for (const PageLanguageCase& c : pageLanguages) {
+        const QString contents = pageText(resourcePath(HelpWindow::contentsPage(c.locale)));
+        for (int context : contexts) {
+            const QString file = HelpWindow::topicPage(context, c.locale).section('/', -1);
+            EXPECT_TRUE(contents.contains("href=\"" + file + "\"")) << file.toStdString();
+        }
     }
 }
 
 TEST(HelpWindow, ShowsTheTopicAskedForOrTheContents) {
+    const LocaleInForce italian(QLocale(QLocale::Italian, QLocale::Italy));
     HelpWindow window;
     EXPECT_EQ(window.objectName(), "HelpWindow");
     EXPECT_TRUE(window.isWindow());
     window.showTopic(130);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.currentPage(), HelpWindow::topicPage(130));
+    EXPECT_EQ(window.currentPage(), "qrc:/help/ricerca.html");
     window.showContents();
     EXPECT_EQ(window.currentPage(), "qrc:/help/indice.html");
     window.showTopic(135);
     window.showTopic(7);
     EXPECT_EQ(window.currentPage(), "qrc:/help/indice.html");
+}
+
+TEST(HelpWindow, ShowsThePagesOfTheLanguageInForce) {
+    for (const PageLanguageCase& c : pageLanguages) {
+        const LocaleInForce language(c.locale);
+        const QString folder = QString(c.lang) == "en" ? "qrc:/help/en/" : "qrc:/help/";
+        HelpWindow window;
+        window.showTopic(105);
+        EXPECT_EQ(window.currentPage(), folder + "scatole.html") << c.locale.name().toStdString();
+        window.showContents();
+        EXPECT_EQ(window.currentPage(), folder + "indice.html") << c.locale.name().toStdString();
+        // A link followed stays in the language of the page it is on: the
+        // contents' first link leads to the main window's page.
+        auto* browser = window.findChild<QTextBrowser*>("HelpBrowser");
+        browser->setFocus();
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QTest::keyClick(browser, Qt::Key_Return);
+        EXPECT_EQ(window.currentPage(), folder + "nuovopuzzle.html")
+            << c.locale.name().toStdString();
+    }
+}
+
+// The language chosen anew while the help is open: the page shown follows.
+TEST(HelpWindow, ALanguageChangeShowsThePageInTheNewLanguage) {
+    const LocaleInForce italian(QLocale(QLocale::Italian, QLocale::Italy));
+    HelpWindow window;
+    window.showTopic(110);
+    ASSERT_EQ(window.currentPage(), "qrc:/help/immagine.html");
+    const LocaleInForce english(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&window, &change);
+    QApplication::processEvents();
+    EXPECT_EQ(window.currentPage(), "qrc:/help/en/immagine.html");
+    const QString title = window.findChild<QTextBrowser*>("HelpBrowser")->documentTitle();
+    EXPECT_EQ(title, "The reference image");
 }
 
 TEST(HelpWindow, EscapeClosesItAndTheNextRequestShowsItAgain) {
@@ -132,7 +224,7 @@ TEST(HelpWindow, AskedForFromAModalWindowItStillTakesInput) {
     QApplication::processEvents();
     EXPECT_TRUE(help.isVisible());
     help.showContents();
-    EXPECT_EQ(help.currentPage(), "qrc:/help/indice.html");
+    EXPECT_EQ(help.currentPage(), HelpWindow::contentsPage());
 }
 
 // The quick start's "Aiuto": the page opens above the window that stays on

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace tasselio {
 namespace {
 
@@ -38,6 +40,7 @@ TEST(QtSoundPlayer, PlaysEverySoundAndSkipsBadFilesWithoutAWord) {
     QTemporaryDir dir;
     QFile::copy(soundPath("gira.wav"), dir.filePath("troncato.wav"));
     QFile::resize(dir.filePath("troncato.wav"), 60);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("tubo.wav")).constData(), 0600), 0);
     const QString unplayable[] = {
         dir.filePath("manca.wav"),
         dir.path(), // a folder
@@ -46,6 +49,7 @@ TEST(QtSoundPlayer, PlaysEverySoundAndSkipsBadFilesWithoutAWord) {
         writeFile(dir, "vuoto.wav", ""),
         writeFile(dir, "riff.wav", QByteArray("RIFF\x04\0\0\0WAVE", 12)),
         dir.filePath("troncato.wav"),
+        dir.filePath("tubo.wav"), // a pipe nobody writes to: never waited on
     };
     const auto windowsBefore = QApplication::topLevelWidgets().size();
 

@@ -225,7 +225,7 @@ TEST_F(StackingTest, TheManagerNeverCoversAnotherProgram) {
     waitFor([&] { return !(message = only(server.windowsNamed("^xmessage$"))).isEmpty(); });
     ASSERT_FALSE(message.isEmpty());
     server.xdotool({"windowactivate", "--sync", message});
-    EXPECT_TRUE(waitFor([&] { return above(message, manager); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return above(message, manager); }, waitMilliseconds));
     other.kill();
     other.waitForFinished(waitMilliseconds);
 }

@@ -6,6 +6,8 @@
 
 #include "ui/TForm11.h"
 
+#include "support/LocaleInForce.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,6 +52,7 @@ TEST_F(TForm10Test, EachLinkOpensItsOwnPage) {
 }
 
 TEST_F(TForm10Test, ContrattoShowsTheLicenceModallyUntilItsOk) {
+    const LocaleInForce italian(QLocale(QLocale::Italian, QLocale::Italy));
     QString caption, firstLine;
     bool readOnly = false;
     int licenceResult = -1;

@@ -4,6 +4,7 @@
 // view's size, switching views with clicks, panning within bounds, the press
 // readiness handed back to the tables, and the rebuild after a new puzzle.
 #include "app/ProgramFixture.h"
+#include "platform/PaletteColour.h"
 
 #include "RectPrinting.h"
 #include "tables/TForm2.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr Colour red = rgb(220, 0, 0);
 
-// Every pixel has its own colour, none of them white.
+// Every pixel has its own colour, none of them the window's background.
 Colour patternColour(std::int32_t x, std::int32_t y) {
     return rgb(std::uint8_t(x), std::uint8_t(y), std::uint8_t(40 + (x >> 8) * 60));
 }
@@ -58,15 +59,19 @@ class ReferenceWindowTest : public ProgramFixture {
     QWidget* image() { return form6().Image1; }
     const Bitmap& shown() { return form6().image1Canvas(); }
 
-    Rect nonWhiteArea() {
+    // What the picture leaves of the image: the window's background.
+    Colour background() { return paletteColour(*image(), QPalette::Window); }
+
+    Rect pictureArea() {
+        const Colour room = background();
         Rect area;
         for (std::int32_t y = 0; y < shown().height(); ++y)
             for (std::int32_t x = 0; x < shown().width(); ++x)
-                if (shown().pixel(x, y) != clWhite) area = unionRect(area, {x, y, x + 1, y + 1});
+                if (shown().pixel(x, y) != room) area = unionRect(area, {x, y, x + 1, y + 1});
         return area;
     }
 
-    // The image shows detailPicture from origin, white beyond its edges.
+    // The image shows detailPicture from origin, the background beyond its edges.
     ::testing::AssertionResult showsDetailAt(QPoint origin) {
         if (form6().viewMode != detailView) return ::testing::AssertionFailure() << "not in detail";
         if (form6().detailOrigin != origin)
@@ -76,7 +81,7 @@ class ReferenceWindowTest : public ProgramFixture {
         for (std::int32_t y = 0; y < shown().height(); ++y)
             for (std::int32_t x = 0; x < shown().width(); ++x) {
                 const Colour inDetail = detail.pixel(origin.x() + x, origin.y() + y);
-                const Colour expected = inDetail == clInvalid ? clWhite : inDetail;
+                const Colour expected = inDetail == clInvalid ? background() : inDetail;
                 if (shown().pixel(x, y) != expected)
                     return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ")";
             }
@@ -130,7 +135,7 @@ TEST_F(ReferenceWindowTest, ThePictureIsFittedIntoTheImage) {
         showReference();
         EXPECT_EQ(shown().width(), 184);
         EXPECT_EQ(shown().height(), 128);
-        EXPECT_EQ(nonWhiteArea(), c.fitted);
+        EXPECT_EQ(pictureArea(), c.fitted);
         EXPECT_EQ(shown().pixel(c.fitted.left, c.fitted.top), red);
         EXPECT_EQ(form6().viewMode, fittedView);
         EXPECT_EQ(form6().needsRebuild, 0);
@@ -179,7 +184,7 @@ TEST_F(ReferenceWindowTest, ALeftClickShowsTheDetailAndDragsPanItWithinItsEdges)
     EXPECT_TRUE(showsDetailAt({184, 0}));
     click(Qt::RightButton);
     EXPECT_EQ(form6().viewMode, fittedView);
-    EXPECT_EQ(nonWhiteArea(), (Rect{0, 32, 184, 96}));
+    EXPECT_EQ(pictureArea(), (Rect{0, 32, 184, 96}));
     click(Qt::RightButton); // already fitted
     EXPECT_EQ(form6().viewMode, fittedView);
     EXPECT_EQ(form6().buttonDown, 0);
@@ -203,7 +208,7 @@ TEST_F(ReferenceWindowTest, ADetailSmallerThanTheImageStaysAtItsCorner) {
     showReference();
     click(Qt::LeftButton);
     EXPECT_TRUE(showsDetailAt({0, 0}));
-    EXPECT_EQ(nonWhiteArea(), (Rect{0, 0, 100, 50}));
+    EXPECT_EQ(pictureArea(), (Rect{0, 0, 100, 50}));
     drag({100, 100}, {10, 10});
     EXPECT_TRUE(showsDetailAt({0, 0}));
 }
@@ -232,7 +237,7 @@ TEST_F(ReferenceWindowTest, ANewPuzzleIsShownFittedWhateverTheViewWas) {
     setPicture(400, 300, false);
     showReference();
     EXPECT_EQ(form6().viewMode, fittedView);
-    EXPECT_EQ(nonWhiteArea(), (Rect{6, 0, 177, 128}));
+    EXPECT_EQ(pictureArea(), (Rect{6, 0, 177, 128}));
     EXPECT_EQ(form6().detailPicture.width(), 200);
     EXPECT_EQ(shown().canvas.stretchMode, StretchMode::ColorOnColor);
 }

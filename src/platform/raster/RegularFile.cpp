@@ -38,12 +38,12 @@ RegularFile RegularFile::open(const std::string& path, int flags) {
         file.failure_ = errno == ENXIO ? Failure::NotAFile : failureOfErrno();
         return file;
     }
+    FileDescriptor opened(descriptor);
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
         file.failure_ = Failure::NotAFile;
         return file;
     }
-    file.descriptor_ = descriptor;
+    file.descriptor_ = std::move(opened);
     file.failure_ = Failure::None;
     file.size_ = std::uint64_t(status.st_size);
     return file;
@@ -55,7 +55,7 @@ RegularFile RegularFile::openForReading(const std::string& path) {
 
 RegularFile RegularFile::openForReplacing(const std::string& path) {
     RegularFile file = open(path, O_WRONLY | O_CREAT);
-    if (file.isOpen() && ::ftruncate(file.descriptor_, 0) != 0) {
+    if (file.isOpen() && ::ftruncate(file.descriptor(), 0) != 0) {
         file = RegularFile();
         file.failure_ = Failure::CannotOpen;
     }
@@ -63,29 +63,11 @@ RegularFile RegularFile::openForReplacing(const std::string& path) {
     return file;
 }
 
-RegularFile::RegularFile(RegularFile&& other) noexcept {
-    *this = std::move(other);
-}
-
-RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
-    if (this != &other) {
-        if (descriptor_ >= 0) ::close(descriptor_);
-        descriptor_ = std::exchange(other.descriptor_, -1);
-        failure_ = other.failure_;
-        size_ = other.size_;
-    }
-    return *this;
-}
-
-RegularFile::~RegularFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-}
-
 std::size_t RegularFile::readUpTo(void* to, std::size_t count) {
     auto* at = static_cast<char*>(to);
     std::size_t done = 0;
     while (done < count) {
-        const ssize_t got = ::read(descriptor_, at + done, count - done);
+        const ssize_t got = ::read(descriptor(), at + done, count - done);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         done += std::size_t(got);
@@ -94,19 +76,11 @@ std::size_t RegularFile::readUpTo(void* to, std::size_t count) {
 }
 
 bool RegularFile::seek(std::uint64_t position) {
-    return ::lseek(descriptor_, off_t(position), SEEK_SET) == off_t(position);
+    return ::lseek(descriptor(), off_t(position), SEEK_SET) == off_t(position);
 }
 
 bool RegularFile::writeAll(const void* from, std::size_t count) {
-    const auto* at = static_cast<const char*>(from);
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t put = ::write(descriptor_, at + done, count - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += std::size_t(put);
-    }
-    return true;
+    return tasselio::writeAll(descriptor(), from, count);
 }
 
 } // namespace tasselio

@@ -5,6 +5,8 @@
 // ends) is refused at once instead of blocking or reading for ever.
 #pragma once
 
+#include "FileDescriptor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,15 +30,9 @@ class RegularFile {
     // emptied only once it is known to be a regular file.
     static RegularFile openForReplacing(const std::string& path);
 
-    RegularFile(RegularFile&& other) noexcept;
-    RegularFile& operator=(RegularFile&& other) noexcept;
-    RegularFile(const RegularFile&) = delete;
-    RegularFile& operator=(const RegularFile&) = delete;
-    ~RegularFile();
-
-    bool isOpen() const { return descriptor_ >= 0; }
+    bool isOpen() const { return descriptor_.valid(); }
     Failure failure() const { return failure_; }
-    int descriptor() const { return descriptor_; }
+    int descriptor() const { return descriptor_.get(); }
     // The size when it was opened.
     std::uint64_t size() const { return size_; }
 
@@ -52,7 +48,7 @@ class RegularFile {
     RegularFile() = default;
     static RegularFile open(const std::string& path, int flags);
 
-    int descriptor_ = -1;
+    FileDescriptor descriptor_;
     Failure failure_ = Failure::CannotOpen;
     std::uint64_t size_ = 0;
 };
