@@ -53,14 +53,6 @@ std::string lookName(const ::testing::TestParamInfo<Look>& info) {
     return size + names[int(language(info.param))];
 }
 
-QString describe(const QWidget& widget) {
-    QStringList path;
-    for (const QObject* object = &widget; object; object = object->parent())
-        path.prepend(object->objectName().isEmpty() ? object->metaObject()->className()
-                                                    : object->objectName());
-    return path.join('/');
-}
-
 bool showsText(const QWidget& widget) {
     return qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
            qobject_cast<const QGroupBox*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
@@ -76,12 +68,12 @@ QStringList cutIn(QWidget& window) {
         // A tool bar too narrow for its row hides the last buttons.
         if (auto* bar = qobject_cast<QToolBar*>(widget);
             bar && bar->sizeHint().width() > bar->width())
-            cut << QString("%1 (%2 wide) hides buttons").arg(describe(*bar)).arg(bar->width());
+            cut << QString("%1 (%2 wide) hides buttons").arg(widgetPath(bar)).arg(bar->width());
         if (!showsText(*widget)) continue;
         const QSize shortfall = textShortfall(*widget);
         if (!shortfall.isNull())
             cut << QString("%1 (%2 x %3) lacks %4 x %5")
-                       .arg(describe(*widget))
+                       .arg(widgetPath(widget))
                        .arg(widget->width())
                        .arg(widget->height())
                        .arg(shortfall.width())
@@ -89,7 +81,7 @@ QStringList cutIn(QWidget& window) {
         const QWidget* holder = widget->parentWidget();
         if (!holder->rect().contains(widget->geometry()))
             cut << QString("%1 at %2,%3 %4 x %5 outside %6 x %7")
-                       .arg(describe(*widget))
+                       .arg(widgetPath(widget))
                        .arg(widget->x())
                        .arg(widget->y())
                        .arg(widget->width())
