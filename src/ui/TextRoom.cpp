@@ -103,7 +103,12 @@ Shortfall buttonShortfall(const QAbstractButton& button) {
     if (const auto* tool = qobject_cast<const QToolButton*>(&button))
         return toolButtonShortfall(*tool);
     if (button.text().isEmpty()) return std::nullopt;
-    return overflow(buttonContents(button), buttonRoom(button).size());
+    QSize needed = buttonContents(button);
+    // A push button's caption keeps clear of its edges, as the style's own
+    // size for it does.
+    if (qobject_cast<const QPushButton*>(&button))
+        needed.rwidth() += button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    return overflow(needed, buttonRoom(button).size());
 }
 
 // Its title within its width, and above the first control it holds.
