@@ -89,8 +89,8 @@ void placeToolWindowInCorner(QWidget* window, const AppContext& app, Qt::Corner 
 // Without a puzzle the command says so instead; false then.
 bool puzzleOrMessage(const PuzzleModel& model, Dialogs& dialogs, const char* missingPuzzleText) {
     if (model.pictureLoaded != 0) return true;
-    dialogs.message("Tasselio", QString::fromUtf8(missingPuzzleText), MessageIcon::None,
-                    MessageButtons::Ok);
+    dialogs.message("Tasselio", QCoreApplication::translate("tasselio::TForm1", missingPuzzleText),
+                    MessageIcon::None, MessageButtons::Ok);
     return false;
 }
 

@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
     tasselio::exitWhenNoDisplay(noDisplayText.constData());
     tasselio::TasselioApplication application(argc, argv);
     tasselio::endExitWhenNoDisplay();
+    // The windows, Qt's own dialogs and what is said to a running copy speak
+    // the language chosen.
+    language.install();
     tasselio::RunningCopy runningCopy;
     if (int status = 0; handedOver(runningCopy, commandLine, status)) return status;
     QApplication::setApplicationName("Tasselio");
@@ -97,8 +100,6 @@ int main(int argc, char** argv) {
     for (const QString& file : QDir(":/desktop").entryList())
         icon.addFile(":/desktop/" + file);
     QApplication::setWindowIcon(icon);
-    // The windows and Qt's own dialogs speak the language chosen.
-    language.install();
 
     tasselio::QtDialogs dialogs;
     const tasselio::TasselioApplication::ReportingWith errorBox(application, dialogs);

@@ -109,6 +109,25 @@ TEST_F(PseudoTranslationTest, CaptionsAndCountsAreTranslatedWhole) {
     EXPECT_EQ(completionText(90).time, "[[01.30  minuti]]");
 }
 
+// Messages are texts of the program too.
+TEST_F(PseudoTranslationTest, MessagesAreTranslated) {
+    form1().discardPuzzle();
+    const std::pair<void (TForm1::*)(), const char*> commands[] = {
+        {&TForm1::Scatole1Click, "il gestore delle scatole"},
+        {&TForm1::Immaginediriferimento1Click, "l'immagine di riferimento"},
+        {&TForm1::Panoramicatavolocorrente1Click, "la panoramica dei tavoli"},
+    };
+    for (const auto& [command, window] : commands) {
+        dialogs.expectMessage(
+            "Tasselio",
+            QString::fromUtf8("[[Per visualizzare %1 occorre prima creare o aprire un puzzle!]]")
+                .arg(QString::fromUtf8(window)),
+            MessageIcon::None, MessageButtons::Ok);
+        (form1().*command)();
+        dialogs.verifyDone();
+    }
+}
+
 using EnglishTest = InEnglish<ContainerFixture>;
 
 TEST_F(EnglishTest, WindowsMenusAndPluralsSpeakEnglish) {
