@@ -11,6 +11,7 @@
 #include "render/PieceMask.h"
 #include "rules/ContainerMembers.h"
 #include "rules/Deal.h"
+#include "rules/Selection.h"
 #include "rules/SelectionMove.h"
 
 #include <QScrollBar>
@@ -76,8 +77,7 @@ void TableWindow::MoveSelectionToContainer(std::int32_t k) {
 void TableWindow::ResetTable() {
     tablePieceCount = 0;
     listClear(tablePieces);
-    listClear(selectionList);
-    selectedCount = 0;
+    forgetSelection(play);
     listClear(joinCandidates);
     joinCandidateCount = 0;
     setExtent(0, 0);
