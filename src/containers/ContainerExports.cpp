@@ -7,7 +7,6 @@
 
 #include "app/PlaySound.h"
 #include "app/PlayerAction.h"
-#include "app/TForm1.h"
 #include "platform/WaitCursor.h"
 #include "rules/SelectionMove.h"
 #include "tables/TForm2.h"

@@ -7,7 +7,6 @@
 #include "tables/TableWindow.h"
 
 #include "app/PlaySound.h"
-#include "app/TForm1.h"
 #include "containers/TForm5.h"
 #include "model/PieceLinks.h"
 #include "platform/WaitCursor.h"
