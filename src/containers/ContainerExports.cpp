@@ -8,6 +8,7 @@
 #include "app/PlaySound.h"
 #include "app/PlayerAction.h"
 #include "platform/WaitCursor.h"
+#include "rules/Deal.h"
 #include "rules/SelectionMove.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
@@ -37,17 +38,6 @@ void TForm5::dealPieces(TableWindow& table, const std::vector<PieceIndex>& piece
     table.finishPlacing();
 }
 
-// Anywhere over the whole scrollable area (its top-left part when d is 4),
-// not only over the part in view; the table then keeps the box on it.
-void TForm5::placeAtRandom(const TableWindow& table, std::int32_t p, std::int32_t d) {
-    PuzzleModel& model = *app.model;
-    PieceRecord& piece = model.pieces[p];
-    const std::int32_t spanX = std::max(0, table.extentWidth / d - model.sizeUnit6);
-    const std::int32_t spanY = std::max(0, table.extentHeight / d - model.sizeUnit6);
-    piece.x = randomBelow(model.random, spanX) - table.horizontalPosition();
-    piece.y = randomBelow(model.random, spanY) - table.verticalPosition();
-}
-
 void TForm5::showAfterRemoval() {
     Container& container = containers[currentContainer];
     if (container.count == 0) {
@@ -66,7 +56,8 @@ std::int32_t TForm5::exportWhere(TableWindow& table, std::int32_t d, Passes pass
     std::vector<PieceIndex> chosen;
     for (std::int32_t p : containers[currentContainer].browseOrder)
         if (passes(model.pieces[p])) chosen.push_back(PieceIndex(p));
-    dealPieces(table, chosen, [&](std::int32_t p) { placeAtRandom(table, p, d); });
+    dealPieces(table, chosen,
+               [&](std::int32_t p) { placeAtRandom(*app.model, table.area(), p, d); });
     RebuildBrowseOrder(currentContainer);
     return std::int32_t(chosen.size());
 }
@@ -75,7 +66,7 @@ void TForm5::exportAll(TableWindow& table) {
     Container& container = containers[currentContainer];
     playSound(app, *app.model, container.count > 1 ? "contenitore.wav" : "sposta.wav");
     const std::vector<PieceIndex> all(container.browseOrder.begin(), container.browseOrder.end());
-    dealPieces(table, all, [&](std::int32_t p) { placeAtRandom(table, p, 1); });
+    dealPieces(table, all, [&](std::int32_t p) { placeAtRandom(*app.model, table.area(), p, 1); });
     container.browseOrder.clear();
     container.browseOrder.shrink_to_fit();
     clearView();

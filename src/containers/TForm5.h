@@ -162,14 +162,14 @@ class TForm5 : public QWidget {
     void exportPieces(TableWindow& table, ExportKind kind);
     void exportAll(TableWindow& table);
     // Moves the pieces of the current container that pass, in browse order,
-    // with the random rule's divisor d; how many moved.
+    // to random spots (of the top-left part of the table for a divisor d
+    // above 1); how many moved.
     template <typename Passes>
     std::int32_t exportWhere(TableWindow& table, std::int32_t d, Passes passes);
     // Pieces of the current container onto table, in the order given, each
     // placed by place before it is drawn.
     void dealPieces(TableWindow& table, const std::vector<PieceIndex>& pieces,
                     const std::function<void(std::int32_t p)>& place);
-    void placeAtRandom(const TableWindow& table, std::int32_t p, std::int32_t d);
     // After pieces left the current container: the view, or the empty look.
     void showAfterRemoval();
 };

@@ -2,7 +2,7 @@
 // Copyright the Tasselio developers
 #include "rules/Deal.h"
 
-#include "rules/Stacking.h"
+#include <algorithm>
 
 namespace tasselio {
 
@@ -17,6 +17,14 @@ void layOnTable(PuzzleModel& m, TablePlay& table, std::uint8_t place, std::int32
     if (!keepLinks) piece.links = {-1, -1, -1, -1};
     ++table.tablePieceCount;
     listAppend(table.tablePieces, PieceIndex(p));
+}
+
+void placeAtRandom(PuzzleModel& m, const TableArea& area, std::int32_t p, std::int32_t divisor) {
+    PieceRecord& piece = m.pieces[std::size_t(p)];
+    const std::int32_t spanX = std::max(0, area.width / divisor - m.sizeUnit6);
+    const std::int32_t spanY = std::max(0, area.height / divisor - m.sizeUnit6);
+    piece.x = randomBelow(m.random, spanX) - area.viewX;
+    piece.y = randomBelow(m.random, spanY) - area.viewY;
 }
 
 void liftFromTable(PuzzleModel& m, TablePlay& table, std::int32_t p) {

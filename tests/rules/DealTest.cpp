@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace tasselio {
@@ -56,6 +57,35 @@ TEST(DealTest, APieceLiftedLeavesTheTableAndTheCoversOfItsPieces) {
     // Where it goes next decides its place and its links.
     EXPECT_EQ(play.piece(1).place, placeMainTable);
     EXPECT_EQ(play.piece(1).links[sideTop], 9);
+}
+
+// Wherever the view lies, the spot is one of the whole extent, or of its
+// top-left part for a divisor above 1, and the box lies wholly inside it.
+TEST(DealTest, ARandomSpotLiesOnTheTableOrItsTopLeftPart) {
+    struct Case {
+        TableArea area;
+        std::int32_t divisor;
+    } cases[] = {{{0, 0, 400, 300}, 1},
+                 {{150, 90, 400, 300}, 1},
+                 {{150, 90, 400, 300}, 4},
+                 {{0, 0, 50, 40}, 1}}; // smaller than a box: its corner
+    for (const Case& c : cases) {
+        Play play;
+        const TableArea& area = c.area;
+        std::int32_t right = 0, bottom = 0;
+        for (std::int32_t draw = 0; draw < 500; ++draw) {
+            placeAtRandom(*play.m, area, 0, c.divisor);
+            const std::int32_t x = play.piece(0).x + area.viewX, y = play.piece(0).y + area.viewY;
+            ASSERT_GE(x, 0);
+            ASSERT_GE(y, 0);
+            right = std::max(right, x + 60);
+            bottom = std::max(bottom, y + 60);
+        }
+        EXPECT_LE(right, std::max(60, area.width / c.divisor)) << c.divisor;
+        EXPECT_LE(bottom, std::max(60, area.height / c.divisor)) << c.divisor;
+        // The draws spread over the part, not over a corner of it.
+        EXPECT_GT(right, area.width / c.divisor * 3 / 4) << c.divisor;
+    }
 }
 
 } // namespace
