@@ -16,16 +16,16 @@
 
 namespace tasselio {
 
-// What a window does as the move goes: erase a piece from its table before
-// it leaves (the cover lists still say what lies on it), and set where a
-// piece comes to lie on the destination table and draw it there before it
-// is laid. A move between containers needs none of it.
-// Each may be left empty.
+// What a window does as the move goes; any step may be left empty, and a
+// move between containers needs none.
 struct MoveSteps {
+    // p is about to leave its table: erased now, it is erased with the
+    // position and the covers it was drawn with.
     std::function<void(std::int32_t p)> leaving = {};
     // Every piece has left its place; none has arrived.
     std::function<void()> allLeft = {};
-    // The k-th piece of the move is about to be laid on the destination table.
+    // The k-th piece of the move is about to be laid on the destination
+    // table: where it comes to lie is set and drawn now.
     std::function<void(std::size_t k, std::int32_t p)> arriving = {};
 };
 
