@@ -78,8 +78,8 @@ bool TableWindow::bringSelection(TableWindow& source, std::int32_t x, std::int32
             else
                 bounds.widen(piece);
         }
-        gx = shiftInside(bounds.minX, bounds.maxX, true);
-        gy = shiftInside(bounds.minY, bounds.maxY, false);
+        gx = tasselio::shiftInside(m, area(), bounds.minX, bounds.maxX, true);
+        gy = tasselio::shiftInside(m, area(), bounds.minY, bounds.maxY, false);
         if (&source == otherTable) {
             source.rebuildPieceOrder();
             source.clearDragFlags();

@@ -22,6 +22,7 @@ TEST(ContainerMembersTest, APieceEntersLooseAtTheEndWithThePlaceOfItsContainer) 
     } cases[] = {{0, 0}, {1, 3}, {3, 5}, {9, 11}};
     for (const Case& c : cases) {
         Play play;
+        play.put(c.k == 0 ? 1 : 0, 5);
         play.put(c.k, 7);
         play.join(4, sideRight, 5);
         play.join(5, sideBottom, 10);
@@ -34,6 +35,8 @@ TEST(ContainerMembersTest, APieceEntersLooseAtTheEndWithThePlaceOfItsContainer) 
         EXPECT_EQ(play.piece(5).links, (std::array<std::int16_t, 4>{-1, -1, -1, -1}));
         EXPECT_EQ(play.piece(4).links[sideRight], -1);
         EXPECT_EQ(play.piece(10).links[sideTop], -1);
+        // Where it lay before is the caller's business.
+        EXPECT_EQ(play.container(c.k == 0 ? 1 : 0).members.values, (Pieces{5}));
         // The browse order waits for the caller.
         EXPECT_EQ(container.browseOrder, (std::vector<std::int32_t>{7}));
     }
