@@ -19,7 +19,8 @@ void selectPiece(PuzzleModel& m, TablePlay& table, std::int32_t p);
 void deselectPiece(PuzzleModel& m, TablePlay& table, std::int32_t p);
 // Every member leaves the selection; returns them in list order.
 std::vector<std::int32_t> clearSelection(PuzzleModel& m, TablePlay& table);
-// Members that have left the table already, flags cleared: the list empties.
+// The list and the count empty and the flags stay: for a table whose
+// pieces are being discarded with it.
 void forgetSelection(TablePlay& table);
 
 // Pieces that joined the selection at once, and where the reference piece
