@@ -4,9 +4,10 @@
 # test scripts: tasselio_install_missing [more packages] installs whatever of
 # the build and run-time packages, and of the ones named, is missing.
 
-# To build the program, its tests and benchmarks.
+# To build the program, its tests and benchmarks; the Qt tools build the
+# translations (lupdate, lrelease and their CMake support).
 tasselio_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev)
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libgtest-dev libgmock-dev libbenchmark-dev)
 # The staged-install test's validators: desktop entry, AppStream, MIME, manual page.
 tasselio_packages+=(desktop-file-utils appstream shared-mime-info man-db groff-base)
 # What the program needs to run; the README lists them for a user's machine.

@@ -3,6 +3,7 @@
 // Draws the pictures of the splash, the about box, the quick-start and the
 // completion windows into PNG files: artgen [output folder], by default
 // resources/ui. The motif is the program's own: interlocking jigsaw pieces.
+// A picture with words comes in Italian and, as name_en.png, in English.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -102,7 +103,7 @@ QLinearGradient nightGradient(const QRectF& box) {
 
 // 400 x 228: the splash and about-box title. The lower left stays quiet for
 // the version label laid over it.
-void drawTitle(QPainter& p, const QRectF& box) {
+void drawTitle(QPainter& p, const QRectF& box, const QString& motto) {
     p.fillRect(box, nightGradient(box));
     QRadialGradient glow(QPointF(90, 90), 120);
     glow.setColorAt(0, QColor(255, 255, 255, 60));
@@ -114,15 +115,15 @@ void drawTitle(QPainter& p, const QRectF& box) {
     QFont subtitle("DejaVu Sans");
     subtitle.setPixelSize(16);
     subtitle.setItalic(true);
-    drawShadowedText(p, QRectF(150, 156, 240, 26), "il puzzle sul tuo computer", subtitle, sand);
+    drawShadowedText(p, QRectF(150, 156, 240, 26), motto, subtitle, sand);
 }
 
 // 342 x 39: the strip at the top of the quick-start window.
-void drawQuickStartBanner(QPainter& p, const QRectF& box) {
+void drawQuickStartBanner(QPainter& p, const QRectF& box, const QString& title) {
     p.fillRect(box, nightGradient(box));
     drawLoosePiece(p, QPointF(22, 19.5), 20, -12, {1, -1, 1, 1}, orange);
-    drawShadowedText(p, box.adjusted(44, 0, 0, 0), "Tasselio  ·  Avvio rapido", boldFont(20),
-                     Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    drawShadowedText(p, box.adjusted(44, 0, 0, 0), title, boldFont(20), Qt::white,
+                     Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // 238 x 179: pieces scattered on a table, two of them already joined.
@@ -211,7 +212,7 @@ void drawHelpGlyph(QPainter& p, const QRectF& box) {
 }
 
 // 360 x 72: the completion banner, a finished puzzle among confetti.
-void drawCompletionBanner(QPainter& p, const QRectF& box) {
+void drawCompletionBanner(QPainter& p, const QRectF& box, const QString& cheer, int size) {
     p.fillRect(box, nightGradient(box));
     const std::array<QColor, 5> confetti = {orange, teal, coral, sand, blue.lighter(140)};
     for (int i = 0; i < 40; ++i) {
@@ -222,7 +223,7 @@ void drawCompletionBanner(QPainter& p, const QRectF& box) {
         p.drawEllipse(QPointF(x, y), 2.2, 2.2);
     }
     drawJoinedQuartet(p, 18, 8, 28);
-    drawShadowedText(p, box.adjusted(90, 0, 0, 0), "Complimenti!", boldFont(34), sand,
+    drawShadowedText(p, box.adjusted(90, 0, 0, 0), cheer, boldFont(size), sand,
                      Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -268,13 +269,28 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Picture pictures[] = {
-        {"title.png", 400, 228, drawTitle},
-        {"quickstart_banner.png", 342, 39, drawQuickStartBanner},
+        {"title.png", 400, 228,
+         [](QPainter& p, const QRectF& box) { drawTitle(p, box, "il puzzle sul tuo computer"); }},
+        {"title_en.png", 400, 228,
+         [](QPainter& p, const QRectF& box) { drawTitle(p, box, "jigsaws on your computer"); }},
+        {"quickstart_banner.png", 342, 39,
+         [](QPainter& p, const QRectF& box) {
+             drawQuickStartBanner(p, box, QString::fromUtf8("Tasselio  ·  Avvio rapido"));
+         }},
+        {"quickstart_banner_en.png", 342, 39,
+         [](QPainter& p, const QRectF& box) {
+             drawQuickStartBanner(p, box, QString::fromUtf8("Tasselio  ·  Quick Start"));
+         }},
         {"quickstart_picture.png", 238, 179, drawQuickStartPicture},
         {"new_puzzle.png", 80, 80, drawNewPuzzleButton},
         {"open_puzzle.png", 80, 80, drawOpenPuzzleButton},
         {"help.png", 16, 16, drawHelpGlyph},
-        {"completion_banner.png", 360, 72, drawCompletionBanner},
+        {"completion_banner.png", 360, 72,
+         [](QPainter& p, const QRectF& box) { drawCompletionBanner(p, box, "Complimenti!", 34); }},
+        {"completion_banner_en.png", 360, 72,
+         [](QPainter& p, const QRectF& box) {
+             drawCompletionBanner(p, box, "Congratulations!", 24);
+         }},
         {"overview.png", 32, 32, drawOverviewGlyph},
     };
     for (const Picture& picture : pictures) {

@@ -144,9 +144,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     auto m = std::make_unique<PuzzleModel>();
-    std::string error;
-    if (!loadEdgeTemplates(*m, &error)) {
-        std::fprintf(stderr, "piecesheet: %s\n", error.c_str());
+    TemplateFailure failure;
+    if (!loadEdgeTemplates(*m, &failure)) {
+        std::fprintf(stderr, "piecesheet: %s: %s\n", failure.picture.c_str(),
+                     failure.reason.c_str());
         return 1;
     }
     m->invertedColours = 1;

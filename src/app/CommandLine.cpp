@@ -2,6 +2,7 @@
 // Copyright the Tasselio developers
 #include "app/CommandLine.h"
 
+#include "platform/Language.h"
 #include "ui/ProgramVersion.h"
 
 #include <QCommandLineParser>
@@ -12,7 +13,10 @@
 namespace tasselio {
 namespace {
 
-constexpr const char* usageText =
+constexpr const char* context = "tasselio::CommandLine";
+
+constexpr const char* usageText = QT_TRANSLATE_NOOP(
+    "tasselio::CommandLine",
     "Uso: tasselio [opzioni] [puzzle.pzl]\n"
     "Taglia un'immagine in pezzi di puzzle a incastro e ricomponila su due tavoli.\n"
     "\n"
@@ -23,7 +27,7 @@ constexpr const char* usageText =
     "                    senza, il file va alla copia aperta, che passa in primo piano\n"
     "\n"
     "Argomenti:\n"
-    "  puzzle.pzl        un file di puzzle da aprire all'avvio\n";
+    "  puzzle.pzl        un file di puzzle da aprire all'avvio\n");
 
 // Options QApplication takes itself; they come with a value unless listed
 // as switches.
@@ -50,7 +54,7 @@ void addQtOptions(QCommandLineParser& parser) {
 CommandLine badUsage(const QString& error) {
     CommandLine result;
     result.outcome = CommandLine::Outcome::BadUsage;
-    result.output = QStringLiteral("tasselio: %1\n\n%2").arg(error, QString::fromUtf8(usageText));
+    result.output = QStringLiteral("tasselio: %1\n\n%2").arg(error, earlyText(context, usageText));
     return result;
 }
 
@@ -70,7 +74,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine result;
     if (parser.isSet(help)) {
         result.outcome = CommandLine::Outcome::Printed;
-        result.output = QString::fromUtf8(usageText);
+        result.output = earlyText(context, usageText);
     } else if (parser.isSet(version)) {
         result.outcome = CommandLine::Outcome::Printed;
         result.output = QStringLiteral("tasselio %1\n").arg(programVersion());
@@ -78,15 +82,22 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     result.files = parser.positionalArguments();
     result.newInstance = parser.isSet(newInstance);
     if (result.outcome == CommandLine::Outcome::Run && result.files.size() > 1)
-        return badUsage(QString::fromUtf8("si può aprire un solo file di puzzle alla volta."));
+        return badUsage(earlyText(
+            context, QT_TRANSLATE_NOOP("tasselio::CommandLine",
+                                       "si può aprire un solo file di puzzle alla volta.")));
     return result;
 }
 
 std::optional<QString> fileArgumentProblem(const QString& path) {
     const QFileInfo file(path);
-    if (!file.exists()) return QString::fromUtf8("Il file «%1» non esiste.").arg(path);
+    if (!file.exists())
+        return earlyText(context,
+                         QT_TRANSLATE_NOOP("tasselio::CommandLine", "Il file «%1» non esiste."))
+            .arg(path);
     if (!file.isFile() || !path.endsWith(QLatin1String(".pzl")))
-        return QString::fromUtf8("«%1» non è un file di puzzle (.pzl).").arg(path);
+        return earlyText(context, QT_TRANSLATE_NOOP("tasselio::CommandLine",
+                                                    "«%1» non è un file di puzzle (.pzl)."))
+            .arg(path);
     return std::nullopt;
 }
 

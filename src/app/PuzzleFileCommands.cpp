@@ -21,18 +21,23 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <new>
 
 namespace tasselio {
 namespace {
 
-constexpr const char* cannotSave = "Non è possibile salvare!";
-constexpr const char* cannotOpen = "Non è possibile aprire il file: %1!";
-constexpr const char* cannotLoadPicture = "Non è possibile caricare l'immagine: %1!";
-constexpr const char* lookElsewhere = "\nCercare l'immagine in un'altra posizione?";
-constexpr const char* loadFailed =
-    "Non è stato possibile portare a termine il caricamento del puzzle!";
-constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezionato!";
+constexpr const char* cannotSave =
+    QT_TRANSLATE_NOOP("tasselio::TForm1", "Non è possibile salvare!");
+constexpr const char* cannotOpen =
+    QT_TRANSLATE_NOOP("tasselio::TForm1", "Non è possibile aprire il file: %1!");
+constexpr const char* lookElsewhere =
+    QT_TRANSLATE_NOOP("tasselio::TForm1", "Non è possibile caricare l'immagine: %1!\n"
+                                          "Cercare l'immagine in un'altra posizione?");
+constexpr const char* loadFailed = QT_TRANSLATE_NOOP(
+    "tasselio::TForm1", "Non è stato possibile portare a termine il caricamento del puzzle!");
+constexpr const char* loadingPuzzle =
+    QT_TRANSLATE_NOOP("tasselio::TForm1", "Tasselio sta caricando il puzzle selezionato!");
 
 // --- saving ---
 
@@ -71,7 +76,7 @@ void say(AppContext& app, const QString& text, MessageIcon icon) {
 // The hourglass and the status text while a puzzle is read.
 void beginLoad(AppContext& app) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    app.form8->setPanelText(0, QString::fromUtf8(loadingPuzzle));
+    app.form8->setPanelText(0, QCoreApplication::translate("tasselio::TForm1", loadingPuzzle));
     app.form8->repaintNow();
 }
 
@@ -81,7 +86,7 @@ void endLoad(AppContext& app) {
 }
 
 QString loadFailedText(const QString& detail) {
-    QString text = QString::fromUtf8(loadFailed);
+    QString text = QCoreApplication::translate("tasselio::TForm1", loadFailed);
     if (!detail.isEmpty()) text += '\n' + detail;
     return text;
 }
@@ -91,7 +96,8 @@ void refuseLoad(AppContext& app, const PuzzleFileRead& read, const QString& path
     endLoad(app);
     switch (read.failure) {
     case ReadFailure::CannotOpen:
-        say(app, QString::fromUtf8(cannotOpen).arg(path), MessageIcon::None);
+        say(app, QCoreApplication::translate("tasselio::TForm1", cannotOpen).arg(path),
+            MessageIcon::None);
         break;
     case ReadFailure::Unloadable:
         say(app, loadFailedText(read.reason), MessageIcon::Information);
@@ -124,10 +130,9 @@ FileDialogRequest movedPictureRequest(const QString& missing) {
 void lookForPicture(AppContext& app, PuzzleFileRead& read) {
     const QString missing = read.puzzle.picturePath;
     endLoad(app);
-    const Answer answer = app.dialogs->message("Tasselio",
-                                               QString::fromUtf8(cannotLoadPicture).arg(missing) +
-                                                   QString::fromUtf8(lookElsewhere),
-                                               MessageIcon::Question, MessageButtons::YesNo);
+    const Answer answer = app.dialogs->message(
+        "Tasselio", QCoreApplication::translate("tasselio::TForm1", lookElsewhere).arg(missing),
+        MessageIcon::Question, MessageButtons::YesNo);
     std::optional<QString> chosen;
     if (answer == Answer::Yes) chosen = app.dialogs->openFile(movedPictureRequest(missing));
     beginLoad(app);
@@ -284,7 +289,7 @@ bool writePuzzleFile(AppContext& app) {
     QString reason;
     if (!writePuzzleFile(QString::fromStdString(form1.model.puzzleFilePath), contentsOfModel(app),
                          &reason)) {
-        QString text = QString::fromUtf8(cannotSave);
+        QString text = QCoreApplication::translate("tasselio::TForm1", cannotSave);
         if (!reason.isEmpty())
             text += QChar('\n') + reason.left(1).toUpper() + reason.mid(1) + QChar('.');
         app.dialogs->message(QString(), text, MessageIcon::None, MessageButtons::Ok);

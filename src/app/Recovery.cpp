@@ -18,6 +18,7 @@
 #include "ui/TForm8.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -29,12 +30,16 @@ namespace {
 
 constexpr const char* mark = "Tasselio recupero";
 constexpr const char* lineEnd = "\r\n";
-constexpr const char* restoreQuestion =
+constexpr const char* restoreQuestion = QT_TRANSLATE_NOOP(
+    "tasselio::TForm1",
     "L'ultima volta Tasselio non è stato chiuso normalmente e un puzzle non salvato è stato "
-    "conservato.\nRipristinarlo?";
-constexpr const char* damagedRecovery = "Il file di recupero è danneggiato.";
-constexpr const char* keptAside = "Il puzzle non ripristinato è stato conservato nel file %1.";
-constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezionato!";
+    "conservato.\nRipristinarlo?");
+constexpr const char* damagedRecovery =
+    QT_TRANSLATE_NOOP("tasselio::TForm1", "Il file di recupero è danneggiato.");
+constexpr const char* keptAside = QT_TRANSLATE_NOOP(
+    "tasselio::TForm1", "Il puzzle non ripristinato è stato conservato nel file %1.");
+constexpr const char* loadingPuzzle =
+    QT_TRANSLATE_NOOP("tasselio::TForm1", "Tasselio sta caricando il puzzle selezionato!");
 // A move holding up an autosave is looked at again this often.
 constexpr int retryMs = 1000;
 
@@ -116,8 +121,9 @@ bool Recovery::offerOnce() {
     if (offered_ || filePath_.isEmpty()) return false;
     offered_ = true;
     if (!QFileInfo::exists(filePath_)) return false;
-    const Answer answer = app_.dialogs->message("Tasselio", QString::fromUtf8(restoreQuestion),
-                                                MessageIcon::Question, MessageButtons::YesNo);
+    const Answer answer = app_.dialogs->message(
+        "Tasselio", QCoreApplication::translate("tasselio::TForm1", restoreQuestion),
+        MessageIcon::Question, MessageButtons::YesNo);
     if (answer != Answer::Yes) {
         forget();
         return false;
@@ -129,7 +135,7 @@ bool Recovery::offerOnce() {
 // text is kept as a file of its own, which opens once its picture is back.
 bool Recovery::restore() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    app_.form8->setPanelText(0, QString::fromUtf8(loadingPuzzle));
+    app_.form8->setPanelText(0, QCoreApplication::translate("tasselio::TForm1", loadingPuzzle));
     app_.form8->repaintNow();
     const std::optional<Recovered> recovered = readRecovery(filePath_);
     PuzzleFileRead read;
@@ -137,7 +143,9 @@ bool Recovery::restore() {
         read = readPuzzleBytes(std::string_view(recovered->puzzleText.constData(),
                                                 std::size_t(recovered->puzzleText.size())));
     else
-        read = {ReadFailure::Unloadable, QString::fromUtf8(damagedRecovery), {}};
+        read = {ReadFailure::Unloadable,
+                QCoreApplication::translate("tasselio::TForm1", damagedRecovery),
+                {}};
     if (!applyPuzzleFileRead(app_, read, filePath_)) {
         if (recovered) setAside(recovered->puzzleText);
         forget();
@@ -185,7 +193,8 @@ void Recovery::setAside(const QByteArray& puzzleText) {
     const QString aside = setAsideName(filePath_);
     QString why;
     if (!replaceFile(aside, puzzleText, &why)) return;
-    app_.dialogs->message("Tasselio", QString::fromUtf8(keptAside).arg(aside),
+    app_.dialogs->message("Tasselio",
+                          QCoreApplication::translate("tasselio::TForm1", keptAside).arg(aside),
                           MessageIcon::Information, MessageButtons::Ok);
 }
 

@@ -8,6 +8,7 @@
 #include "app/AppContext.h"
 #include "model/PuzzleModel.h"
 #include "model/UndoHistory.h"
+#include "platform/Language.h"
 #include "ui/ProgramResources.h"
 
 #include <QCursor>
@@ -72,6 +73,10 @@ class TForm1 : public QWidget {
     QAction* Coloreretinatura1 = nullptr;
     QAction* Suoni1 = nullptr;
     QAction* Inpostastampante1 = nullptr;
+    QMenu* Lingua1 = nullptr;
+    QAction* Automatica1 = nullptr;
+    QAction* Italiano1 = nullptr;
+    QAction* English1 = nullptr;
     QMenu* N1 = nullptr;
     QAction* Guidainlinea1 = nullptr;
     QAction* Informazionisulprogramma1 = nullptr;
@@ -187,6 +192,12 @@ class TForm1 : public QWidget {
     void Coloreretinatura1Click();
     void Suoni1Click();
     void Inpostastampante1Click();
+    // The language of the texts: kept for the next start, which uses it.
+    void Automatica1Click();
+    void Italiano1Click();
+    void English1Click();
+    void chooseLanguage(LanguageChoice choice);
+    void showLanguageChoice(LanguageChoice choice);
     void Guidainlinea1Click();
     // The check marks of the options and the colour item as the model has them.
     void showOptionsInMenus();

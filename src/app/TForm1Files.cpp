@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QToolButton>
 
+#include <QCoreApplication>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,7 +33,8 @@
 namespace tasselio {
 namespace {
 
-constexpr const char* savePromptText = "Salvare il Puzzle prima di chiudere?";
+constexpr const char* savePromptText =
+    QT_TRANSLATE_NOOP("tasselio::TForm1", "Salvare il Puzzle prima di chiudere?");
 
 // The puzzle dialogs start in the folder of the puzzle open now, else of the
 // last one saved or opened, in this run or an earlier one, else in the
@@ -47,7 +49,7 @@ QString puzzleFolder(const PuzzleModel& m) {
 
 FileDialogRequest openDialogRequest(const PuzzleModel& m) { // OpenDialog1
     FileDialogRequest request;
-    request.title = "Apri puzzle";
+    request.title = QCoreApplication::translate("tasselio::TForm1", "Apri puzzle");
     request.filter = "Tasselio (*.pzl)";
     request.fileName = "*.pzl";
     request.directory = puzzleFolder(m);
@@ -57,7 +59,7 @@ FileDialogRequest openDialogRequest(const PuzzleModel& m) { // OpenDialog1
 
 FileDialogRequest saveDialogRequest(const PuzzleModel& m) { // SaveDialog1
     FileDialogRequest request;
-    request.title = "Salva puzzle";
+    request.title = QCoreApplication::translate("tasselio::TForm1", "Salva puzzle");
     request.filter = "Tasselio (*.pzl)";
     request.defaultSuffix = "pzl";
     request.directory = puzzleFolder(m);
@@ -126,9 +128,9 @@ bool TForm1::saveUnderCurrentName() {
 bool TForm1::savePrompt(bool withCancel) {
     closePlayerAction(); // a press whose release never came is a move too
     if (!model.pictureLoaded || !model.modified) return true;
-    const Answer answer =
-        app.dialogs->message("Tasselio", QString::fromUtf8(savePromptText), MessageIcon::Warning,
-                             withCancel ? MessageButtons::YesNoCancel : MessageButtons::YesNo);
+    const Answer answer = app.dialogs->message(
+        "Tasselio", QCoreApplication::translate("tasselio::TForm1", savePromptText),
+        MessageIcon::Warning, withCancel ? MessageButtons::YesNoCancel : MessageButtons::YesNo);
     switch (answer) {
     case Answer::Yes: return saveUnderCurrentName();
     case Answer::No: return true;

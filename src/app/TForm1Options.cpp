@@ -63,6 +63,40 @@ void TForm1::Inpostastampante1Click() {
     app.dialogs->printerSetup();
 }
 
+void TForm1::Automatica1Click() {
+    chooseLanguage(LanguageChoice::Automatic);
+}
+
+void TForm1::Italiano1Click() {
+    chooseLanguage(LanguageChoice::Italian);
+}
+
+void TForm1::English1Click() {
+    chooseLanguage(LanguageChoice::English);
+}
+
+// The windows keep the texts they were made with, so a new language takes
+// over at the next start; the message says so in that language.
+void TForm1::chooseLanguage(LanguageChoice choice) {
+    saveLanguageChoice(choice);
+    showLanguageChoice(choice);
+    const QLocale::Language next = languageOf(choice);
+    if (next == QLocale().language()) return;
+    const ProgramLanguage chosen(next);
+    app.dialogs->message(
+        "Tasselio",
+        chosen.text("tasselio::TForm1",
+                         QT_TRANSLATE_NOOP("tasselio::TForm1", "La lingua scelta sarà usata dal "
+                                                               "prossimo avvio di Tasselio.")),
+        MessageIcon::Information, MessageButtons::Ok);
+}
+
+void TForm1::showLanguageChoice(LanguageChoice choice) {
+    Automatica1->setChecked(choice == LanguageChoice::Automatic);
+    Italiano1->setChecked(choice == LanguageChoice::Italian);
+    English1->setChecked(choice == LanguageChoice::English);
+}
+
 void TForm1::Guidainlinea1Click() {
     app.help->showContents();
 }

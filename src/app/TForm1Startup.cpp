@@ -21,15 +21,17 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <QCoreApplication>
 #include <optional>
 #include <string>
 
 namespace tasselio {
 namespace {
 
-constexpr const char* setupMissing =
-    "Il setup non è stato eseguito correttamente!\nRipetere l'installazione!";
-constexpr const char* loadingPuzzle = "Tasselio sta caricando il puzzle selezionato!";
+constexpr const char* setupMissing = QT_TRANSLATE_NOOP(
+    "tasselio::TForm1", "Il setup non è stato eseguito correttamente!\nRipetere l'installazione!");
+constexpr const char* loadingPuzzle =
+    QT_TRANSLATE_NOOP("tasselio::TForm1", "Tasselio sta caricando il puzzle selezionato!");
 
 // Started from a shell, the user sees why the program ends there too.
 void refuse(Dialogs& dialogs, const QString& text) {
@@ -43,18 +45,20 @@ bool TForm1::FormCreate() {
     recovery = new Recovery(app, this);
     const InstallationKey& key = *app.installationKey;
     if (!key.exists() || !key.value("Gruppo")) {
-        refuse(*app.dialogs, QString::fromUtf8(setupMissing));
+        refuse(*app.dialogs, QCoreApplication::translate("tasselio::TForm1", setupMissing));
         return false;
     }
     model.installFolder = key.value("Cartella").value_or(QString()).toStdString();
 
     model.setPieceSizeUnit(startSizeUnit);
     model.pictureLoaded = 0;
-    std::string error;
-    if (!loadEdgeTemplates(model, &error)) {
-        refuse(*app.dialogs, QString::fromUtf8("Non è possibile leggere i modelli dei pezzi (%1).\n"
-                                               "Ripetere l'installazione!")
-                                 .arg(QString::fromStdString(error)));
+    TemplateFailure failure;
+    if (!loadEdgeTemplates(model, &failure)) {
+        const QString why =
+            QCoreApplication::translate("tasselio::BmpReader", failure.reason.c_str());
+        refuse(*app.dialogs, tr("Non è possibile leggere i modelli dei pezzi (%1: %2).\n"
+                                "Ripetere l'installazione!")
+                                 .arg(QString::fromStdString(failure.picture), why));
         return false;
     }
 
@@ -103,7 +107,7 @@ void TForm1::showQuickStart() {
 void TForm1::startCommandLineLoad() {
     Timer2->start();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    app.form8->setPanelText(0, QString::fromUtf8(loadingPuzzle));
+    app.form8->setPanelText(0, QCoreApplication::translate("tasselio::TForm1", loadingPuzzle));
     app.form8->repaintNow();
 }
 

@@ -16,16 +16,20 @@
 #include "ui/TForm8.h"
 #include "views/TForm6.h"
 #include "views/TForm9.h"
+#include <QCoreApplication>
 
 namespace tasselio {
 namespace {
 
-constexpr const char* noPuzzleForContainers =
-    "Per visualizzare il gestore delle scatole occorre prima creare o aprire un puzzle!";
-constexpr const char* noPuzzleForReferenceImage =
-    "Per visualizzare l'immagine di riferimento occorre prima creare o aprire un puzzle!";
-constexpr const char* noPuzzleForOverview =
-    "Per visualizzare la panoramica dei tavoli occorre prima creare o aprire un puzzle!";
+constexpr const char* noPuzzleForContainers = QT_TRANSLATE_NOOP(
+    "tasselio::TForm1",
+    "Per visualizzare il gestore delle scatole occorre prima creare o aprire un puzzle!");
+constexpr const char* noPuzzleForReferenceImage = QT_TRANSLATE_NOOP(
+    "tasselio::TForm1",
+    "Per visualizzare l'immagine di riferimento occorre prima creare o aprire un puzzle!");
+constexpr const char* noPuzzleForOverview = QT_TRANSLATE_NOOP(
+    "tasselio::TForm1",
+    "Per visualizzare la panoramica dei tavoli occorre prima creare o aprire un puzzle!");
 
 void restoreIfMinimised(QWidget* window) {
     if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -85,8 +89,8 @@ void placeToolWindowInCorner(QWidget* window, const AppContext& app, Qt::Corner 
 // Without a puzzle the command says so instead; false then.
 bool puzzleOrMessage(const PuzzleModel& model, Dialogs& dialogs, const char* missingPuzzleText) {
     if (model.pictureLoaded != 0) return true;
-    dialogs.message("Tasselio", QString::fromUtf8(missingPuzzleText), MessageIcon::None,
-                    MessageButtons::Ok);
+    dialogs.message("Tasselio", QCoreApplication::translate("tasselio::TForm1", missingPuzzleText),
+                    MessageIcon::None, MessageButtons::Ok);
     return false;
 }
 

@@ -5,25 +5,29 @@
 
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <new>
 
 namespace tasselio {
 namespace {
 
-constexpr const char* outOfMemory = "Memoria insufficiente: l'operazione non è stata completata.";
+constexpr const char* outOfMemory = QT_TRANSLATE_NOOP(
+    "tasselio::TForm1", "Memoria insufficiente: l'operazione non è stata completata.");
 constexpr const char* unexpectedError =
-    "Si è verificato un errore imprevisto: l'operazione non è stata completata.";
+    QT_TRANSLATE_NOOP("tasselio::TForm1",
+                      "Si è verificato un errore imprevisto: l'operazione non è stata completata.");
 
 QString describe(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
-        return QString::fromUtf8(outOfMemory);
+        return QCoreApplication::translate("tasselio::TForm1", outOfMemory);
     } catch (const std::exception& e) {
-        return QString::fromUtf8(unexpectedError) + "\n(" + QString::fromLocal8Bit(e.what()) + ')';
+        return QCoreApplication::translate("tasselio::TForm1", unexpectedError) + "\n(" +
+               QString::fromLocal8Bit(e.what()) + ')';
     } catch (...) {
     }
-    return QString::fromUtf8(unexpectedError);
+    return QCoreApplication::translate("tasselio::TForm1", unexpectedError);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/UncaughtError.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/HelpWindow.h"
+#include "platform/Language.h"
 #include "platform/PrinterPrintTarget.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSoundPlayer.h"
@@ -18,19 +19,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 
 namespace {
 
-constexpr const char* needsDisplay =
-    "serve uno schermo grafico (X11 o Wayland): nessun display raggiungibile. "
-    "Avviare il programma dal desktop o impostare DISPLAY.";
-constexpr const char* runningCopyBusy =
-    "Tasselio è già aperto, con una finestra di dialogo in attesa di risposta: "
-    "il file non è stato aperto. Rispondere alla finestra e riprovare.";
+constexpr const char* context = "tasselio::main";
+constexpr const char* needsDisplay = QT_TRANSLATE_NOOP(
+    "tasselio::main", "serve uno schermo grafico (X11 o Wayland): nessun display raggiungibile. "
+                      "Avviare il programma dal desktop o impostare DISPLAY.");
+constexpr const char* runningCopyBusy = QT_TRANSLATE_NOOP(
+    "tasselio::main", "Tasselio è già aperto, con una finestra di dialogo in attesa di risposta: "
+                      "il file non è stato aperto. Rispondere alla finestra e riprovare.");
 
 // A start while the program runs hands its file over and ends; true then,
 // with the exit status in `status`.
@@ -43,7 +43,7 @@ bool handedOver(tasselio::RunningCopy& runningCopy, const tasselio::CommandLine&
     switch (runningCopy.handOverOrListen(tasselio::RunningCopy::socketPath(), file)) {
     case tasselio::RunningCopy::Answer::Taken: status = 0; return true;
     case tasselio::RunningCopy::Answer::Busy:
-        tasselio::printError(QString::fromUtf8(runningCopyBusy));
+        tasselio::printError(tasselio::earlyText(context, runningCopyBusy));
         status = 1;
         return true;
     case tasselio::RunningCopy::Answer::NoCopy: break;
@@ -61,6 +61,8 @@ QStringList argumentList(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything is said: the command line speaks the language too.
+    tasselio::ProgramLanguage language(tasselio::languageOf(tasselio::savedLanguageChoice()));
     const QStringList arguments = argumentList(argc, argv);
     const tasselio::CommandLine commandLine = tasselio::parseCommandLine(arguments);
     switch (commandLine.outcome) {
@@ -77,13 +79,18 @@ int main(int argc, char** argv) {
             tasselio::printError(*problem);
 
     tasselio::preferX11Platform();
+    const QString noDisplay = tasselio::earlyText(context, needsDisplay);
     if (!tasselio::displayNamed(arguments)) {
-        tasselio::printError(QString::fromUtf8(needsDisplay));
+        tasselio::printError(noDisplay);
         return 1;
     }
-    tasselio::exitWhenNoDisplay(needsDisplay);
+    const QByteArray noDisplayText = noDisplay.toLocal8Bit();
+    tasselio::exitWhenNoDisplay(noDisplayText.constData());
     tasselio::TasselioApplication application(argc, argv);
     tasselio::endExitWhenNoDisplay();
+    // The windows, Qt's own dialogs and what is said to a running copy speak
+    // the language chosen.
+    language.install();
     tasselio::RunningCopy runningCopy;
     if (int status = 0; handedOver(runningCopy, commandLine, status)) return status;
     QApplication::setApplicationName("Tasselio");
@@ -93,10 +100,6 @@ int main(int argc, char** argv) {
     for (const QString& file : QDir(":/desktop").entryList())
         icon.addFile(":/desktop/" + file);
     QApplication::setWindowIcon(icon);
-    // The program speaks Italian; so do Qt's own dialogs when their texts are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
 
     tasselio::QtDialogs dialogs;
     const tasselio::TasselioApplication::ReportingWith errorBox(application, dialogs);

@@ -9,16 +9,18 @@
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
 namespace tasselio {
 namespace {
 
-constexpr const char* tooManyContainers =
-    "Non è possibile creare più di nove contenitori ausiliari!";
-constexpr const char* cannotDelete = "Non è possibile eliminare il contenitore selezionato in "
-                                     "quanto contiene dei pezzi o è il contenitore principale!";
+constexpr const char* tooManyContainers = QT_TRANSLATE_NOOP(
+    "tasselio::TForm5", "Non è possibile creare più di nove contenitori ausiliari!");
+constexpr const char* cannotDelete = QT_TRANSLATE_NOOP(
+    "tasselio::TForm5", "Non è possibile eliminare il contenitore selezionato in "
+                        "quanto contiene dei pezzi o è il contenitore principale!");
 
 } // namespace
 
@@ -44,7 +46,8 @@ void TForm5::ToolButton13Click() {
     while (k < containerCount && containers[k].inUse)
         ++k;
     if (k == containerCount) {
-        app.dialogs->message("Tasselio", QString::fromUtf8(tooManyContainers),
+        app.dialogs->message("Tasselio",
+                             QCoreApplication::translate("tasselio::TForm5", tooManyContainers),
                              MessageIcon::Information, MessageButtons::Ok);
         return;
     }
@@ -58,8 +61,9 @@ void TForm5::ToolButton13Click() {
 void TForm5::ToolButton14Click() {
     Container& container = containers[currentContainer];
     if (currentContainer == 0 || container.count > 0) {
-        app.dialogs->message("Tasselio", QString::fromUtf8(cannotDelete), MessageIcon::Information,
-                             MessageButtons::Ok);
+        app.dialogs->message("Tasselio",
+                             QCoreApplication::translate("tasselio::TForm5", cannotDelete),
+                             MessageIcon::Information, MessageButtons::Ok);
         return;
     }
     app.form1->markModified();

@@ -43,7 +43,7 @@ void TForm5::showAfterRemoval() {
     if (container.count == 0) {
         listClear(container.members);
         clearView();
-        Edit1->setText("Non contiene pezzi");
+        Edit1->setText(tr("Non contiene pezzi"));
         return;
     }
     ShowContainerPiece();

@@ -14,8 +14,8 @@
 namespace tasselio {
 
 QString TForm5::containerName(std::int32_t k) {
-    if (k <= 0 || k >= containerCount) return QStringLiteral("Contenitore principale");
-    return QString::fromUtf8("%1° contenitore").arg(k);
+    if (k <= 0 || k >= containerCount) return tr("Contenitore principale");
+    return tr("%1° contenitore").arg(k);
 }
 
 std::int32_t TForm5::containerIndexOf(const QString& name) {
@@ -26,9 +26,8 @@ std::int32_t TForm5::containerIndexOf(const QString& name) {
 
 QString TForm5::CountText(std::int32_t k) const {
     const std::int16_t count = containers[k].count;
-    if (count == 1) return QStringLiteral("Contiene 1 pezzo");
-    if (count == 0) return QStringLiteral("Contenitore vuoto");
-    return QStringLiteral("Contiene %1 pezzi").arg(count);
+    if (count == 0) return tr("Contenitore vuoto");
+    return tr("Contiene %n pezzi", nullptr, count);
 }
 
 void TForm5::AddToContainer(std::int32_t k, std::int32_t p) {
@@ -60,7 +59,7 @@ void TForm5::ResetContainers() {
     currentContainer = 0;
     ComboBox1->clear();
     containers[0].inUse = 1;
-    containers[0].note = "Contiene il Puzzle dopo la creazione.";
+    containers[0].note = tr("Contiene il Puzzle dopo la creazione.").toStdString();
     showNote();
     addContainerEntry(0);
     ComboBox1->setCurrentIndex(0);

@@ -58,7 +58,7 @@ QFrame* sunkenPanel(QWidget* parent, const char* name, QRect geometry) {
 TForm12::TForm12(AppContext& app, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), app(app) {
     setObjectName("TForm12");
-    setWindowTitle("Ricerca pezzi");
+    setWindowTitle(tr("Ricerca pezzi"));
     setModal(true);
     setFixedSize(clientSize);
     buildToolBar();
@@ -88,11 +88,11 @@ void TForm12::buildToolBar() {
     ToolBar1->setMovable(false);
     ToolBar1->setIconSize(QSize(imageListSize, imageListSize));
     const std::vector<QIcon>& images = app.form1->ImageList1;
-    const auto toolButton = [&](const char* name, const char* hint, const QIcon& icon,
+    const auto toolButton = [&](const char* name, const QString& hint, const QIcon& icon,
                                 void (TForm12::*handler)()) {
         auto* b = new QToolButton(ToolBar1);
         b->setObjectName(name);
-        setIconButtonHint(b, QString::fromUtf8(hint));
+        setIconButtonHint(b, hint);
         b->setIcon(icon);
         b->setAutoRaise(true);
         b->setFixedSize(toolButtonSize); // narrow enough for the whole container name
@@ -100,18 +100,18 @@ void TForm12::buildToolBar() {
         ToolBar1->addWidget(b);
         return b;
     };
-    ToolButton1 = toolButton("ToolButton1", "Ricerca per forma", images[imageSearch],
+    ToolButton1 = toolButton("ToolButton1", tr("Ricerca per forma"), images[imageSearch],
                              &TForm12::ToolButton1Click);
     ToolButton1->setCheckable(true);
-    ToolButton3 = toolButton("ToolButton3", "Ricerca per colore", images[imageBackgroundColour],
+    ToolButton3 = toolButton("ToolButton3", tr("Ricerca per colore"), images[imageBackgroundColour],
                              &TForm12::ToolButton3Click);
     ToolButton3->setCheckable(true);
     ToolBar1->addSeparator();
     ToolButton4 =
-        toolButton("ToolButton4", "Seleziona lato puzzle",
+        toolButton("ToolButton4", tr("Seleziona lato puzzle"),
                    QIcon(loadCursorResource(cursorSidePick).pixmap()), &TForm12::ToolButton4Click);
     ToolButton4->setEnabled(false);
-    ToolButton5 = toolButton("ToolButton5", "Seleziona colore",
+    ToolButton5 = toolButton("ToolButton5", tr("Seleziona colore"),
                              QIcon(loadCursorResource(cursorColourPick).pixmap()),
                              &TForm12::ToolButton5Click);
     ToolButton5->setEnabled(false);
@@ -119,10 +119,10 @@ void TForm12::buildToolBar() {
     ComboBox1 = new QComboBox(ToolBar1);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setFixedWidth(comboWidth);
-    setHint(ComboBox1, "Selezione del contenitore");
+    setHint(ComboBox1, tr("Selezione del contenitore"));
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     ToolBar1->addWidget(ComboBox1);
-    ToolButton7 = toolButton("ToolButton7", "Gestore contenitori", images[imageContainers],
+    ToolButton7 = toolButton("ToolButton7", tr("Gestore contenitori"), images[imageContainers],
                              &TForm12::ToolButton7Click);
 }
 
@@ -134,9 +134,9 @@ void TForm12::buildControls() {
     Image1->installEventFilter(this);
     image1Picture.setSize(image1Size, image1Size);
     Image1->setBitmap(&image1Picture);
-    Image1->setAccessibleName("Pezzo campione"); // the piece whose side or colour is sought
+    Image1->setAccessibleName(tr("Pezzo campione")); // the piece whose side or colour is sought
 
-    Label1 = placedLabel(this, "Label1", "Tolleranza", label1Geometry);
+    Label1 = placedLabel(this, "Label1", tr("Tolleranza"), label1Geometry);
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName("TrackBar1");
     TrackBar1->setGeometry(trackBarGeometry);
@@ -146,7 +146,7 @@ void TForm12::buildControls() {
     TrackBar1->setEnabled(false);
     Label1->setBuddy(TrackBar1); // a screen reader names the slider by it
 
-    Label2 = placedLabel(this, "Label2", "Colore", label2Geometry);
+    Label2 = placedLabel(this, "Label2", tr("Colore"), label2Geometry);
     Panel2 = sunkenPanel(this, "Panel2", panel2Geometry);
     Image2 = new BitmapImage(Panel2, "Image2", false);
     Image2->setGeometry(2, 2, image2Width, image2Height);
@@ -154,8 +154,8 @@ void TForm12::buildControls() {
     Image2->setBitmap(&image2Picture);
     Image2->setAccessibleName(Label2->text()); // the swatch is named by its caption
 
-    BitBtn1 = placedButton(this, "BitBtn1", "OK", okGeometry);
-    BitBtn2 = placedButton(this, "BitBtn2", "Annulla", cancelGeometry);
+    BitBtn1 = placedButton(this, "BitBtn1", tr("OK"), okGeometry);
+    BitBtn2 = placedButton(this, "BitBtn2", tr("Annulla"), cancelGeometry);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm12::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm12::BitBtn2Click);
 }

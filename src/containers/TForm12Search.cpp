@@ -13,26 +13,31 @@
 #include "platform/WaitCursor.h"
 #include "ui/TForm8.h"
 
+#include <QCoreApplication>
 #include <QSlider>
 #include <QToolButton>
 
 namespace tasselio {
 namespace {
 
-constexpr const char* nothingSought = "Occorre prima selezionare un lato o un colore del puzzle!";
-constexpr const char* noSideChosen = "Occorre prima selezinare un lato del puzzle!";
-constexpr const char* noColourPicked = "Occorre prima selezinare un colore del puzzle!";
-constexpr const char* targetNotEmpty =
-    "Il contenitore selezionato non è vuoto! Inserire i puzzle ugualmente?";
-constexpr const char* foundMany = "Sono stati trovati %1 pezzi!";
-constexpr const char* foundOne = "E' stato trovato un solo pezzo!";
-constexpr const char* foundNone = "Non è stato trovato alcun pezzo!";
+constexpr const char* nothingSought = QT_TRANSLATE_NOOP(
+    "tasselio::TForm12", "Occorre prima selezionare un lato o un colore del puzzle!");
+constexpr const char* noSideChosen =
+    QT_TRANSLATE_NOOP("tasselio::TForm12", "Occorre prima selezinare un lato del puzzle!");
+constexpr const char* noColourPicked =
+    QT_TRANSLATE_NOOP("tasselio::TForm12", "Occorre prima selezinare un colore del puzzle!");
+constexpr const char* targetNotEmpty = QT_TRANSLATE_NOOP(
+    "tasselio::TForm12", "Il contenitore selezionato non è vuoto! Inserire i puzzle ugualmente?");
+constexpr const char* foundNone =
+    QT_TRANSLATE_NOOP("tasselio::TForm12", "Non è stato trovato alcun pezzo!");
 // Said on the status strip while the search runs, as the other long operations do.
-constexpr const char* searching = "Tasselio sta cercando i pezzi!";
+constexpr const char* searching =
+    QT_TRANSLATE_NOOP("tasselio::TForm12", "Tasselio sta cercando i pezzi!");
 
 QString foundText(std::int32_t found) {
-    if (found > 1) return QString::fromUtf8(foundMany).arg(found);
-    return QString::fromUtf8(found == 1 ? foundOne : foundNone);
+    if (found == 0) return QCoreApplication::translate("tasselio::TForm12", foundNone);
+    return QCoreApplication::translate("tasselio::TForm12", "Sono stati trovati %n pezzi!", nullptr,
+                                       found);
 }
 
 } // namespace
@@ -49,13 +54,14 @@ bool TForm12::readyToSearch() {
     else if (byColour && (searchColour == noSearchColour || pickColourMode == 1))
         missing = noColourPicked;
     if (missing) {
-        app.dialogs->message("Tasselio", QString::fromUtf8(missing), MessageIcon::None,
-                             MessageButtons::Ok);
+        app.dialogs->message("Tasselio", QCoreApplication::translate("tasselio::TForm12", missing),
+                             MessageIcon::None, MessageButtons::Ok);
         return false;
     }
     if (app.form5->containers[targetContainer].count > 0)
-        return app.dialogs->message("Tasselio", QString::fromUtf8(targetNotEmpty),
-                                    MessageIcon::Information, MessageButtons::YesNo) == Answer::Yes;
+        return app.dialogs->message(
+                   "Tasselio", QCoreApplication::translate("tasselio::TForm12", targetNotEmpty),
+                   MessageIcon::Information, MessageButtons::YesNo) == Answer::Yes;
     return true;
 }
 
@@ -64,7 +70,7 @@ void TForm12::BitBtn1Click() {
     std::int32_t found = 0;
     {
         const WaitCursor hourglass;
-        app.form8->setPanelText(0, QString::fromUtf8(searching));
+        app.form8->setPanelText(0, QCoreApplication::translate("tasselio::TForm12", searching));
         app.form8->repaintNow();
         const PuzzleModel& model = *app.model;
         const std::vector<std::int32_t> pieces =

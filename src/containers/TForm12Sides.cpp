@@ -11,13 +11,15 @@
 #include "ui/BitmapImage.h"
 #include "ui/ProgramResources.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 namespace tasselio {
 namespace {
 
-constexpr const char* noFreeSide = "Il puzzle selezionato non ha nessun lato libero per "
-                                   "effettuare una ricerca per forma!";
+constexpr const char* noFreeSide =
+    QT_TRANSLATE_NOOP("tasselio::TForm12", "Il puzzle selezionato non ha nessun lato libero per "
+                                           "effettuare una ricerca per forma!");
 
 } // namespace
 
@@ -28,8 +30,9 @@ void TForm12::ToolButton1Click() {
         if (hasFreeSide(modelPiece()))
             ToolButton4->setEnabled(true);
         else
-            app.dialogs->message("Tasselio", QString::fromUtf8(noFreeSide), MessageIcon::None,
-                                 MessageButtons::Ok);
+            app.dialogs->message("Tasselio",
+                                 QCoreApplication::translate("tasselio::TForm12", noFreeSide),
+                                 MessageIcon::None, MessageButtons::Ok);
         return;
     }
     ToolButton4->setEnabled(false);

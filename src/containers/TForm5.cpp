@@ -74,22 +74,26 @@ struct ToolButtonDesign {
 };
 
 constexpr ToolButtonDesign toolButtonDesign[] = {
-    {&TForm5::ToolButton1, "ToolButton1", "Precedente", iconPrevious, &TForm5::ToolButton1Click,
-     nullptr, false},
-    {&TForm5::ToolButton2, "ToolButton2", "Successivo", iconNext, &TForm5::ToolButton2Click,
-     nullptr, false},
-    {&TForm5::ToolButton3, "ToolButton3", "Ruota a destra", iconTurnRight,
-     &TForm5::ToolButton3Click, nullptr, true},
-    {&TForm5::ToolButton4, "ToolButton4", "Ruota a sinistra", iconTurnLeft,
-     &TForm5::ToolButton4Click, nullptr, false},
-    {&TForm5::ToolButton7, "ToolButton7", "Mischia puzzle", iconShuffle, &TForm5::ToolButton7Click,
-     nullptr, true},
-    {&TForm5::ToolButton9, "ToolButton9", "Seleziona/Deseleziona", iconSelection, nullptr,
+    {&TForm5::ToolButton1, "ToolButton1", QT_TRANSLATE_NOOP("tasselio::TForm5", "Precedente"),
+     iconPrevious, &TForm5::ToolButton1Click, nullptr, false},
+    {&TForm5::ToolButton2, "ToolButton2", QT_TRANSLATE_NOOP("tasselio::TForm5", "Successivo"),
+     iconNext, &TForm5::ToolButton2Click, nullptr, false},
+    {&TForm5::ToolButton3, "ToolButton3", QT_TRANSLATE_NOOP("tasselio::TForm5", "Ruota a destra"),
+     iconTurnRight, &TForm5::ToolButton3Click, nullptr, true},
+    {&TForm5::ToolButton4, "ToolButton4", QT_TRANSLATE_NOOP("tasselio::TForm5", "Ruota a sinistra"),
+     iconTurnLeft, &TForm5::ToolButton4Click, nullptr, false},
+    {&TForm5::ToolButton7, "ToolButton7", QT_TRANSLATE_NOOP("tasselio::TForm5", "Mischia puzzle"),
+     iconShuffle, &TForm5::ToolButton7Click, nullptr, true},
+    {&TForm5::ToolButton9, "ToolButton9",
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Seleziona/Deseleziona"), iconSelection, nullptr,
      &TForm5::Selezione, true},
-    {&TForm5::ToolButton11, "ToolButton11", "Esporta", iconExport, nullptr, &TForm5::Esporta, true},
-    {&TForm5::ToolButton13, "ToolButton13", "Nuovo contenitore", iconNewContainer,
+    {&TForm5::ToolButton11, "ToolButton11", QT_TRANSLATE_NOOP("tasselio::TForm5", "Esporta"),
+     iconExport, nullptr, &TForm5::Esporta, true},
+    {&TForm5::ToolButton13, "ToolButton13",
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Nuovo contenitore"), iconNewContainer,
      &TForm5::ToolButton13Click, nullptr, true},
-    {&TForm5::ToolButton14, "ToolButton14", "Elimina contenitore", iconDeleteContainer,
+    {&TForm5::ToolButton14, "ToolButton14",
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Elimina contenitore"), iconDeleteContainer,
      &TForm5::ToolButton14Click, nullptr, false},
 };
 
@@ -105,29 +109,37 @@ struct MenuItemDesign {
 };
 
 constexpr MenuItemDesign menuDesign[] = {
-    {nullptr, &TForm5::Selezione, nullptr, "Selezione", "Selezione", nullptr},
+    {nullptr, &TForm5::Selezione, nullptr, "Selezione",
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Selezione"), nullptr},
     {&TForm5::Selezione, nullptr, &TForm5::Selezionatuttiipezzi1, "Selezionatuttiipezzi1",
-     "Seleziona tutti i pezzi", &TForm5::Selezionatuttiipezzi1Click},
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Seleziona tutti i pezzi"),
+     &TForm5::Selezionatuttiipezzi1Click},
     {&TForm5::Selezione, nullptr, &TForm5::Deselezionatuttiipezzi1, "Deselezionatuttiipezzi1",
-     "Deseleziona tutti i pezzi", &TForm5::Deselezionatuttiipezzi1Click},
-    {nullptr, &TForm5::Esporta, nullptr, "Esporta", "Esporta", nullptr},
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Deseleziona tutti i pezzi"),
+     &TForm5::Deselezionatuttiipezzi1Click},
+    {nullptr, &TForm5::Esporta, nullptr, "Esporta",
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Esporta"), nullptr},
     {&TForm5::Esporta, &TForm5::Ipezziselezionati1, nullptr, "Ipezziselezionati1",
-     "I pezzi selezionati", nullptr},
-    {&TForm5::Ipezziselezionati1, nullptr, &TForm5::Sultavolo1, "Sultavolo1", "Sul tavolo",
-     &TForm5::Sultavolo1Click},
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "I pezzi selezionati"), nullptr},
+    {&TForm5::Ipezziselezionati1, nullptr, &TForm5::Sultavolo1, "Sultavolo1",
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Sul tavolo"), &TForm5::Sultavolo1Click},
     {&TForm5::Ipezziselezionati1, nullptr, &TForm5::Sultavolodappoggio1, "Sultavolodappoggio1",
-     "Sul tavolo d'appoggio", &TForm5::Sultavolodappoggio1Click},
-    {&TForm5::Esporta, &TForm5::Ipezzidelbordo1, nullptr, "Ipezzidelbordo1", "I pezzi del bordo",
-     nullptr},
-    {&TForm5::Ipezzidelbordo1, nullptr, &TForm5::Sultavolo2, "Sultavolo2", "Sul tavolo",
-     &TForm5::Sultavolo2Click},
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Sul tavolo d'appoggio"),
+     &TForm5::Sultavolodappoggio1Click},
+    {&TForm5::Esporta, &TForm5::Ipezzidelbordo1, nullptr, "Ipezzidelbordo1",
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "I pezzi del bordo"), nullptr},
+    {&TForm5::Ipezzidelbordo1, nullptr, &TForm5::Sultavolo2, "Sultavolo2",
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Sul tavolo"), &TForm5::Sultavolo2Click},
     {&TForm5::Ipezzidelbordo1, nullptr, &TForm5::Sultavolodappoggio2, "Sultavolodappoggio2",
-     "Sul tavolo d'appoggio", &TForm5::Sultavolodappoggio2Click},
-    {&TForm5::Esporta, &TForm5::Tuttiipezzi1, nullptr, "Tuttiipezzi1", "Tutti i pezzi", nullptr},
-    {&TForm5::Tuttiipezzi1, nullptr, &TForm5::Sultavolo3, "Sultavolo3", "Sul tavolo",
-     &TForm5::Sultavolo3Click},
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Sul tavolo d'appoggio"),
+     &TForm5::Sultavolodappoggio2Click},
+    {&TForm5::Esporta, &TForm5::Tuttiipezzi1, nullptr, "Tuttiipezzi1",
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Tutti i pezzi"), nullptr},
+    {&TForm5::Tuttiipezzi1, nullptr, &TForm5::Sultavolo3, "Sultavolo3",
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Sul tavolo"), &TForm5::Sultavolo3Click},
     {&TForm5::Tuttiipezzi1, nullptr, &TForm5::Sultavolodappoggio3, "Sultavolodappoggio3",
-     "Sul tavolo d'appoggio", &TForm5::Sultavolodappoggio3Click},
+     QT_TRANSLATE_NOOP("tasselio::TForm5", "Sul tavolo d'appoggio"),
+     &TForm5::Sultavolodappoggio3Click},
 };
 
 } // namespace
@@ -138,7 +150,7 @@ TForm5::TForm5(AppContext& app)
     : QWidget(app.form1, Qt::Tool | Qt::WindowStaysOnTopHint), app(app),
       containers(app.model->game.containers) {
     setObjectName("TForm5");
-    setWindowTitle("Gestore contenitori");
+    setWindowTitle(tr("Gestore contenitori"));
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with the main window
     setFixedSize(clientSize);
     buildMenus();
@@ -162,7 +174,7 @@ void TForm5::buildControls() {
     Image1->setGeometry(pieceViewGeometry);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFocusPolicy(Qt::StrongFocus); // Space selects, Return gathers
-    Image1->setAccessibleName("Pezzo visualizzato");
+    Image1->setAccessibleName(tr("Pezzo visualizzato"));
     Image1->installEventFilter(this);
 
     ComboBox1 = new QComboBox(this);
@@ -173,7 +185,7 @@ void TForm5::buildControls() {
     QFont listFont = ComboBox1->font();
     listFont.setPointSizeF(listFont.pointSizeF() - 1);
     ComboBox1->setFont(listFont);
-    setHint(ComboBox1, "Selezione del contenitore");
+    setHint(ComboBox1, tr("Selezione del contenitore"));
     addContainerEntry(0);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
 
@@ -181,15 +193,15 @@ void TForm5::buildControls() {
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(editGeometry);
     Edit1->setReadOnly(true);
-    Edit1->setText("Non contiene pezzi");
-    setHint(Edit1, "Informazioni sul contenitore");
-    Edit1->setAccessibleName("Informazioni sul contenitore"); // no caption: its hint
+    Edit1->setText(tr("Non contiene pezzi"));
+    setHint(Edit1, tr("Informazioni sul contenitore"));
+    Edit1->setAccessibleName(tr("Informazioni sul contenitore")); // no caption: its hint
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(memoGeometry);
-    setHint(Memo1, "Note per il contenitore");
-    Memo1->setAccessibleName("Note per il contenitore");
+    setHint(Memo1, tr("Note per il contenitore"));
+    Memo1->setAccessibleName(tr("Note per il contenitore"));
     Memo1->setTabChangesFocus(true); // a note is one line: Tab goes on to the buttons
     connect(Memo1->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) {
@@ -211,7 +223,7 @@ void TForm5::buildToolBar() {
                                        : new QToolButton(ToolBar1);
         this->*design.field = button;
         button->setObjectName(design.name);
-        setIconButtonHint(button, QString::fromUtf8(design.hint));
+        setIconButtonHint(button, tr(design.hint));
         button->setAutoRaise(true);
         if (design.handler) connect(button, &QToolButton::clicked, this, design.handler);
         button->setFocusPolicy(Qt::TabFocus); // a click leaves the keyboard where it was
@@ -241,7 +253,7 @@ void TForm5::setKeyboardOrder() {
 
 void TForm5::buildMenus() {
     for (const MenuItemDesign& item : menuDesign) {
-        const QString caption = QString::fromUtf8(item.caption);
+        const QString caption = tr(item.caption);
         if (item.submenu) {
             QMenu* menu = new QMenu(caption, this);
             menu->setObjectName(item.name);
@@ -295,7 +307,7 @@ void TForm5::FormCreate() {
     containers[0].cursor = 0;
     viewBitmap.setSize(app.model->sizeUnit6, app.model->sizeUnit6);
     currentContainer = 0;
-    containers[0].note = "Contiene il Puzzle dopo la creazione.";
+    containers[0].note = tr("Contiene il Puzzle dopo la creazione.").toStdString();
     showNote();
     for (std::int32_t k = 0; k < containerCount; ++k)
         containers[k].inUse = k == 0 ? 1 : 0;

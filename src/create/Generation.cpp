@@ -15,12 +15,14 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace tasselio {
 namespace {
 
-constexpr const char* creatingPuzzle = "Tasselio sta creando il puzzle!";
+constexpr const char* creatingPuzzle =
+    QT_TRANSLATE_NOOP("tasselio::TAutocomposizione", "Tasselio sta creando il puzzle!");
 
 // A side shape with its tab turned to either piece: the sign is drawn first.
 std::int32_t randomEdgeCode(RandomSource& random) {
@@ -79,7 +81,8 @@ void generatePuzzle(AppContext& app, std::time_t seedTime) {
     app.form8->startClock();
     m.elapsedBase = 0;
     const WaitCursor hourglass;
-    app.form8->setPanelText(0, QString::fromUtf8(creatingPuzzle));
+    app.form8->setPanelText(
+        0, QCoreApplication::translate("tasselio::TAutocomposizione", creatingPuzzle));
     app.form8->repaintNow();
 
     m.pieceBox = {0, 0, m.sizeUnit6, m.sizeUnit6};

@@ -14,6 +14,7 @@
 #include "ui/BitmapImage.h"
 #include "ui/PlacedControls.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int wizardHelpContext = 135;
 constexpr QSize clientSize{432, 330};
+constexpr const char* context = "tasselio::TAutocomposizione";
 
 struct MessageDesign {
     const char* text;
@@ -38,18 +40,25 @@ struct MessageDesign {
 
 // Indexed by WizardMessage.
 constexpr MessageDesign messageDesign[] = {
-    {"Non è possibile utilizzare un'immagine il cui percorso contiene un a capo\n"
-     "o inizia con uno spazio: il puzzle non si potrebbe salvare!\n"
-     "Rinominare il file o la cartella e riprovare.",
+    {QT_TRANSLATE_NOOP("tasselio::TAutocomposizione",
+                       "Non è possibile utilizzare un'immagine il cui percorso contiene un a capo\n"
+                       "o inizia con uno spazio: il puzzle non si potrebbe salvare!\n"
+                       "Rinominare il file o la cartella e riprovare."),
      MessageIcon::Information},
-    {"Non è possibile aprire il file immagine indicato!", MessageIcon::Information},
-    {"Non è possibile utilizzare immagini con meno di 16 colori!", MessageIcon::None},
-    {"Non è possibile creare puzzle con meno di 2 x 2 pezzi!\n"
-     "Diminuire le dimensioni del singolo pezzo e riprovare!",
+    {QT_TRANSLATE_NOOP("tasselio::TAutocomposizione",
+                       "Non è possibile aprire il file immagine indicato!"),
+     MessageIcon::Information},
+    {QT_TRANSLATE_NOOP("tasselio::TAutocomposizione",
+                       "Non è possibile utilizzare immagini con meno di 16 colori!"),
      MessageIcon::None},
-    {"Non è possibile realizzare puzzle con più di 5000 pezzi!\n"
-     "Aumentare le dimensioni dei singoli pezzi\n"
-     "oppure selezionare una parte dell'immagine.",
+    {QT_TRANSLATE_NOOP("tasselio::TAutocomposizione",
+                       "Non è possibile creare puzzle con meno di 2 x 2 pezzi!\n"
+                       "Diminuire le dimensioni del singolo pezzo e riprovare!"),
+     MessageIcon::None},
+    {QT_TRANSLATE_NOOP("tasselio::TAutocomposizione",
+                       "Non è possibile realizzare puzzle con più di 5000 pezzi!\n"
+                       "Aumentare le dimensioni dei singoli pezzi\n"
+                       "oppure selezionare una parte dell'immagine."),
      MessageIcon::Information},
 };
 
@@ -71,18 +80,20 @@ QFrame* imagePanel(QWidget* parent, const char* name, QPoint at, QSize inner,
 QGroupBox* infoGroup(QWidget* parent, const char* name, const char* title, QRect geometry,
                      const char* const (&captions)[3], const char* const (&valueNames)[3],
                      QLabel* (&values)[3]) {
-    auto* group = new QGroupBox(QString::fromUtf8(title), parent);
+    auto* group = new QGroupBox(QCoreApplication::translate(context, title), parent);
     group->setObjectName(name);
     group->setGeometry(geometry);
     // The values start after the widest caption, whatever the font.
     int captionWidth = 0;
     for (const char* caption : captions)
-        captionWidth = std::max(captionWidth,
-                                group->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)));
+        captionWidth = std::max(captionWidth, group->fontMetrics().horizontalAdvance(
+                                                  QCoreApplication::translate(context, caption)));
     const int valueLeft = 8 + captionWidth + 6;
     for (int row = 0; row < 3; ++row) {
         const int y = 22 + 20 * row;
-        QLabel* caption = placedLabel(group, "", captions[row], {8, y, captionWidth + 4, 16});
+        QLabel* caption =
+            placedLabel(group, "", QCoreApplication::translate(context, captions[row]),
+                        {8, y, captionWidth + 4, 16});
         values[row] = placedLabel(group, valueNames[row], "",
                                   {valueLeft, y, geometry.width() - valueLeft - 4, 16});
         // A screen reader names the value by its caption, never by the group.
@@ -97,7 +108,7 @@ TAutocomposizione::TAutocomposizione(AppContext& app, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), app(app),
       preview(previewWidth, previewHeight) {
     setObjectName("TAutocomposizione");
-    setWindowTitle("Automposizione puzzle");
+    setWindowTitle(tr("Automposizione puzzle"));
     setModal(true);
     setFixedSize(clientSize);
     buildControls();
@@ -109,7 +120,7 @@ TAutocomposizione::TAutocomposizione(AppContext& app, QWidget* parent)
 TAutocomposizione::~TAutocomposizione() = default;
 
 void TAutocomposizione::buildControls() {
-    placedLabel(this, "Label1", "Anteprima immagine", {8, 6, 182, 16});
+    placedLabel(this, "Label1", tr("Anteprima immagine"), {8, 6, 182, 16});
     // The picture lies on the background of a view.
     Panel1 = imagePanel(this, "Panel1", {8, 22}, {previewWidth, previewHeight}, QPalette::Base);
     AnteprimaI = new BitmapImage(Panel1, "AnteprimaI", false);
@@ -118,7 +129,7 @@ void TAutocomposizione::buildControls() {
     AnteprimaI->setMouseTracking(true);
     AnteprimaI->installEventFilter(this);
 
-    placedLabel(this, "Label2", "Anteprima singolo pezzo", {198, 6, 160, 16});
+    placedLabel(this, "Label2", tr("Anteprima singolo pezzo"), {198, 6, 160, 16});
     // The sample piece is a picture of its own: its mask, black on white.
     Panel2 = imagePanel(this, "Panel2", {198, 22}, {samplePreviewSize, samplePreviewSize},
                         QPalette::Window);
@@ -129,7 +140,7 @@ void TAutocomposizione::buildControls() {
     AnteprimaP->setGeometry(1, 1, samplePreviewSize, samplePreviewSize);
     AnteprimaP->setBitmap(&samplePiece);
 
-    QLabel* fileCaption = placedLabel(this, "Label3", "File selezionato", {8, 146, 200, 16});
+    QLabel* fileCaption = placedLabel(this, "Label3", tr("File selezionato"), {8, 146, 200, 16});
     File = new QLineEdit(this);
     File->setObjectName("File");
     File->setReadOnly(true);
@@ -137,22 +148,30 @@ void TAutocomposizione::buildControls() {
     fileCaption->setBuddy(File); // a screen reader names the field by it
 
     QLabel* imageValues[3];
-    infoGroup(this, "GroupBox1", "Informazioni immagine", {8, 192, 206, 86},
-              {"Larghezza:", "Altezza:", "Colori:"}, {"Larghezza", "Altezza", "Colori"},
-              imageValues);
+    infoGroup(this, "GroupBox1",
+              QT_TRANSLATE_NOOP("tasselio::TAutocomposizione", "Informazioni immagine"),
+              {8, 192, 206, 86},
+              {QT_TRANSLATE_NOOP("tasselio::TAutocomposizione", "Larghezza:"),
+               QT_TRANSLATE_NOOP("tasselio::TAutocomposizione", "Altezza:"),
+               QT_TRANSLATE_NOOP("tasselio::TAutocomposizione", "Colori:")},
+              {"Larghezza", "Altezza", "Colori"}, imageValues);
     Larghezza = imageValues[0];
     Altezza = imageValues[1];
     Colori = imageValues[2];
     QLabel* puzzleValues[3];
-    infoGroup(this, "GroupBox2", "Informazioni puzzle", {220, 192, 204, 86},
-              {"Numero di pezzi:", "Largezza:", "Altezza:"}, {"totale", "Nxpezzi", "Nypezzi"},
-              puzzleValues);
+    infoGroup(this, "GroupBox2",
+              QT_TRANSLATE_NOOP("tasselio::TAutocomposizione", "Informazioni puzzle"),
+              {220, 192, 204, 86},
+              {QT_TRANSLATE_NOOP("tasselio::TAutocomposizione", "Numero di pezzi:"),
+               QT_TRANSLATE_NOOP("tasselio::TAutocomposizione", "Largezza:"),
+               QT_TRANSLATE_NOOP("tasselio::TAutocomposizione", "Altezza:")},
+              {"totale", "Nxpezzi", "Nypezzi"}, puzzleValues);
     totale = puzzleValues[0];
     Nxpezzi = puzzleValues[1];
     Nypezzi = puzzleValues[2];
 
     QLabel* sizeCaption =
-        placedLabel(this, "Label4", "Dimensioni singolo pezzo", {8, 286, 200, 16});
+        placedLabel(this, "Label4", tr("Dimensioni singolo pezzo"), {8, 286, 200, 16});
     Pixel = new QLineEdit("60", this);
     Pixel->setObjectName("Pixel");
     Pixel->setGeometry(8, 302, 40, 22);
@@ -162,11 +181,11 @@ void TAutocomposizione::buildControls() {
     UpDown3->setGeometry(48, 302, 16, 22);
     UpDown3->setEnabled(false);
     connect(UpDown3, &UpDown::clicked, this, &TAutocomposizione::UpDown3Click);
-    placedLabel(this, "Label5", "pixels", {70, 305, 60, 16});
+    placedLabel(this, "Label5", tr("pixels"), {70, 305, 60, 16});
 
-    Apri = placedButton(this, "Apri", "Apri immagine", {324, 22, 100, 26});
-    Ok = placedButton(this, "Ok", "Ok", {324, 58, 100, 26});
-    Annulla = placedButton(this, "Annulla", "Annulla", {324, 94, 100, 26});
+    Apri = placedButton(this, "Apri", tr("Apri immagine"), {324, 22, 100, 26});
+    Ok = placedButton(this, "Ok", tr("Ok"), {324, 58, 100, 26});
+    Annulla = placedButton(this, "Annulla", tr("Annulla"), {324, 94, 100, 26});
     connect(Apri, &QPushButton::clicked, this, &TAutocomposizione::ApriClick);
     connect(Ok, &QPushButton::clicked, this, &TAutocomposizione::OkClick);
     connect(Annulla, &QPushButton::clicked, this, &TAutocomposizione::AnnullaClick);
@@ -178,7 +197,7 @@ PuzzleModel& TAutocomposizione::model() const {
 
 void TAutocomposizione::message(WizardMessage which, const QString& detail) {
     const MessageDesign& design = messageDesign[int(which)];
-    QString text = QString::fromUtf8(design.text);
+    QString text = tr(design.text);
     if (!detail.isEmpty()) text += QChar('\n') + detail;
     app.dialogs->message("Tasselio", text, design.icon, MessageButtons::Ok);
 }
@@ -200,8 +219,8 @@ void TAutocomposizione::FormActivate() {
     for (QLabel* text : {Larghezza, Altezza, Colori, totale})
         text->clear();
     File->clear();
-    Nxpezzi->setText("0 pezzi");
-    Nypezzi->setText("0 pezzi");
+    Nxpezzi->setText(piecesText(0));
+    Nypezzi->setText(piecesText(0));
     Pixel->setText(QString::number(model().pieceSize));
     drawSamplePiece();
 }

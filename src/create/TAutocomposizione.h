@@ -121,6 +121,7 @@ class TAutocomposizione : public QDialog {
     // leave the preview, and keeps the cut in picture pixels inside the picture.
     void snapInsidePicture();
     void showCounts();
+    static QString piecesText(int count); // "60 pezzi"
     void setPreviewCursor(std::int32_t x, std::int32_t y);
     void moveSelectionBy(std::int32_t dx, std::int32_t dy);
 

@@ -40,8 +40,8 @@ UpDown::UpDown(QWidget* parent, const char* name, QLineEdit* associate, std::int
     connect(upButton, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(downButton, &QToolButton::clicked, this, &UpDown::stepDown);
     // Arrows without text: screen readers announce these names.
-    upButton->setAccessibleName("Aumenta");
-    downButton->setAccessibleName("Diminuisci");
+    upButton->setAccessibleName(tr("Aumenta"));
+    downButton->setAccessibleName(tr("Diminuisci"));
     for (QObject* keyTarget : std::initializer_list<QObject*>{associate, upButton, downButton})
         keyTarget->installEventFilter(this);
 }

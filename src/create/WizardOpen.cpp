@@ -18,6 +18,7 @@
 #include "ui/BitmapImage.h"
 #include "ui/FitPicture.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,10 +32,12 @@ QString coloursText(PixelFormat format) {
     case PixelFormat::Bits4: return "16";
     case PixelFormat::Bits8: return "256";
     case PixelFormat::Bits16: return "65536";
-    case PixelFormat::Bits24: return "16 milioni";
-    case PixelFormat::Bits32: return "a 32 bit";
+    case PixelFormat::Bits24:
+        return QCoreApplication::translate("tasselio::TAutocomposizione", "16 milioni");
+    case PixelFormat::Bits32:
+        return QCoreApplication::translate("tasselio::TAutocomposizione", "a 32 bit");
     }
-    return "Sconosciuto";
+    return QCoreApplication::translate("tasselio::TAutocomposizione", "Sconosciuto");
 }
 
 // A palette picture other than a .bmp file has as many colours as its
@@ -124,8 +127,8 @@ void TAutocomposizione::showPictureFile(const QString& path) {
 }
 
 void TAutocomposizione::showPictureInformation(const QString& colours) {
-    Larghezza->setText(QString("%1 pixels").arg(sourcePicture.width()));
-    Altezza->setText(QString("%1 pixels").arg(sourcePicture.height()));
+    Larghezza->setText(tr("%1 pixels").arg(sourcePicture.width()));
+    Altezza->setText(tr("%1 pixels").arg(sourcePicture.height()));
     Colori->setText(colours);
 }
 

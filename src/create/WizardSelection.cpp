@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace tasselio {
@@ -42,8 +43,9 @@ bool keepCutInside(std::int32_t& offset, std::int16_t& count, std::int32_t piece
 
 // Shown as the preview's tool tip, not over the picture.
 constexpr const char* previewHint =
-    "Trascinare i bordi del riquadro per usare solo una parte dell'immagine.\n"
-    "I tasti freccia spostano il riquadro, con Maiusc a passi più lunghi.";
+    QT_TRANSLATE_NOOP("tasselio::TAutocomposizione",
+                      "Trascinare i bordi del riquadro per usare solo una parte dell'immagine.\n"
+                      "I tasti freccia spostano il riquadro, con Maiusc a passi più lunghi.");
 
 struct KeyMove {
     int key;
@@ -58,7 +60,7 @@ constexpr KeyMove keyMoves[] = {
 // the highlight colour meanwhile, since nothing else shows where the keys go.
 void TAutocomposizione::prepareSelectionKeys() {
     AnteprimaI->setFocusPolicy(Qt::StrongFocus);
-    setHint(AnteprimaI, QString::fromUtf8(previewHint));
+    setHint(AnteprimaI, QCoreApplication::translate("tasselio::TAutocomposizione", previewHint));
 }
 
 void TAutocomposizione::showPreviewFocus(bool focused) {
@@ -108,10 +110,14 @@ void TAutocomposizione::snapInsidePicture() {
     snapBottom();
 }
 
+QString TAutocomposizione::piecesText(int count) {
+    return tr("%n pezzi", nullptr, count);
+}
+
 void TAutocomposizione::showCounts() {
     const PuzzleModel& m = model();
-    Nxpezzi->setText(QString("%1 pezzi").arg(m.nx));
-    Nypezzi->setText(QString("%1 pezzi").arg(m.ny));
+    Nxpezzi->setText(piecesText(m.nx));
+    Nypezzi->setText(piecesText(m.ny));
     totale->setText(QString::number(std::int32_t(m.nx) * m.ny));
 }
 

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <climits>
 
+#include <QCoreApplication>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -33,25 +34,30 @@ constexpr qsizetype temporaryOverhead = 2 + randomDigits + temporaryEnding.size(
 constexpr qsizetype longestStem = NAME_MAX - temporaryOverhead;
 constexpr int creationAttempts = 16;
 
-constexpr const char* fileProtected = "il file è protetto da scrittura";
+constexpr const char* fileProtected =
+    QT_TRANSLATE_NOOP("tasselio::AtomicSave", "il file è protetto da scrittura");
 
 struct ErrorText {
     int error;
     const char* text;
 };
 constexpr ErrorText errorTexts[] = {
-    {EACCES, "non si ha il permesso di scrivere nella cartella"},
-    {EPERM, "non si ha il permesso di scrivere nella cartella"},
-    {EROFS, "la cartella si trova su un disco di sola lettura"},
-    {ENOSPC, "il disco è pieno"},
-    {EDQUOT, "lo spazio concesso sul disco è esaurito"},
-    {ENAMETOOLONG, "il nome del file è troppo lungo"},
-    {ENOENT, "la cartella non esiste"},
-    {ENOTDIR, "la cartella non esiste"},
-    {EISDIR, "al posto del file c'è una cartella"},
-    {EIO, "il disco ha dato un errore di scrittura"},
+    {EACCES,
+     QT_TRANSLATE_NOOP("tasselio::AtomicSave", "non si ha il permesso di scrivere nella cartella")},
+    {EPERM,
+     QT_TRANSLATE_NOOP("tasselio::AtomicSave", "non si ha il permesso di scrivere nella cartella")},
+    {EROFS,
+     QT_TRANSLATE_NOOP("tasselio::AtomicSave", "la cartella si trova su un disco di sola lettura")},
+    {ENOSPC, QT_TRANSLATE_NOOP("tasselio::AtomicSave", "il disco è pieno")},
+    {EDQUOT, QT_TRANSLATE_NOOP("tasselio::AtomicSave", "lo spazio concesso sul disco è esaurito")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("tasselio::AtomicSave", "il nome del file è troppo lungo")},
+    {ENOENT, QT_TRANSLATE_NOOP("tasselio::AtomicSave", "la cartella non esiste")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("tasselio::AtomicSave", "la cartella non esiste")},
+    {EISDIR, QT_TRANSLATE_NOOP("tasselio::AtomicSave", "al posto del file c'è una cartella")},
+    {EIO, QT_TRANSLATE_NOOP("tasselio::AtomicSave", "il disco ha dato un errore di scrittura")},
 };
-constexpr const char* otherError = "il sistema non ha permesso la scrittura (errore %1)";
+constexpr const char* otherError = QT_TRANSLATE_NOOP(
+    "tasselio::AtomicSave", "il sistema non ha permesso la scrittura (errore %1)");
 
 // The part of the temporary's name that stands for its file: the name
 // itself, or its start cut on a character and a hash of the whole name, so
@@ -154,8 +160,9 @@ QString resolvedTarget(const QString& path) {
 
 QString saveFailureReason(int error) {
     for (const ErrorText& entry : errorTexts)
-        if (entry.error == error) return QString::fromUtf8(entry.text);
-    return QString::fromUtf8(otherError).arg(error);
+        if (entry.error == error)
+            return QCoreApplication::translate("tasselio::AtomicSave", entry.text);
+    return QCoreApplication::translate("tasselio::AtomicSave", otherError).arg(error);
 }
 
 QByteArray temporaryNameFor(const QByteArray& fileName) {
@@ -213,7 +220,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* reason) 
     if (!exists && errno != ENOENT) return fail(reason, errno);
     if (exists && S_ISDIR(old.st_mode)) return fail(reason, EISDIR);
     if (exists && !userMayWrite(target, old)) {
-        *reason = QString::fromUtf8(fileProtected);
+        *reason = QCoreApplication::translate("tasselio::AtomicSave", fileProtected);
         return false;
     }
     removeSaveLeftovers(info.absoluteFilePath());

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -25,7 +26,8 @@ namespace tasselio {
 namespace {
 
 constexpr const char* writeFailedCaption = "Tasselio";
-constexpr const char* writeFailedText = "Non è possibile aprire il file di configuazione!";
+constexpr const char* writeFailedText = QT_TRANSLATE_NOOP(
+    "tasselio::Configuration", "Non è possibile aprire il file di configuazione!");
 // Far more than the integer and any blanks before it need.
 constexpr std::size_t readLimit = 4096;
 
@@ -81,7 +83,9 @@ void readConfiguration(PuzzleModel& model) {
 
 void writeConfiguration(const PuzzleModel& model, Dialogs& dialogs) {
     if (!writeValue(configurationFilePath(), model.quickStartAtStart))
-        dialogs.message(writeFailedCaption, writeFailedText, MessageIcon::None, MessageButtons::Ok);
+        dialogs.message(writeFailedCaption,
+                        QCoreApplication::translate("tasselio::Configuration", writeFailedText),
+                        MessageIcon::None, MessageButtons::Ok);
 }
 
 } // namespace tasselio

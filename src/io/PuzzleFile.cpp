@@ -14,17 +14,22 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <QCoreApplication>
 #include <new>
 
 namespace tasselio {
 namespace {
 
-constexpr const char* damagedFile = "Il file è danneggiato: %1.";
-constexpr const char* unreadablePicture = "L'immagine %1 non è leggibile: %2.";
-constexpr const char* tooLarge = "il file è troppo grande per essere un puzzle";
-constexpr const char* pathNotOnOneLine =
-    "il percorso dell'immagine %1 non può stare su una riga del file";
-constexpr const char* wouldNotReadBack = "il file non si potrebbe riaprire: %1";
+constexpr const char* damagedFile =
+    QT_TRANSLATE_NOOP("tasselio::PuzzleFile", "Il file è danneggiato: %1.");
+constexpr const char* unreadablePicture =
+    QT_TRANSLATE_NOOP("tasselio::PuzzleFile", "L'immagine %1 non è leggibile: %2.");
+constexpr const char* tooLarge =
+    QT_TRANSLATE_NOOP("tasselio::PuzzleFile", "il file è troppo grande per essere un puzzle");
+constexpr const char* pathNotOnOneLine = QT_TRANSLATE_NOOP(
+    "tasselio::PuzzleFile", "il percorso dell'immagine %1 non può stare su una riga del file");
+constexpr const char* wouldNotReadBack =
+    QT_TRANSLATE_NOOP("tasselio::PuzzleFile", "il file non si potrebbe riaprire: %1");
 
 // Windows-1252 where it differs from Latin-1; its five unassigned codes keep
 // their Latin-1 meaning.
@@ -50,7 +55,7 @@ PuzzleFileRead unloadable(const QString& reason) {
 }
 
 PuzzleFileRead damaged(const QString& why) {
-    return unloadable(QString::fromUtf8(damagedFile).arg(why));
+    return unloadable(QCoreApplication::translate("tasselio::PuzzleFile", damagedFile).arg(why));
 }
 
 // The picture the read puzzle names, read into it; PictureMissing when
@@ -65,7 +70,7 @@ PuzzleFileRead withPicture(PuzzleFileRead read) {
         PictureRefusal refusal;
         std::optional<Picture> picture = readPicture(puzzle.picturePath, &refusal);
         if (!picture || picture->bitmap.isEmpty())
-            return unloadable(QString::fromUtf8(unreadablePicture)
+            return unloadable(QCoreApplication::translate("tasselio::PuzzleFile", unreadablePicture)
                                   .arg(puzzle.picturePath, pictureRefusalText(refusal)));
         puzzle.picture = std::move(picture->bitmap);
     } catch (const std::bad_alloc&) {
@@ -103,7 +108,8 @@ PuzzleFileRead readPuzzleBytes(std::string_view bytes) {
 
 PuzzleFileRead readPuzzlePictureAt(LoadedPuzzle puzzle, const QString& picturePath) {
     if (!picturePathFitsOnOneLine(picturePath.toStdString())) {
-        const QString why = QString::fromUtf8(pathNotOnOneLine).arg(picturePath.simplified());
+        const QString why = QCoreApplication::translate("tasselio::PuzzleFile", pathNotOnOneLine)
+                                .arg(picturePath.simplified());
         return unloadable(why.left(1).toUpper() + why.mid(1) + '.');
     }
     puzzle.picturePath = picturePath;
@@ -122,7 +128,8 @@ PuzzleFileRead readPuzzleFile(const QString& path) {
         read.failure = ReadFailure::CannotOpen;
         return read;
     }
-    if (file.size() > std::uint64_t(maxPuzzleFileSize)) return damaged(QString::fromUtf8(tooLarge));
+    if (file.size() > std::uint64_t(maxPuzzleFileSize))
+        return damaged(QCoreApplication::translate("tasselio::PuzzleFile", tooLarge));
     std::string bytes(std::size_t(file.size()), '\0');
     bytes.resize(file.readUpTo(bytes.data(), bytes.size()));
     return readPuzzleBytes(bytes);
@@ -131,14 +138,15 @@ PuzzleFileRead readPuzzleFile(const QString& path) {
 std::optional<std::string> checkedPuzzleFileText(const PuzzleFileContents& contents,
                                                  QString* reason) {
     if (!picturePathFitsOnOneLine(contents.picturePath)) {
-        *reason = QString::fromUtf8(pathNotOnOneLine)
+        *reason = QCoreApplication::translate("tasselio::PuzzleFile", pathNotOnOneLine)
                       .arg(QString::fromStdString(contents.picturePath).simplified());
         return std::nullopt;
     }
     std::string text = formatPuzzleFile(contents);
     std::string why;
     if (!parsePuzzleFile(text, &why)) {
-        *reason = QString::fromUtf8(wouldNotReadBack).arg(QString::fromStdString(why));
+        *reason = QCoreApplication::translate("tasselio::PuzzleFile", wouldNotReadBack)
+                      .arg(QString::fromStdString(why));
         return std::nullopt;
     }
     reason->clear();

@@ -8,9 +8,11 @@
 #include "model/PieceRecord.h"
 #include "model/PuzzleGeometry.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 namespace tasselio {
 namespace {
@@ -20,7 +22,10 @@ constexpr std::int32_t tableLineValues = 12, containerLineValues = 11;
 constexpr std::int32_t minEdgeCode = -edgeShapeCount, maxEdgeCode = edgeShapeCount;
 constexpr std::int32_t firstAuxiliaryPlace = placeOfContainer(1);
 constexpr std::int32_t lastAuxiliaryPlace = placeOfContainer(9);
-constexpr const char* sideNames[4] = {"sinistro", "superiore", "destro", "inferiore"};
+constexpr const char* sideNames[4] = {QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "sinistro"),
+                                      QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "superiore"),
+                                      QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "destro"),
+                                      QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "inferiore")};
 
 void appendValues(std::string& out, std::initializer_list<std::int64_t> values) {
     bool first = true;
@@ -72,10 +77,20 @@ struct Damaged {
     std::string reason;
 };
 
-template <class... Args> [[noreturn]] void refuse(const char* format, Args... args) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, args...);
-    throw Damaged{text};
+// A reason's values: numbers as they are, phrases (what a line or value
+// holds, a side, a table) translated.
+QString argText(long long value) {
+    return QString::number(value);
+}
+
+QString argText(const char* phrase) {
+    return QCoreApplication::translate("tasselio::PuzzleFileFormat", phrase);
+}
+
+// The reason is one sentence with its values as %1, %2...
+template <class... Args> [[noreturn]] void refuse(const char* reason, Args... args) {
+    const QString text = QCoreApplication::translate("tasselio::PuzzleFileFormat", reason);
+    throw Damaged{text.arg(argText(args)...).toStdString()};
 }
 
 class Parser {
@@ -87,16 +102,18 @@ class Parser {
         readHeader(c);
         readPieces(c);
         const std::int32_t box = 6 * c.sizeUnit;
-        fitTable(c.mainPieces, c.mainExtentWidth, c.mainExtentHeight, box, "sul tavolo");
+        fitTable(c.mainPieces, c.mainExtentWidth, c.mainExtentHeight, box,
+                 QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "sul tavolo"));
         fitTable(c.supportPieces, c.supportExtentWidth, c.supportExtentHeight, box,
-                 "sul tavolo d'appoggio");
+                 QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "sul tavolo d'appoggio"));
         checkCut(c);
         checkLinks(c);
         // An editor that trims trailing blank lines takes the empty notes
         // with them; nothing else is lost.
         for (std::string& note : c.notes)
             if (position_ < text_.size())
-                note = noteWithoutControls(std::string(nextLine("nota di un contenitore")));
+                note = noteWithoutControls(std::string(nextLine(
+                    QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "nota di un contenitore"))));
         return c;
     }
 
@@ -105,7 +122,9 @@ class Parser {
     std::string_view nextLine(const char* what) {
         ++lineNumber_;
         if (position_ >= text_.size())
-            refuse("finisce prima della riga %d (%s)", lineNumber_, what);
+            refuse(
+                QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "finisce prima della riga %1 (%2)"),
+                lineNumber_, what);
         std::size_t end = text_.find('\n', position_);
         if (end == std::string_view::npos) end = text_.size();
         std::string_view line = text_.substr(position_, end - position_);
@@ -127,77 +146,125 @@ class Parser {
             std::int64_t value = 0;
             const auto [rest, failure] = std::from_chars(p, end, value);
             if (failure != std::errc() || (rest != end && *rest != ' ' && *rest != '\t'))
-                refuse("la riga %d non è una riga di numeri interi (%s)", lineNumber_, what);
+                refuse(QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat",
+                                         "la riga %1 non è una riga di numeri interi (%2)"),
+                       lineNumber_, what);
             values.push_back(value);
             p = rest;
         }
         if (std::int32_t(values.size()) != count)
-            refuse("la riga %d contiene %d numeri invece di %d (%s)", lineNumber_,
-                   int(values.size()), count, what);
+            refuse(QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat",
+                                     "la riga %1 contiene %2 numeri invece di %3 (%4)"),
+                   lineNumber_, int(values.size()), count, what);
         return values;
     }
 
     std::int32_t within(std::int64_t value, std::int64_t low, std::int64_t high,
                         const char* what) const {
         if (value < low || value > high)
-            refuse("alla riga %d, %s vale %lld, fuori dai limiti da %lld a %lld", lineNumber_, what,
-                   static_cast<long long>(value), static_cast<long long>(low),
+            refuse(QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat",
+                                     "alla riga %1, %2 vale %3, fuori dai limiti da %4 a %5"),
+                   lineNumber_, what, static_cast<long long>(value), static_cast<long long>(low),
                    static_cast<long long>(high));
         return std::int32_t(value);
     }
 
     void readHeader(PuzzleFileContents& c) {
-        const auto counts = numberLine(5, "dimensioni del puzzle");
-        c.total = within(counts[0], INT32_MIN, INT32_MAX, "il numero dei pezzi");
-        c.nx = within(counts[1], 2, maxPieces / 2, "il numero dei pezzi in orizzontale");
-        c.ny = within(counts[2], 2, maxPieces / 2, "il numero dei pezzi in verticale");
+        const auto counts =
+            numberLine(5, QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "dimensioni del puzzle"));
+        c.total = within(counts[0], INT32_MIN, INT32_MAX,
+                         QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "il numero dei pezzi"));
+        c.nx = within(
+            counts[1], 2, maxPieces / 2,
+            QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "il numero dei pezzi in orizzontale"));
+        c.ny = within(
+            counts[2], 2, maxPieces / 2,
+            QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "il numero dei pezzi in verticale"));
         if (c.nx * c.ny > maxPieces)
-            refuse("alla riga 1, il puzzle di %d x %d pezzi supera i %d pezzi", c.nx, c.ny,
-                   maxPieces);
+            refuse(QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat",
+                                     "alla riga 1, il puzzle di %1 x %2 pezzi supera i %3 pezzi"),
+                   c.nx, c.ny, maxPieces);
         const std::int32_t pieces = c.nx * c.ny;
-        const std::int32_t onMain = within(counts[3], 0, pieces, "il numero dei pezzi sul tavolo");
+        const std::int32_t onMain = within(
+            counts[3], 0, pieces,
+            QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "il numero dei pezzi sul tavolo"));
         const std::int32_t onSupport =
-            within(counts[4], 0, pieces, "il numero dei pezzi sul tavolo d'appoggio");
+            within(counts[4], 0, pieces,
+                   QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat",
+                                     "il numero dei pezzi sul tavolo d'appoggio"));
         if (onMain + onSupport > pieces)
-            refuse("alla riga 1, i pezzi sui tavoli (%d) sono più dei pezzi del puzzle (%d)",
+            refuse(QT_TRANSLATE_NOOP(
+                       "tasselio::PuzzleFileFormat",
+                       "alla riga 1, i pezzi sui tavoli (%1) sono più dei pezzi del puzzle (%2)"),
                    onMain + onSupport, pieces);
         c.mainPieces.resize(std::size_t(onMain));
         c.supportPieces.resize(std::size_t(onSupport));
         c.containerPieces.resize(std::size_t(pieces - onMain - onSupport));
 
-        const auto sizes = numberLine(5, "estensione dei tavoli");
-        c.sizeUnit = within(sizes[4], minPieceSize / 4, maxPieceSize / 4, "l'unità dei pezzi");
+        const auto sizes =
+            numberLine(5, QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "estensione dei tavoli"));
+        c.sizeUnit = within(sizes[4], minPieceSize / 4, maxPieceSize / 4,
+                            QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "l'unità dei pezzi"));
         const std::int32_t box = 6 * c.sizeUnit;
-        c.mainExtentWidth = within(sizes[0], box, maxTableExtent, "la larghezza del tavolo");
-        c.mainExtentHeight = within(sizes[1], box, maxTableExtent, "l'altezza del tavolo");
-        c.supportExtentWidth =
-            within(sizes[2], box, maxTableExtent, "la larghezza del tavolo d'appoggio");
-        c.supportExtentHeight =
-            within(sizes[3], box, maxTableExtent, "l'altezza del tavolo d'appoggio");
+        c.mainExtentWidth =
+            within(sizes[0], box, maxTableExtent,
+                   QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "la larghezza del tavolo"));
+        c.mainExtentHeight =
+            within(sizes[1], box, maxTableExtent,
+                   QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "l'altezza del tavolo"));
+        c.supportExtentWidth = within(
+            sizes[2], box, maxTableExtent,
+            QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "la larghezza del tavolo d'appoggio"));
+        c.supportExtentHeight = within(
+            sizes[3], box, maxTableExtent,
+            QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "l'altezza del tavolo d'appoggio"));
 
-        const auto options = numberLine(6, "opzioni e tempo");
-        c.invertedColours = within(options[0], 0, 1, "l'opzione dei colori invertiti");
-        c.screening = within(options[1], 0, 1, "l'opzione della retinatura");
-        c.screeningColour = Colour(within(options[2], 0, clWhite, "il colore della retinatura"));
-        c.tableColour = Colour(within(options[3], 0, clWhite, "il colore dei tavoli"));
-        c.elapsedSeconds = within(options[4], 0, maxElapsedSeconds, "il tempo trascorso");
-        c.joinedCount = within(options[5], 1, pieces, "il numero dei pezzi uniti");
+        const auto options =
+            numberLine(6, QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "opzioni e tempo"));
+        c.invertedColours = within(
+            options[0], 0, 1,
+            QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "l'opzione dei colori invertiti"));
+        c.screening =
+            within(options[1], 0, 1,
+                   QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "l'opzione della retinatura"));
+        c.screeningColour = Colour(
+            within(options[2], 0, clWhite,
+                   QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "il colore della retinatura")));
+        c.tableColour =
+            Colour(within(options[3], 0, clWhite,
+                          QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "il colore dei tavoli")));
+        c.elapsedSeconds =
+            within(options[4], 0, maxElapsedSeconds,
+                   QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "il tempo trascorso"));
+        c.joinedCount =
+            within(options[5], 1, pieces,
+                   QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "il numero dei pezzi uniti"));
 
-        const auto picture = numberLine(4, "posizione dell'immagine");
+        const auto picture = numberLine(
+            4, QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "posizione dell'immagine"));
         c.pictureOffsetX = within(picture[0], -maxSavedCoordinate, maxSavedCoordinate,
-                                  "lo scostamento orizzontale dell'immagine");
+                                  QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat",
+                                                    "lo scostamento orizzontale dell'immagine"));
         c.pictureOffsetY = within(picture[1], -maxSavedCoordinate, maxSavedCoordinate,
-                                  "lo scostamento verticale dell'immagine");
-        c.selectionWidth = within(picture[2], 0, INT32_MAX, "la larghezza della selezione");
-        c.selectionHeight = within(picture[3], 0, INT32_MAX, "l'altezza della selezione");
+                                  QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat",
+                                                    "lo scostamento verticale dell'immagine"));
+        c.selectionWidth =
+            within(picture[2], 0, INT32_MAX,
+                   QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "la larghezza della selezione"));
+        c.selectionHeight =
+            within(picture[3], 0, INT32_MAX,
+                   QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "l'altezza della selezione"));
         const std::int32_t piece = 4 * c.sizeUnit;
         if (c.selectionWidth != piece * c.nx || c.selectionHeight != piece * c.ny)
-            refuse("alla riga 4, la selezione di %d x %d pixel non corrisponde a %d x %d pezzi "
-                   "di %d pixel",
+            refuse(QT_TRANSLATE_NOOP(
+                       "tasselio::PuzzleFileFormat",
+                       "alla riga 4, la selezione di %1 x %2 pixel non corrisponde a %3 x %4 pezzi "
+                       "di %5 pixel"),
                    c.selectionWidth, c.selectionHeight, c.nx, c.ny, piece);
 
         // Blanks before the path are not part of it.
-        std::string_view path = nextLine("percorso dell'immagine");
+        std::string_view path =
+            nextLine(QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "percorso dell'immagine"));
         path.remove_prefix(std::min(path.find_first_not_of(" \t"), path.size()));
         c.picturePath = std::string(path);
     }
@@ -207,32 +274,50 @@ class Parser {
         byIndex_.assign(std::size_t(pieces), Entry{});
         auto common = [&](SavedPiece& p, const std::vector<std::int64_t>& v, std::size_t first,
                           std::int32_t place) {
-            p.index = within(v[0], 0, pieces - 1, "il numero del pezzo");
+            p.index =
+                within(v[0], 0, pieces - 1,
+                       QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "il numero del pezzo"));
             Entry& entry = byIndex_[std::size_t(p.index)];
             if (entry.piece)
-                refuse("alla riga %d, il pezzo %d compare per la seconda volta", lineNumber_,
-                       p.index);
+                refuse(QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat",
+                                         "alla riga %1, il pezzo %2 compare per la seconda volta"),
+                       lineNumber_, p.index);
             entry = {&p, lineNumber_, place};
             for (std::size_t s = 0; s < 4; ++s)
-                p.edges[s] = within(v[first + s], minEdgeCode, maxEdgeCode, "il taglio di un lato");
-            p.rotation = within(v[first + 4], 0, 3, "la rotazione");
+                p.edges[s] =
+                    within(v[first + s], minEdgeCode, maxEdgeCode,
+                           QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "il taglio di un lato"));
+            p.rotation = within(v[first + 4], 0, 3,
+                                QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "la rotazione"));
             for (std::size_t s = 0; s < 4; ++s)
-                p.links[s] = within(v[first + 5 + s], -1, pieces - 1, "un collegamento");
+                p.links[s] =
+                    within(v[first + 5 + s], -1, pieces - 1,
+                           QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "un collegamento"));
         };
         for (auto [list, place] : {std::pair{&c.supportPieces, placeSupportTable},
                                    std::pair{&c.mainPieces, placeMainTable}})
             for (SavedPiece& p : *list) {
-                const auto v = numberLine(tableLineValues, "pezzo su un tavolo");
+                const auto v =
+                    numberLine(tableLineValues, QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat",
+                                                                  "pezzo su un tavolo"));
                 common(p, v, 1, place);
-                p.x = within(v[10], -maxSavedCoordinate, maxSavedCoordinate, "la posizione x");
-                p.y = within(v[11], -maxSavedCoordinate, maxSavedCoordinate, "la posizione y");
+                p.x = within(v[10], -maxSavedCoordinate, maxSavedCoordinate,
+                             QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "la posizione x"));
+                p.y = within(v[11], -maxSavedCoordinate, maxSavedCoordinate,
+                             QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "la posizione y"));
             }
         for (SavedPiece& p : c.containerPieces) {
-            const auto v = numberLine(containerLineValues, "pezzo in un contenitore");
+            const auto v =
+                numberLine(containerLineValues, QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat",
+                                                                  "pezzo in un contenitore"));
             common(p, v, 2, placeMainContainer);
-            p.place = within(v[1], 0, lastAuxiliaryPlace, "il contenitore del pezzo");
+            p.place =
+                within(v[1], 0, lastAuxiliaryPlace,
+                       QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat", "il contenitore del pezzo"));
             if (p.place != placeMainContainer && p.place < firstAuxiliaryPlace)
-                refuse("alla riga %d, il pezzo %d è in un contenitore che non esiste (%d)",
+                refuse(QT_TRANSLATE_NOOP(
+                           "tasselio::PuzzleFileFormat",
+                           "alla riga %1, il pezzo %2 è in un contenitore che non esiste (%3)"),
                        lineNumber_, p.index, p.place);
         }
     }
@@ -256,7 +341,9 @@ class Parser {
         const std::int64_t newWidth = std::int64_t(shiftX) + std::max(width, right->x + box);
         const std::int64_t newHeight = std::int64_t(shiftY) + std::max(height, bottom->y + box);
         if (newWidth > maxTableExtent || newHeight > maxTableExtent)
-            refuse("i pezzi %s occupano %lld x %lld pixel, più del tavolo più grande (%d x %d)",
+            refuse(QT_TRANSLATE_NOOP(
+                       "tasselio::PuzzleFileFormat",
+                       "i pezzi %1 occupano %2 x %3 pixel, più del tavolo più grande (%4 x %5)"),
                    table, static_cast<long long>(newWidth), static_cast<long long>(newHeight),
                    maxTableExtent, maxTableExtent);
         width = std::int32_t(newWidth);
@@ -278,12 +365,17 @@ class Parser {
             for (std::size_t s = 0; s < 4; ++s) {
                 const std::int32_t code = entry.piece->edges[s];
                 if (border[s] && code != 0)
-                    refuse("alla riga %d, il lato %s del pezzo %d è sul bordo del puzzle ma non "
-                           "è diritto (%d)",
-                           entry.line, sideNames[s], i, code);
+                    refuse(
+                        QT_TRANSLATE_NOOP(
+                            "tasselio::PuzzleFileFormat",
+                            "alla riga %1, il lato %2 del pezzo %3 è sul bordo del puzzle ma non "
+                            "è diritto (%4)"),
+                        entry.line, sideNames[s], i, code);
                 if (!border[s] && code == 0)
-                    refuse("alla riga %d, il lato %s del pezzo %d è diritto ma non è sul bordo "
-                           "del puzzle",
+                    refuse(QT_TRANSLATE_NOOP(
+                               "tasselio::PuzzleFileFormat",
+                               "alla riga %1, il lato %2 del pezzo %3 è diritto ma non è sul bordo "
+                               "del puzzle"),
                            entry.line, sideNames[s], i);
             }
             if (column > 0) checkFacing(i - 1, sideRight, i);
@@ -298,9 +390,12 @@ class Parser {
         const Side facing = oppositeSide(side);
         const std::int32_t codeA = ea.piece->edges[side], codeB = eb.piece->edges[facing];
         if (codeA + codeB != 0)
-            refuse("alle righe %d e %d, il lato %s del pezzo %d (%d) non combacia con il lato %s "
-                   "del pezzo %d (%d)",
-                   ea.line, eb.line, sideNames[side], a, codeA, sideNames[facing], b, codeB);
+            refuse(
+                QT_TRANSLATE_NOOP(
+                    "tasselio::PuzzleFileFormat",
+                    "alle righe %1 e %2, il lato %3 del pezzo %4 (%5) non combacia con il lato %6 "
+                    "del pezzo %7 (%8)"),
+                ea.line, eb.line, sideNames[side], a, codeA, sideNames[facing], b, codeB);
     }
 
     // A link that no join could have left is damage. Links that play leaves
@@ -313,7 +408,9 @@ class Parser {
             for (std::size_t s = 0; s < 4; ++s) {
                 const std::int32_t other = entry.piece->links[s];
                 if (other == i)
-                    refuse("alla riga %d, il pezzo %d è collegato a se stesso", entry.line, i);
+                    refuse(QT_TRANSLATE_NOOP("tasselio::PuzzleFileFormat",
+                                             "alla riga %1, il pezzo %2 è collegato a se stesso"),
+                           entry.line, i);
                 if (other >= 0 && !linkHolds(i, Side(s), 4 * c.sizeUnit))
                     entry.piece->links[s] = -1;
             }

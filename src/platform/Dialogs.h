@@ -7,6 +7,7 @@
 
 #include "platform/raster/Colour.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -29,9 +30,10 @@ struct FileDialogRequest {
 // The open-picture dialog: every kind of picture the program reads.
 inline FileDialogRequest pictureFileRequest() {
     FileDialogRequest request;
-    request.title = "Apri immagine";
-    request.filter =
-        "Immagini (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff);;Bitmap (*.bmp)";
+    request.title = QCoreApplication::translate("tasselio::Dialogs", "Apri immagine");
+    request.filter = QCoreApplication::translate(
+        "tasselio::Dialogs",
+        "Immagini (*.bmp *.png *.jpg *.jpeg *.gif *.webp *.tif *.tiff);;Bitmap (*.bmp)");
     request.defaultSuffix = "bmp";
     request.mustExist = true;
     return request;

@@ -43,7 +43,7 @@ QString helpPage(const QString& file, const QLocale& locale) {
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName("HelpWindow");
-    setWindowTitle("Guida in linea di Tasselio");
+    setWindowTitle(tr("Guida in linea di Tasselio"));
     resize(640, 560);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName("HelpBrowser");

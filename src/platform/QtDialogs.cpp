@@ -40,10 +40,14 @@ struct MessageButton {
     QMessageBox::ButtonRole role;
 };
 
-constexpr MessageButton okButton{Answer::Ok, "OK", QMessageBox::AcceptRole};
-constexpr MessageButton cancelButton{Answer::Cancel, "Annulla", QMessageBox::RejectRole};
-constexpr MessageButton yesButton{Answer::Yes, "Sì", QMessageBox::YesRole};
-constexpr MessageButton noButton{Answer::No, "No", QMessageBox::NoRole};
+constexpr MessageButton okButton{Answer::Ok, QT_TRANSLATE_NOOP("tasselio::QtDialogs", "OK"),
+                                 QMessageBox::AcceptRole};
+constexpr MessageButton cancelButton{
+    Answer::Cancel, QT_TRANSLATE_NOOP("tasselio::QtDialogs", "Annulla"), QMessageBox::RejectRole};
+constexpr MessageButton yesButton{Answer::Yes, QT_TRANSLATE_NOOP("tasselio::QtDialogs", "Sì"),
+                                  QMessageBox::YesRole};
+constexpr MessageButton noButton{Answer::No, QT_TRANSLATE_NOOP("tasselio::QtDialogs", "No"),
+                                 QMessageBox::NoRole};
 
 std::vector<MessageButton> buttonsOf(MessageButtons buttons) {
     switch (buttons) {
@@ -168,8 +172,10 @@ Answer QtDialogs::message(const QString& caption, const QString& text, MessageIc
                    buttons == MessageButtons::YesNo);
     std::vector<std::pair<QAbstractButton*, Answer>> pressed;
     for (const MessageButton& button : buttonsOf(buttons))
-        pressed.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role),
-                             button.answer);
+        pressed.emplace_back(
+            box.addButton(QCoreApplication::translate("tasselio::QtDialogs", button.text),
+                          button.role),
+            button.answer);
     box.setDefaultButton(static_cast<QPushButton*>(pressed.front().first));
     box.exec();
     for (const auto& [button, answer] : pressed)
@@ -208,10 +214,11 @@ void QtDialogs::printerSetup() {
     QWidget* asker = askingWindow();
     QPrintDialog dialog(&printer_, asker);
     new CentreWhenShown(&dialog, asker, parent_);
-    dialog.setWindowTitle("Imposta stampante");
+    dialog.setWindowTitle(QCoreApplication::translate("tasselio::QtDialogs", "Imposta stampante"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("OK");
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QCoreApplication::translate("tasselio::QtDialogs", "OK"));
     dialog.exec();
 }
 

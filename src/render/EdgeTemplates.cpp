@@ -5,6 +5,7 @@
 
 #include "model/PuzzleModel.h"
 #include "platform/raster/BmpReader.h"
+#include "platform/raster/TextMark.h"
 
 #include <cstdint>
 #include <span>
@@ -19,11 +20,13 @@ namespace tasselio {
 namespace {
 
 bool loadOne(Bitmap& target, std::span<const std::uint8_t> data, std::int32_t width,
-             std::int32_t height, const char* name, std::string* error) {
+             std::int32_t height, const char* name, TemplateFailure* failure) {
     std::string why;
     auto bitmap = readBmp(data, &why);
     if (!bitmap || bitmap->width() != width || bitmap->height() != height) {
-        if (error) *error = std::string(name) + ": " + (bitmap ? "dimensioni errate" : why);
+        if (failure)
+            *failure = {name,
+                        bitmap ? TASSELIO_TEXT("tasselio::BmpReader", "dimensioni errate") : why};
         return false;
     }
     target = std::move(*bitmap);
@@ -32,14 +35,14 @@ bool loadOne(Bitmap& target, std::span<const std::uint8_t> data, std::int32_t wi
 
 } // namespace
 
-bool loadEdgeTemplates(PuzzleModel& model, std::string* error) {
+bool loadEdgeTemplates(PuzzleModel& model, TemplateFailure* failure) {
     model.scaledTemplates.sizeUnit = 0; // shrunk from the old pictures
     return loadOne(model.bodyTemplate, resources::bodyTemplateBmp, templateBoxSize, templateBoxSize,
-                   "body", error) &&
+                   "body", failure) &&
            loadOne(model.verticalEdgeTemplates, resources::verticalEdgesBmp, 200, 320, "vertical",
-                   error) &&
+                   failure) &&
            loadOne(model.horizontalEdgeTemplates, resources::horizontalEdgesBmp, 320, 200,
-                   "horizontal", error);
+                   "horizontal", failure);
 }
 
 } // namespace tasselio

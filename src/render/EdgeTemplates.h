@@ -29,8 +29,17 @@ constexpr Rect horizontalCell(std::int32_t k) {
     return {x, y, x + templateCellAlong, y + templateCellAcross};
 }
 
+// The template picture that could not be used ("body", "vertical",
+// "horizontal") and why: the Italian source of a text marked for
+// translation in the context "tasselio::BmpReader".
+struct TemplateFailure {
+    std::string picture;
+    std::string reason;
+};
+
 // Loads the body template and both edge sheets from the program's own
-// pictures into the model. False with a reason when a picture is unusable.
-bool loadEdgeTemplates(PuzzleModel& model, std::string* error = nullptr);
+// pictures into the model. False, with the failure when asked, when a
+// picture is unusable.
+bool loadEdgeTemplates(PuzzleModel& model, TemplateFailure* failure = nullptr);
 
 } // namespace tasselio

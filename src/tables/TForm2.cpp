@@ -8,8 +8,12 @@
 namespace tasselio {
 namespace {
 
-constexpr TableDescription mainTable{"TForm2",       "Tavolo", "Tavolo",
-                                     placeMainTable, 1,        QRect(249, 30, 460, 100)};
+constexpr TableDescription mainTable{"TForm2",
+                                     QT_TRANSLATE_NOOP("tasselio::TableWindow", "Tavolo"),
+                                     QT_TRANSLATE_NOOP("tasselio::TableWindow", "Tavolo"),
+                                     placeMainTable,
+                                     1,
+                                     QRect(249, 30, 460, 100)};
 
 } // namespace
 

@@ -9,8 +9,12 @@ namespace tasselio {
 namespace {
 
 constexpr TableDescription supportTable{
-    "TForm3", "Tavolo d'appoggio",      "Tavolo d'appoggio", placeSupportTable,
-    2,        QRect(256, 113, 219, 110)};
+    "TForm3",
+    QT_TRANSLATE_NOOP("tasselio::TableWindow", "Tavolo d'appoggio"),
+    QT_TRANSLATE_NOOP("tasselio::TableWindow", "Tavolo d'appoggio"),
+    placeSupportTable,
+    2,
+    QRect(256, 113, 219, 110)};
 
 } // namespace
 

@@ -19,16 +19,6 @@
 #include <vector>
 
 namespace tasselio {
-namespace {
-
-// By the number of pieces on the table: none, one, more.
-constexpr const char* captionFormats[] = {
-    "Puzzle: %1 pezzi (%2 X %3) - %4: vuoto",
-    "Puzzle: %1 pezzi (%2 X %3) - %4: contiene 1 pezzo",
-    "Puzzle: %1 pezzi (%2 X %3) - %4: contiene %5 pezzi",
-};
-
-} // namespace
 
 void TableWindow::PlacePieceOnTable(std::int32_t p, bool keepLinks, bool forceRebuild) {
     layPieceOnTable(p, keepLinks, forceRebuild);
@@ -86,7 +76,7 @@ void TableWindow::ResetTable() {
     lastScrollX = 0;
     lastScrollY = 0;
     repaintTable();
-    setWindowTitle(QString::fromUtf8(description.caption));
+    setWindowTitle(tr(description.caption));
     pieceOrder.clear();
     pieceOrder.shrink_to_fit();
     dragSprite_.piece = -1; // the next puzzle's piece of that number looks different
@@ -94,14 +84,11 @@ void TableWindow::ResetTable() {
 
 void TableWindow::TableCaption() {
     const PuzzleModel& m = model();
-    const int shape = tablePieceCount < 1 ? 0 : tablePieceCount < 2 ? 1 : 2;
-    QString caption = QString::fromUtf8(captionFormats[shape])
-                          .arg(m.total)
-                          .arg(m.nx)
-                          .arg(m.ny)
-                          .arg(QString::fromUtf8(description.name));
-    if (shape == 2) caption = caption.arg(tablePieceCount);
-    setWindowTitle(caption);
+    const QString caption =
+        tablePieceCount < 1
+            ? tr("Puzzle: %1 pezzi (%2 X %3) - %4: vuoto")
+            : tr("Puzzle: %1 pezzi (%2 X %3) - %4: contiene %n pezzi", nullptr, tablePieceCount);
+    setWindowTitle(caption.arg(m.total).arg(m.nx).arg(m.ny).arg(tr(description.name)));
 }
 
 } // namespace tasselio

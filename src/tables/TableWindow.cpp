@@ -32,9 +32,9 @@ TableWindow::TableWindow(AppContext& app, const TableDescription& description)
       play(app.model->game.tables[std::size_t(description.number - 1)]) {
     setWindowFlags(Qt::Window);
     setObjectName(description.objectName);
-    setWindowTitle(QString::fromUtf8(description.caption));
+    setWindowTitle(tr(description.caption));
     // The surface keeps the table's own name while the caption counts pieces.
-    viewport()->setAccessibleName(QString::fromUtf8(description.caption));
+    viewport()->setAccessibleName(tr(description.caption));
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with the main window
     setFrameShape(QFrame::NoFrame);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -4,35 +4,57 @@
 // adjective of the line agrees with the unit ("sole ore", "solo un minuto").
 #include "ui/CompletionText.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
+
 namespace tasselio {
 
 namespace {
-
-const QString linePrefix = QStringLiteral("Complimenti! Hai terminato il puzzle in ");
 
 QString twoDigits(std::int64_t value) {
     return QStringLiteral("%1").arg(value, 2, 10, QChar('0'));
 }
 
+int count(std::int64_t value) {
+    return int(std::min<std::int64_t>(value, INT32_MAX));
+}
+
 } // namespace
 
+// The disambiguation names the unit a line goes with: its adjective agrees
+// with the count of that unit. Every line passes its count, so that no
+// lookup of one falls back on another of the same words.
 CompletionText completionText(std::int64_t seconds) {
     if (seconds > 3600) {
         const std::int64_t h = seconds / 3600;
         const std::int64_t m = (seconds - 3600 * h) / 60;
         const std::int64_t s = seconds - 3600 * h - 60 * m;
         const QString clock = QStringLiteral("%1.%2.%3").arg(h).arg(twoDigits(m), twoDigits(s));
-        if (h >= 2) return {linePrefix + "sole", clock + "  ore"};
-        return {linePrefix + "solo", clock + "  ora"};
+        return {
+            QCoreApplication::translate("tasselio::CompletionText",
+                                        "Complimenti! Hai terminato il puzzle in sole", "ore",
+                                        count(h)),
+            QCoreApplication::translate("tasselio::CompletionText", "%1  ore", nullptr, count(h))
+                .arg(clock)};
     }
     if (seconds > 60) {
         const std::int64_t m = seconds / 60;
         const std::int64_t s = seconds - 60 * m;
         const QString clock = twoDigits(m) + '.' + twoDigits(s);
-        if (m >= 2) return {linePrefix + "soli", clock + "  minuti"};
-        return {linePrefix + "solo", clock + "  minuto"};
+        return {
+            QCoreApplication::translate("tasselio::CompletionText",
+                                        "Complimenti! Hai terminato il puzzle in soli", "minuti",
+                                        count(m)),
+            QCoreApplication::translate("tasselio::CompletionText", "%1  minuti", nullptr, count(m))
+                .arg(clock)};
     }
-    return {linePrefix + "soli", QStringLiteral("%1 secondi").arg(seconds)};
+    return {QCoreApplication::translate("tasselio::CompletionText",
+                                        "Complimenti! Hai terminato il puzzle in soli", "secondi",
+                                        count(seconds)),
+            QCoreApplication::translate("tasselio::CompletionText", "%n secondi", nullptr,
+                                        count(seconds))};
 }
 
 } // namespace tasselio

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -12,8 +13,8 @@ class QWidget;
 
 namespace tasselio {
 
-QLabel* placedLabel(QWidget* parent, const char* name, const char* text, QRect geometry);
+QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, QRect geometry);
 // Never the default button: Return does not press it.
-QPushButton* placedButton(QWidget* parent, const char* name, const char* text, QRect geometry);
+QPushButton* placedButton(QWidget* parent, const char* name, const QString& text, QRect geometry);
 
 } // namespace tasselio

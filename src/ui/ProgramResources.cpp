@@ -3,7 +3,9 @@
 // Where the program's pictures live and how a cursor is read from one.
 #include "ui/ProgramResources.h"
 
+#include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
 
 namespace tasselio {
@@ -14,6 +16,12 @@ QString imageListPath(int image) {
 
 QString cursorResourcePath(int resource) {
     return QStringLiteral(":/icons/cursor_%1.png").arg(resource);
+}
+
+QString wordedPicturePath(const char* name) {
+    const QString english = QStringLiteral(":/ui/%1_en.png").arg(QLatin1String(name));
+    if (QLocale().language() == QLocale::English && QFile::exists(english)) return english;
+    return QStringLiteral(":/ui/%1.png").arg(QLatin1String(name));
 }
 
 QCursor loadCursorResource(int resource) {

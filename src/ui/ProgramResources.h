@@ -51,6 +51,9 @@ constexpr int cursorSize = 32;
 // Where the pictures live among the program's resources.
 QString imageListPath(int image);
 QString cursorResourcePath(int resource);
+// A window picture with words in it ("title" for :/ui/title.png): in
+// English, its English drawing, name_en.png, where there is one.
+QString wordedPicturePath(const char* name);
 // A cursor resource with the hot spot stored in its picture ("HotspotX",
 // "HotspotY"); the arrow when the resource is missing.
 QCursor loadCursorResource(int resource);

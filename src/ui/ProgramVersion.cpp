@@ -2,6 +2,8 @@
 // Copyright the Tasselio developers
 #include "ui/ProgramVersion.h"
 
+#include <QCoreApplication>
+
 namespace tasselio {
 
 QString programVersion() {
@@ -11,7 +13,7 @@ QString programVersion() {
 // The windows show the major number and two digits after the point, the
 // minor and the patch number, as the program always has.
 QString programVersionCaption() {
-    return QStringLiteral("Versione %1.%2%3")
+    return QCoreApplication::translate("tasselio::ProgramVersion", "Versione %1.%2%3")
         .arg(TASSELIO_VERSION_MAJOR)
         .arg(TASSELIO_VERSION_MINOR)
         .arg(TASSELIO_VERSION_PATCH);

@@ -43,7 +43,7 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent) {
 
 TForm10::TForm10() : QDialog(nullptr) {
     setObjectName("TForm10");
-    setWindowTitle("Informazioni programma");
+    setWindowTitle(tr("Informazioni programma"));
     openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
     Panel2 = new QFrame(this);
@@ -70,9 +70,9 @@ TForm10::TForm10() : QDialog(nullptr) {
     GroupBox1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     GroupBox1->setFixedHeight(7);
 
-    Button1 = button("OK", "Button1", this);
+    Button1 = button(tr("OK"), "Button1", this);
     Button1->setDefault(true);
-    Button2 = button("Contratto", "Button2", this);
+    Button2 = button(tr("Contratto"), "Button2", this);
     connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm10::Button2Click);
 

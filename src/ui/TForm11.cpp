@@ -23,7 +23,7 @@ QString licenceText(const QLocale& locale) {
 
 TForm11::TForm11() : QDialog(nullptr, Qt::Tool) {
     setObjectName("TForm11");
-    setWindowTitle("Contratto");
+    setWindowTitle(tr("Contratto"));
 
     Memo1 = new QPlainTextEdit(licenceText(), this);
     Memo1->setObjectName("Memo1");
@@ -36,7 +36,7 @@ TForm11::TForm11() : QDialog(nullptr, Qt::Tool) {
     GroupBox1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     GroupBox1->setFixedHeight(7);
 
-    Button1 = new QPushButton("OK", this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName("Button1");
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);

@@ -10,6 +10,7 @@
 #include "model/PuzzleModel.h"
 #include "platform/HelpContext.h"
 #include "platform/HelpViewer.h"
+#include "ui/ProgramResources.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -106,7 +107,7 @@ void setIconButtonHint(QAbstractButton* button, const QString& hint) {
 TForm13::TForm13(AppContext& app, PuzzleModel& model)
     : QDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), app_(app), model_(model) {
     setObjectName("TForm13");
-    setWindowTitle("Avvio rapido");
+    setWindowTitle(tr("Avvio rapido"));
     buildLayout();
     installHelpContext(this, windowHelpContext, *app_.help);
     installHelpContext(CheckBox1, checkBoxHelpContext, *app_.help);
@@ -115,7 +116,7 @@ TForm13::TForm13(AppContext& app, PuzzleModel& model)
 
 void TForm13::buildLayout() {
     Panel2 = panel("Panel2", this);
-    Image2 = picture("Image2", ":/ui/quickstart_banner.png", QSize(342, 39), Panel2);
+    Image2 = picture("Image2", wordedPicturePath("quickstart_banner"), QSize(342, 39), Panel2);
     (new QVBoxLayout(Panel2))->addWidget(Image2);
 
     Panel1 = panel("Panel1", this);
@@ -125,10 +126,10 @@ void TForm13::buildLayout() {
     ToolBar1->setIconSize(QSize(80, 80));
     ToolButton1 = bigButton(
         "ToolButton1", ":/ui/new_puzzle.png",
-        "Nuovo puzzle|Per creare un nuovo puzzle partendo da una immagine qualsiasi", ToolBar1);
+        tr("Nuovo puzzle|Per creare un nuovo puzzle partendo da una immagine qualsiasi"), ToolBar1);
     ToolButton2 = bigButton(
         "ToolButton2", ":/ui/open_puzzle.png",
-        "Apri puzzle|Per aprire uno dei tanti puzzle presenti nella cartella Puzzles sul disco",
+        tr("Apri puzzle|Per aprire uno dei tanti puzzle presenti nella cartella Puzzles sul disco"),
         ToolBar1);
     ToolBar1->addWidget(ToolButton1);
     ToolBar1->addWidget(ToolButton2);
@@ -145,11 +146,11 @@ void TForm13::buildLayout() {
     GroupBox1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     GroupBox1->setFixedHeight(7);
 
-    CheckBox1 = new QCheckBox("Non visualizzare più questa finestra", this);
+    CheckBox1 = new QCheckBox(tr("Non visualizzare più questa finestra"), this);
     CheckBox1->setObjectName("CheckBox1");
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm13::CheckBox1Click);
 
-    BitBtn1 = new QPushButton(QIcon(":/ui/help.png"), "Aiuto", this);
+    BitBtn1 = new QPushButton(QIcon(":/ui/help.png"), tr("Aiuto"), this);
     BitBtn1->setObjectName("BitBtn1");
     connect(BitBtn1, &QPushButton::clicked, this, &TForm13::BitBtn1Click);
 

@@ -9,6 +9,7 @@
 #include "model/PuzzleModel.h"
 #include "platform/FramePlacement.h"
 #include "ui/CompletionText.h"
+#include "ui/ProgramResources.h"
 #include "ui/TForm13.h"
 #include "ui/TForm8.h"
 
@@ -40,7 +41,7 @@ QLabel* centredLabel(const QString& text, const char* name, int pixelSize, bool 
 
 TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(app), model_(model) {
     setObjectName("TForm14");
-    setWindowTitle("Complimenti!");
+    setWindowTitle(tr("Complimenti!"));
     // Later showings find it where the player left it.
     whenFirstShown(this, [this] { centreByFrame(this, workAreaOf(this)); });
 
@@ -50,29 +51,29 @@ TForm14::TForm14(AppContext& app, PuzzleModel& model) : QDialog(nullptr), app_(a
     Image2 = new QLabel(Panel2);
     Image2->setObjectName("Image2");
     Image2->setAlignment(Qt::AlignCenter);
-    Image2->setPixmap(QPixmap(":/ui/completion_banner.png"));
+    Image2->setPixmap(QPixmap(wordedPicturePath("completion_banner")));
     Image2->setMinimumSize(360, 72);
     (new QVBoxLayout(Panel2))->addWidget(Image2);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label1 =
-        centredLabel("Complimenti! Hai terminato il puzzle in solo", "Label1", 16, false, Panel1);
-    Label2 = centredLabel("0.00 ore", "Label2", 19, true, Panel1);
+    Label1 = centredLabel(tr("Complimenti! Hai terminato il puzzle in solo"), "Label1", 16, false,
+                          Panel1);
+    Label2 = centredLabel(tr("0.00 ore"), "Label2", 19, true, Panel1);
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->addWidget(Label1);
     panelLayout->addWidget(Label2);
 
-    Button1 = new QPushButton("OK", this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName("Button1");
     Button1->setDefault(true);
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setIcon(QIcon(":/ui/overview.png"));
     BitBtn1->setIconSize(QSize(32, 32));
-    setIconButtonHint(BitBtn1, "Visualizza panoramica tavolo");
-    BitBtn1->setStatusTip("Visualizza panoramica tavolo");
+    setIconButtonHint(BitBtn1, tr("Visualizza panoramica tavolo"));
+    BitBtn1->setStatusTip(tr("Visualizza panoramica tavolo"));
     connect(Button1, &QPushButton::clicked, this, &TForm14::Button1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm14::BitBtn1Click);
 

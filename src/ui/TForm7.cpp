@@ -8,6 +8,7 @@
 #include "app/AppContext.h"
 #include "platform/FramePlacement.h"
 #include "platform/SoundPlayer.h"
+#include "ui/ProgramResources.h"
 #include "ui/ProgramVersion.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ TitlePicture makeTitlePicture(QWidget* parent) {
     auto* image = new QLabel(parent);
     image->setFixedSize(titleWidth, titleHeight);
     image->setAlignment(Qt::AlignCenter);
-    image->setPixmap(QPixmap(":/ui/title.png"));
+    image->setPixmap(QPixmap(wordedPicturePath("title")));
     auto* version = new QLabel(programVersionCaption(), image);
     QFont font("MS Sans Serif");
     font.setStyleHint(QFont::SansSerif);

@@ -39,7 +39,9 @@ QString elapsedTimeText(std::int64_t seconds) {
     const std::int64_t hours = seconds / 3600;
     const std::int64_t minutes = (seconds - 3600 * hours) / 60;
     const std::int64_t rest = seconds - 3600 * hours - 60 * minutes;
-    return QString("Tempo trascorso: %1.%2.%3").arg(hours).arg(twoDigits(minutes), twoDigits(rest));
+    return QCoreApplication::translate("tasselio::TForm8", "Tempo trascorso: %1.%2.%3")
+        .arg(hours)
+        .arg(twoDigits(minutes), twoDigits(rest));
 }
 
 TForm8::TForm8(AppContext& app, PuzzleModel& model, QWidget* parent)

@@ -5,16 +5,17 @@
 
 #include "platform/Dialogs.h"
 #include "platform/raster/Bitmap.h"
+#include <QCoreApplication>
 
 namespace tasselio {
 namespace {
 
 constexpr const char* printTitle = "Tasselio";
-constexpr const char* orientationQuestion =
-    "L'orientamento della carta nella stampante non corrisponde all'immagine.\n"
-    "Correggere automaticamnete?";
-constexpr const char* printFailed =
-    "La stampante non ha accettato la panoramica: non è stato stampato nulla.";
+constexpr const char* orientationQuestion = QT_TRANSLATE_NOOP(
+    "tasselio::TForm9", "L'orientamento della carta nella stampante non corrisponde all'immagine.\n"
+                        "Correggere automaticamnete?");
+constexpr const char* printFailed = QT_TRANSLATE_NOOP(
+    "tasselio::TForm9", "La stampante non ha accettato la panoramica: non è stato stampato nulla.");
 
 PageOrientation otherOrientation(PageOrientation orientation) {
     return orientation == PageOrientation::Portrait ? PageOrientation::Landscape
@@ -43,14 +44,15 @@ bool orientationMismatch(PageOrientation orientation, std::int32_t width, std::i
 void printOverview(Dialogs& dialogs, PrintTarget& printer, const Bitmap& picture) {
     if (picture.isEmpty() || !dialogs.confirmPrint()) return;
     if (orientationMismatch(printer.orientation(), picture.width(), picture.height()) &&
-        dialogs.message("Tasselio", QString::fromUtf8(orientationQuestion), MessageIcon::Question,
-                        MessageButtons::YesNo) == Answer::Yes)
+        dialogs.message("Tasselio",
+                        QCoreApplication::translate("tasselio::TForm9", orientationQuestion),
+                        MessageIcon::Question, MessageButtons::YesNo) == Answer::Yes)
         printer.setOrientation(otherOrientation(printer.orientation()));
     const Rect target =
         pageTarget(picture.width(), picture.height(), printer.pageWidth(), printer.pageHeight());
     if (!printer.printPage(printTitle, picture, target))
-        dialogs.message("Tasselio", QString::fromUtf8(printFailed), MessageIcon::Warning,
-                        MessageButtons::Ok);
+        dialogs.message("Tasselio", QCoreApplication::translate("tasselio::TForm9", printFailed),
+                        MessageIcon::Warning, MessageButtons::Ok);
 }
 
 } // namespace tasselio

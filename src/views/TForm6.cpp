@@ -13,6 +13,7 @@
 #include "tables/TForm3.h"
 #include "ui/BitmapImage.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QScreen>
@@ -49,7 +50,7 @@ PictureSize detailPictureSize(std::int32_t width, std::int32_t height, std::int3
 TForm6::TForm6(AppContext& app)
     : QWidget(app.form1, Qt::Tool | Qt::WindowStaysOnTopHint), app(app) {
     setObjectName("TForm6");
-    setWindowTitle("Anteprima Immagine");
+    setWindowTitle(QCoreApplication::translate("tasselio::TForm6", "Anteprima Immagine"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(panelSize);
     setCursor(Qt::PointingHandCursor);

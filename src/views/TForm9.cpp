@@ -29,7 +29,8 @@ namespace tasselio {
 namespace {
 
 constexpr int controlBarHeight = 26;
-constexpr const char* creatingText = "Tasselio sta creando l'mmagine!";
+constexpr const char* creatingText =
+    QT_TRANSLATE_NOOP("tasselio::TForm9", "Tasselio sta creando l'mmagine!");
 
 enum class ButtonKind { Plain, Check, TableGroup, DefinitionGroup };
 
@@ -46,20 +47,26 @@ struct ToolBarEntry {
 };
 
 constexpr ToolBarEntry toolBar[] = {
-    {nullptr, &TForm9::ToolButton1, "ToolButton1", "Panoramica tavolo", imageMainTable,
+    {nullptr, &TForm9::ToolButton1, "ToolButton1",
+     QT_TRANSLATE_NOOP("tasselio::TForm9", "Panoramica tavolo"), imageMainTable,
      ButtonKind::TableGroup, &TForm9::ToolButton1Click},
-    {nullptr, &TForm9::ToolButton2, "ToolButton2", "Panoramica tavolo d'appoggio",
-     imageSupportTable, ButtonKind::TableGroup, &TForm9::ToolButton2Click},
+    {nullptr, &TForm9::ToolButton2, "ToolButton2",
+     QT_TRANSLATE_NOOP("tasselio::TForm9", "Panoramica tavolo d'appoggio"), imageSupportTable,
+     ButtonKind::TableGroup, &TForm9::ToolButton2Click},
     {&TForm9::ToolButton10, nullptr, "ToolButton10", nullptr, 0, ButtonKind::Plain, nullptr},
-    {nullptr, &TForm9::ToolButton8, "ToolButton8", "Definizione media", imageScreening,
+    {nullptr, &TForm9::ToolButton8, "ToolButton8",
+     QT_TRANSLATE_NOOP("tasselio::TForm9", "Definizione media"), imageScreening,
      ButtonKind::DefinitionGroup, &TForm9::ToolButton8Click},
-    {nullptr, &TForm9::ToolButton9, "ToolButton9", "Definizione completa", imageReferenceImage,
+    {nullptr, &TForm9::ToolButton9, "ToolButton9",
+     QT_TRANSLATE_NOOP("tasselio::TForm9", "Definizione completa"), imageReferenceImage,
      ButtonKind::DefinitionGroup, &TForm9::ToolButton9Click},
     {&TForm9::ToolButton3, nullptr, "ToolButton3", nullptr, 0, ButtonKind::Plain, nullptr},
-    {nullptr, &TForm9::ToolButton4, "ToolButton4", "Stampa panoramica", imagePrinter,
-     ButtonKind::Plain, &TForm9::ToolButton4Click},
+    {nullptr, &TForm9::ToolButton4, "ToolButton4",
+     QT_TRANSLATE_NOOP("tasselio::TForm9", "Stampa panoramica"), imagePrinter, ButtonKind::Plain,
+     &TForm9::ToolButton4Click},
     {&TForm9::ToolButton5, nullptr, "ToolButton5", nullptr, 0, ButtonKind::Plain, nullptr},
-    {nullptr, &TForm9::ToolButton6, "ToolButton6", "Ingrandisci panoramica", imageOverview,
+    {nullptr, &TForm9::ToolButton6, "ToolButton6",
+     QT_TRANSLATE_NOOP("tasselio::TForm9", "Ingrandisci panoramica"), imageOverview,
      ButtonKind::Check, &TForm9::ToolButton6Click},
 };
 
@@ -107,7 +114,7 @@ void TForm9::buildToolBar() {
         }
         auto* button = new QToolButton(ToolBar1);
         button->setObjectName(entry.name);
-        setIconButtonHint(button, entry.hint);
+        setIconButtonHint(button, tr(entry.hint));
         button->setAutoRaise(true);
         button->setIcon(app.form1->ImageList1[std::size_t(entry.image)]);
         button->setCheckable(entry.kind != ButtonKind::Plain);
@@ -177,10 +184,10 @@ void TForm9::buildOverview(std::int32_t table) {
     TableWindow& shownTable = table == 2 ? static_cast<TableWindow&>(*app.form3) : *app.form2;
     {
         WaitCursor wait;
-        app.form8->setPanelText(0, creatingText);
+        app.form8->setPanelText(0, tr(creatingText));
         app.form8->repaintNow();
-        setWindowTitle(table == 2 ? "Panoramica tavolo d'appoggio"
-                                  : "Panoramica tavolo principale");
+        setWindowTitle(table == 2 ? tr("Panoramica tavolo d'appoggio")
+                                  : tr("Panoramica tavolo principale"));
         shownTable.rebuildPieceOrder();
         // The pieces follow the scroll when their table paints.
         const OverviewPieces pieces{shownTable.pieceOrder, shownTable.lastScrollX,

@@ -4,18 +4,8 @@
 // frame or a dialog, every button and every menu item has a name, the
 // icon-only buttons their hint, the labels their own text, the fields their
 // captions, and the container manager's drop-down buttons open real menus.
+#include "EveryWindowFixture.h"
 #include "ModalDriver.h"
-#include "containers/ContainerFixture.h"
-#include "containers/TForm12.h"
-#include "create/TAutocomposizione.h"
-#include "platform/HelpWindow.h"
-#include "ui/TForm10.h"
-#include "ui/TForm11.h"
-#include "ui/TForm13.h"
-#include "ui/TForm14.h"
-#include "ui/TForm7.h"
-#include "views/TForm6.h"
-#include "views/TForm9.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -47,14 +37,6 @@ QString nameOf(QAccessibleInterface* item) {
     return item->text(QAccessible::Name);
 }
 
-QString describe(QObject* object) {
-    QStringList path;
-    for (; object; object = object->parent())
-        path.prepend(object->objectName().isEmpty() ? object->metaObject()->className()
-                                                    : object->objectName());
-    return path.join('/');
-}
-
 // Everything in one window a screen reader would announce without a name.
 // Widgets the window keeps hidden are not announced; menus are, as they
 // drop down, unless the widget they drop from is hidden.
@@ -68,68 +50,25 @@ QStringList unnamedIn(QWidget* window) {
         if (shownBy->window() != window || !shownBy->isVisibleTo(window)) continue;
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(widget);
         if (!item) {
-            unnamed << describe(widget) + " (no interface)";
+            unnamed << widgetPath(widget) + " (no interface)";
             continue;
         }
-        if (isButton(item->role()) && nameOf(item).isEmpty()) unnamed << describe(widget);
+        if (isButton(item->role()) && nameOf(item).isEmpty()) unnamed << widgetPath(widget);
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
-            EXPECT_EQ(nameOf(item), label->text()) << describe(widget).toStdString();
+            EXPECT_EQ(nameOf(item), label->text()) << widgetPath(widget).toStdString();
         }
         if (!menu) continue;
-        if (nameOf(item).isEmpty()) unnamed << describe(widget);
+        if (nameOf(item).isEmpty()) unnamed << widgetPath(widget);
         for (int i = 0; i < item->childCount(); ++i) {
             QAccessibleInterface* entry = item->child(i);
             if (entry->role() != QAccessible::Separator && nameOf(entry).isEmpty())
-                unnamed << describe(widget) + " item " + QString::number(i);
+                unnamed << widgetPath(widget) + " item " + QString::number(i);
         }
     }
     return unnamed;
 }
 
-class AccessibilityTest : public ContainerFixture {
-  protected:
-    void SetUp() override {
-        ContainerFixture::SetUp();
-        makePuzzle(4, 4);
-        form1().enablePuzzleCommands(true);
-        form1().show();
-    }
-    void TearDown() override {
-        windows_.clear(); // some belong to the program's windows
-        ContainerFixture::TearDown();
-    }
-    // The window shown, as the program would show it.
-    template <class Window> Window& shown(std::unique_ptr<Window> window) {
-        window->show();
-        windows_.push_back(std::unique_ptr<QWidget>(window.release()));
-        return static_cast<Window&>(*windows_.back());
-    }
-
-    // Every window of the program shown at once; the windows shown, by name.
-    std::vector<QWidget*> showEveryWindow() {
-        for (QWidget* window :
-             std::initializer_list<QWidget*>{app().form8, app().form2, app().form3, app().form5,
-                                             app().form6, app().form13, app().form14})
-            window->show();
-        shown(std::make_unique<TAutocomposizione>(app()));
-        shown(std::make_unique<TForm9>(app(), &overviewPrinter));
-        model().searchModelPiece = 5;
-        shown(std::make_unique<TForm12>(app(), &mainTable()));
-        shown(std::make_unique<TForm7>(app(), QString()));
-        shown(std::make_unique<TForm10>());
-        shown(std::make_unique<TForm11>());
-        shown(std::make_unique<HelpWindow>()).showContents();
-        std::vector<QWidget*> windows;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && !qobject_cast<QMenu*>(window)) windows.push_back(window);
-        return windows;
-    }
-
-    RecordingPrintTarget overviewPrinter{4000, 6000};
-
-  private:
-    std::vector<std::unique_ptr<QWidget>> windows_;
-};
+class AccessibilityTest : public EveryWindowFixture {};
 
 TEST_F(AccessibilityTest, EveryButtonAndMenuInEveryWindowHasAName) {
     QStringList windows;

@@ -2,6 +2,7 @@
 // Copyright the Tasselio developers
 // The main window's menus, caption buttons and icon tool bars as the program
 // presents them at start-up, and the puzzle-command group.
+#include "InEnglish.h"
 #include "ModalDriver.h"
 #include "ProgramFixture.h"
 #include "ui/TForm13.h"
@@ -62,6 +63,10 @@ constexpr MenuItemCase menuItems[] = {
      false, false},
     {"Opzioni1", "Suoni1", "Suoni", true, true, false, false},
     {"Opzioni1", "Inpostastampante1", "Imposta stampante", true, false, false, false},
+    {"Opzioni1", "Lingua1", "Lingua", true, false, false, false},
+    {"Lingua1", "Automatica1", "Automatica", true, true, true, false},
+    {"Lingua1", "Italiano1", "Italiano", true, true, false, false},
+    {"Lingua1", "English1", "English", true, true, false, false},
     {"N1", "Guidainlinea1", "Guida in linea", true, false, false, false},
     {"N1", "Informazionisulprogramma1", "Informazioni sul programma", true, false, false, false},
     {"MainMenu1", "Sel1", "Sel", false, false, false, true},
@@ -150,8 +155,9 @@ TEST_F(MenuDesignTest, MenusHoldTheirItemsInOrder) {
         {"Strumenti",
          {"Selezionepezzicontenutinelretino1", "Ricercapezzi1", "Annulla1", "Ripeti1"}},
         {"Opzioni1",
-         {"Scheglicoloresfondo", "Visualizzazionepuzzleselezionati1", "Suoni1",
-          "Inpostastampante1"}},
+         {"Scheglicoloresfondo", "Visualizzazionepuzzleselezionati1", "Suoni1", "Inpostastampante1",
+          "Lingua1"}},
+        {"Lingua1", {"Automatica1", "Italiano1", "English1"}},
         {"Visualizzazionepuzzleselezionati1",
          {"Coloriinvertiti1", "Retinatura1", "Coloreretinatura1"}},
         {"N1", {"Guidainlinea1", "Informazionisulprogramma1"}},
@@ -168,26 +174,47 @@ TEST_F(MenuDesignTest, MenusHoldTheirItemsInOrder) {
 
 // Alt and the letter open a menu, the letter alone picks an item of an open
 // menu: a letter used twice would pick neither.
-TEST_F(MenuDesignTest, EveryCaptionHasAMnemonicOfItsOwnInItsMenu) {
+// The captions of each menu of the main window and of its caption bar
+// without a mnemonic letter or with a letter another caption has.
+QStringList mnemonicFaults(TForm1& form1) {
     std::vector<std::pair<QString, QList<QAction*>>> menus = {
-        {"ToolBar1", form1().ToolBar1->actions()}};
+        {"ToolBar1", form1.ToolBar1->actions()}};
     // The main window's own menus, not those of its tool windows.
-    for (QMenu* menu : form1().findChildren<QMenu*>())
-        if (menu->parentWidget()->window() == &form1())
+    for (QMenu* menu : form1.findChildren<QMenu*>())
+        if (menu->parentWidget()->window() == &form1)
             menus.emplace_back(menu->objectName(), menu->actions());
+    QStringList faults;
     for (const auto& [menu, entries] : menus) {
         QStringList letters;
         for (QAction* entry : entries) {
-            QWidget* button = form1().ToolBar1->widgetForAction(entry);
+            QWidget* button = form1.ToolBar1->widgetForAction(entry);
             const QString text =
                 button ? qobject_cast<QToolButton*>(button)->text() : entry->text();
             const QString letter = QKeySequence::mnemonic(text).toString();
-            EXPECT_FALSE(letter.isEmpty()) << menu.toStdString() << ": " << text.toStdString();
-            EXPECT_FALSE(letters.contains(letter))
-                << menu.toStdString() << ": " << text.toStdString();
+            if (letter.isEmpty() || letters.contains(letter)) faults << menu + ": " + text;
             letters << letter;
         }
     }
+    return faults;
+}
+
+TEST_F(MenuDesignTest, EveryCaptionHasAMnemonicOfItsOwnInItsMenu) {
+    EXPECT_EQ(mnemonicFaults(form1()).join(", ").toStdString(), "");
+}
+
+// The English captions keep a letter of their own in each menu too.
+class EnglishMenuDesignTest : public InEnglish<ProgramFixture> {
+  protected:
+    void SetUp() override {
+        InEnglish::SetUp();
+        start();
+    }
+};
+
+TEST_F(EnglishMenuDesignTest, EveryCaptionHasAMnemonicOfItsOwnInItsMenu) {
+    EXPECT_EQ(form1().File1->title(), "&File");
+    EXPECT_EQ(form1().Clhiudi1->text(), "E&xit");
+    EXPECT_EQ(mnemonicFaults(form1()).join(", ").toStdString(), "");
 }
 
 TEST_F(MenuDesignTest, SelMenuCarriesItsHint) {

@@ -5,6 +5,7 @@
 #include "StartedProgram.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -87,6 +88,40 @@ TEST_F(CommandLineProgramTest, AMissingFileArgumentIsReportedOnStandardError) {
     EXPECT_TRUE(run.err.contains(
         QString::fromUtf8("Il file «%1» non esiste.").arg(home.filePath("manca.pzl"))))
         << run.err.toStdString();
+}
+
+// The program speaks English when the user's languages put English before
+// Italian, and keeps Italian otherwise; a choice kept in its settings wins.
+TEST_F(CommandLineProgramTest, TheLanguageFollowsTheUserAndTheKeptChoice) {
+    const struct {
+        const char* language;
+        const char* lang;
+        const char* usage;
+    } cases[] = {
+        {"en_GB:it", "C", "Usage: tasselio"}, {"", "en_US.UTF-8", "Usage: tasselio"},
+        {"", "C", "Uso: tasselio"},           {"fr:it:en", "en_US.UTF-8", "Uso: tasselio"},
+        {"", "it_IT.UTF-8", "Uso: tasselio"},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment env = bare();
+        env.insert("LANGUAGE", c.language);
+        env.insert("LANG", c.lang);
+        env.remove("LC_ALL");
+        env.remove("LC_MESSAGES");
+        EXPECT_TRUE(runProgram({"--help"}, env).out.startsWith(c.usage))
+            << c.language << " " << c.lang;
+    }
+    QDir().mkpath(home.filePath(".config/Orvanti"));
+    QFile kept(home.filePath(".config/Orvanti/Tasselio-lingua.ini"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("[General]\nlingua=english\n");
+    kept.close();
+    QProcessEnvironment env = bare();
+    env.insert("LANGUAGE", "it");
+    const Finished missing = runProgram({home.filePath("manca.pzl")}, env);
+    EXPECT_TRUE(missing.err.contains(
+        QString::fromUtf8("The file “%1” does not exist.").arg(home.filePath("manca.pzl"))))
+        << missing.err.toStdString();
 }
 
 // A second start hands over to the running program and ends; with

@@ -33,8 +33,8 @@ constexpr std::array<StretchMode, 2> stretchModes = {StretchMode::BlackOnWhite,
 
 std::unique_ptr<PuzzleModel> makeMaskModel(std::int16_t u, StretchMode mode) {
     auto m = std::make_unique<PuzzleModel>();
-    std::string error;
-    EXPECT_TRUE(loadEdgeTemplates(*m, &error)) << error;
+    TemplateFailure failure;
+    EXPECT_TRUE(loadEdgeTemplates(*m, &failure)) << failure.picture << ": " << failure.reason;
     m->setPieceSizeUnit(u);
     m->pieceMask.canvas.stretchMode = mode;
     return m;

@@ -16,8 +16,8 @@ Colour testPictureColour(std::int32_t x, std::int32_t y) {
 std::unique_ptr<PuzzleModel> makePieceModel(std::int16_t sizeUnit, std::int16_t nx,
                                             std::int16_t ny) {
     auto model = std::make_unique<PuzzleModel>();
-    std::string error;
-    EXPECT_TRUE(loadEdgeTemplates(*model, &error)) << error;
+    TemplateFailure failure;
+    EXPECT_TRUE(loadEdgeTemplates(*model, &failure)) << failure.picture << ": " << failure.reason;
     model->setPieceSizeUnit(sizeUnit);
     model->nx = nx;
     model->ny = ny;

@@ -5,6 +5,8 @@
 // used, so a damaged file is refused with a reason and never read past.
 #include "BmpReader.h"
 
+#include "TextMark.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -107,12 +109,15 @@ void readInfoFields(Bytes data, Layout& layout, unsigned& planes) {
 }
 
 std::optional<Refusal> checkFormat(const Layout& layout, unsigned planes) {
-    if (planes != 1) return Refusal{"numero di piani non valido"};
-    if (!isSupportedBitCount(layout.bits)) return notRead("profondità di colore non supportata");
+    if (planes != 1)
+        return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "numero di piani non valido")};
+    if (!isSupportedBitCount(layout.bits))
+        return notRead(TASSELIO_TEXT("tasselio::BmpReader", "profondità di colore non supportata"));
     if (!compressionFitsBits(layout.compression, layout.bits))
-        return notRead("compressione non supportata");
+        return notRead(TASSELIO_TEXT("tasselio::BmpReader", "compressione non supportata"));
     if (layout.topDown && (layout.compression == biRle8 || layout.compression == biRle4))
-        return Refusal{"righe dall'alto in basso non ammesse con la compressione"};
+        return Refusal{TASSELIO_TEXT("tasselio::BmpReader",
+                                     "righe dall'alto in basso non ammesse con la compressione")};
     return std::nullopt;
 }
 
@@ -124,7 +129,8 @@ std::optional<Refusal> readMasks(Bytes data, std::uint32_t headerSize, Layout& l
         const std::uint64_t masksAt =
             headerSize == infoHeaderSize ? headersEnd : fileHeaderSize + 40;
         if (headerSize == infoHeaderSize) headersEnd += 12;
-        if (data.size() < headersEnd) return Refusal{"file troppo corto"};
+        if (data.size() < headersEnd)
+            return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "file troppo corto")};
         for (int i = 0; i < 3; ++i)
             layout.masks[i] = u32(data, masksAt + 4 * i);
     } else if (layout.bits == 16) {
@@ -136,16 +142,19 @@ std::optional<Refusal> readMasks(Bytes data, std::uint32_t headerSize, Layout& l
 
 // Reads the headers into layout; headersEnd is where the palette would start.
 std::optional<Refusal> readHeaders(Bytes data, Layout& layout, std::uint64_t& headersEnd) {
-    if (data.size() < fileHeaderSize + 4) return Refusal{"file troppo corto"};
+    if (data.size() < fileHeaderSize + 4)
+        return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "file troppo corto")};
     if (data[0] != 'B' || data[1] != 'M')
-        return Refusal{"non è un file bitmap", PictureFault::NotAPicture};
+        return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "non è un file bitmap"),
+                       PictureFault::NotAPicture};
     layout.pixelsAt = u32(data, 10);
     const std::uint32_t headerSize = u32(data, fileHeaderSize);
     if (std::find(supportedHeaderSizes.begin(), supportedHeaderSizes.end(), headerSize) ==
         supportedHeaderSizes.end())
-        return notRead("intestazione non supportata");
+        return notRead(TASSELIO_TEXT("tasselio::BmpReader", "intestazione non supportata"));
     headersEnd = fileHeaderSize + headerSize;
-    if (data.size() < headersEnd) return Refusal{"file troppo corto"};
+    if (data.size() < headersEnd)
+        return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "file troppo corto")};
 
     unsigned planes = 0;
     if (headerSize == coreHeaderSize)
@@ -157,11 +166,12 @@ std::optional<Refusal> readHeaders(Bytes data, Layout& layout, std::uint64_t& he
 }
 
 std::optional<Refusal> checkSize(const Layout& layout) {
-    if (layout.width <= 0 || layout.height <= 0) return Refusal{"dimensioni non valide"};
+    if (layout.width <= 0 || layout.height <= 0)
+        return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "dimensioni non valide")};
     if (layout.width > maxPictureSide || layout.height > maxPictureSide ||
         layout.width * layout.height > maxPicturePixels)
-        return Refusal{"immagine troppo grande", PictureFault::TooManyPixels, layout.width,
-                       layout.height};
+        return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "immagine troppo grande"),
+                       PictureFault::TooManyPixels, layout.width, layout.height};
     return std::nullopt;
 }
 
@@ -178,9 +188,13 @@ std::optional<Refusal> locatePalette(Bytes data, std::uint64_t fileSize, Layout&
     }
     layout.paletteAt = headersEnd;
     const std::uint64_t paletteEnd = headersEnd + layout.paletteCount * layout.paletteEntryBytes;
-    if (paletteEnd > data.size()) return Refusal{"tavolozza incompleta"};
-    if (layout.pixelsAt < paletteEnd) return Refusal{"posizione dei pixel non valida"};
-    if (layout.pixelsAt >= fileSize) return Refusal{"posizione dei pixel oltre la fine del file"};
+    if (paletteEnd > data.size())
+        return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "tavolozza incompleta")};
+    if (layout.pixelsAt < paletteEnd)
+        return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "posizione dei pixel non valida")};
+    if (layout.pixelsAt >= fileSize)
+        return Refusal{
+            TASSELIO_TEXT("tasselio::BmpReader", "posizione dei pixel oltre la fine del file")};
     return std::nullopt;
 }
 
@@ -189,14 +203,16 @@ std::optional<Refusal> makeChannels(Layout& layout) {
     const std::uint64_t limit = layout.bits == 16 ? 0xFFFF : 0xFFFFFFFF;
     for (int i = 0; i < 3; ++i) {
         const std::uint32_t mask = layout.masks[i];
-        if (mask > limit) return Refusal{"maschere dei colori non valide"};
+        if (mask > limit)
+            return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "maschere dei colori non valide")};
         Channel& c = layout.channels[i];
         c.mask = mask;
         if (mask == 0) continue;
         c.shift = std::countr_zero(mask);
         const int width = std::popcount(mask);
         c.max = (std::uint64_t(1) << width) - 1;
-        if ((mask >> c.shift) != c.max) return Refusal{"maschere dei colori non valide"};
+        if ((mask >> c.shift) != c.max)
+            return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "maschere dei colori non valide")};
     }
     return std::nullopt;
 }
@@ -257,7 +273,8 @@ std::uint64_t rowBytesOf(const Layout& layout) {
 std::optional<Refusal> checkUncompressedFits(std::uint64_t fileSize, const Layout& layout) {
     const std::uint64_t needed =
         strideOf(layout) * std::uint64_t(layout.height - 1) + rowBytesOf(layout);
-    if (needed > fileSize - layout.pixelsAt) return Refusal{"dati dei pixel incompleti"};
+    if (needed > fileSize - layout.pixelsAt)
+        return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "dati dei pixel incompleti")};
     return std::nullopt;
 }
 
@@ -268,7 +285,8 @@ std::optional<Refusal> decodeUncompressed(const Layout& layout, const PaletteTab
                                           Bitmap& bitmap, RowAt&& rowAt) {
     for (std::int64_t r = 0; r < layout.height; ++r) {
         const std::uint8_t* src = rowAt(r);
-        if (!src) return Refusal{"errore di lettura del file"};
+        if (!src)
+            return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "errore di lettura del file")};
         Pixel* out = bitmap.row(std::int32_t(layout.topDown ? r : layout.height - 1 - r));
         if (layout.bits <= 8)
             decodeIndexedRow(src, layout.width, layout.bits, table, out);
@@ -298,7 +316,9 @@ class RleDecoder {
             if (count > 0) {
                 refusal = encodedRun(count, value);
             } else if (value == 0) {
-                if (row_ >= height_) return Refusal{"dati compressi oltre l'immagine"};
+                if (row_ >= height_)
+                    return Refusal{
+                        TASSELIO_TEXT("tasselio::BmpReader", "dati compressi oltre l'immagine")};
                 x_ = 0;
                 ++row_;
             } else if (value == 1) {
@@ -310,7 +330,7 @@ class RleDecoder {
             }
             if (refusal) return refusal;
         }
-        return Refusal{"dati compressi incompleti"};
+        return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "dati compressi incompleti")};
     }
 
   private:
@@ -323,7 +343,8 @@ class RleDecoder {
 
     std::optional<Refusal> encodedRun(unsigned count, unsigned value) {
         Pixel* out = claim(count);
-        if (!out) return Refusal{"dati compressi oltre la riga"};
+        if (!out)
+            return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "dati compressi oltre la riga")};
         if (fourBits_) {
             const Pixel pair[2] = {table_[value >> 4], table_[value & 0xF]};
             for (unsigned i = 0; i < count; ++i)
@@ -335,11 +356,12 @@ class RleDecoder {
     }
 
     std::optional<Refusal> delta() {
-        if (at_ + 2 > rle_.size()) return Refusal{"dati compressi incompleti"};
+        if (at_ + 2 > rle_.size())
+            return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "dati compressi incompleti")};
         const unsigned dx = rle_[at_], dy = rle_[at_ + 1];
         at_ += 2;
         if (x_ + dx > width_ || row_ + dy > height_)
-            return Refusal{"dati compressi oltre l'immagine"};
+            return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "dati compressi oltre l'immagine")};
         x_ += dx;
         row_ += dy;
         return std::nullopt;
@@ -349,9 +371,11 @@ class RleDecoder {
     std::optional<Refusal> absoluteRun(unsigned count) {
         const std::uint64_t bytes = fourBits_ ? (count + 1) / 2 : count;
         const std::uint64_t padded = (bytes + 1) / 2 * 2;
-        if (at_ + padded > rle_.size()) return Refusal{"dati compressi incompleti"};
+        if (at_ + padded > rle_.size())
+            return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "dati compressi incompleti")};
         Pixel* out = claim(count);
-        if (!out) return Refusal{"dati compressi oltre la riga"};
+        if (!out)
+            return Refusal{TASSELIO_TEXT("tasselio::BmpReader", "dati compressi oltre la riga")};
         const std::uint8_t* src = rle_.data() + at_;
         for (unsigned i = 0; i < count; ++i)
             out[i] = table_[fourBits_ ? (src[i / 2] >> (i % 2 ? 0 : 4)) & 0xF : src[i]];
@@ -384,7 +408,8 @@ PictureRefusal pictureRefusal(const Refusal& why) {
 }
 
 PictureRefusal fileTooBig(std::uint64_t size) {
-    PictureRefusal refusal = pictureRefusal({"file troppo grande", PictureFault::FileTooBig});
+    PictureRefusal refusal = pictureRefusal(
+        {TASSELIO_TEXT("tasselio::BmpReader", "file troppo grande"), PictureFault::FileTooBig});
     refusal.fileBytes = size;
     refusal.maxFileBytes = maxBmpFileBytes;
     return refusal;
@@ -433,8 +458,9 @@ PictureRefusal openingRefusal(RegularFile::Failure failure) {
     PictureRefusal refusal;
     refusal.fault = failure == RegularFile::Failure::NotAFile ? PictureFault::NotAFile
                                                               : PictureFault::CannotOpen;
-    refusal.detail = failure == RegularFile::Failure::NotAFile ? "non è un file ordinario"
-                                                               : "impossibile aprire il file";
+    refusal.detail = failure == RegularFile::Failure::NotAFile
+                         ? TASSELIO_TEXT("tasselio::BmpReader", "non è un file ordinario")
+                         : TASSELIO_TEXT("tasselio::BmpReader", "impossibile aprire il file");
     return refusal;
 }
 
@@ -470,17 +496,19 @@ std::optional<Bitmap> readBmpFile(RegularFile& file, PictureRefusal* refusal) {
     }
     std::vector<std::uint8_t> bytes(std::min<std::uint64_t>(size, headLimit));
     if (!file.seek(0) || !file.read(bytes.data(), bytes.size()))
-        return refuse({"errore di lettura del file"});
+        return refuse({TASSELIO_TEXT("tasselio::BmpReader", "errore di lettura del file")});
 
     Picture picture;
     if (auto why = readPicture(bytes, size, picture)) return refuse(*why);
     const Layout& layout = picture.layout;
-    if (!file.seek(layout.pixelsAt)) return refuse({"errore di lettura del file"});
+    if (!file.seek(layout.pixelsAt))
+        return refuse({TASSELIO_TEXT("tasselio::BmpReader", "errore di lettura del file")});
     Bitmap bitmap = emptyPictureFor(layout);
     std::optional<Refusal> why;
     if (picture.rle) {
         bytes.resize(size - layout.pixelsAt);
-        if (!file.read(bytes.data(), bytes.size())) return refuse({"errore di lettura del file"});
+        if (!file.read(bytes.data(), bytes.size()))
+            return refuse({TASSELIO_TEXT("tasselio::BmpReader", "errore di lettura del file")});
         why = RleDecoder(bytes, layout, picture.table, bitmap).run();
     } else {
         // The last row may end the file without its padding.

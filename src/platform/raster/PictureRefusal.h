@@ -27,7 +27,9 @@ struct PictureRefusal {
     std::int64_t width = 0, height = 0;
     // FileTooBig: the file's size and the limit for its kind.
     std::uint64_t fileBytes = 0, maxFileBytes = 0;
-    // What exactly the .bmp reader found wrong, in Italian; empty elsewhere.
+    // What exactly the .bmp reader found wrong: the Italian source of a text
+    // marked for translation (TextMark.h) in the context "tasselio::BmpReader";
+    // empty elsewhere.
     std::string detail;
 };
 
