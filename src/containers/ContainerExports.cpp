@@ -7,8 +7,9 @@
 
 #include "app/PlaySound.h"
 #include "app/PlayerAction.h"
-#include "app/TForm1.h"
 #include "platform/WaitCursor.h"
+#include "rules/Deal.h"
+#include "rules/SelectionMove.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 
@@ -27,26 +28,14 @@ bool isBorderPiece(const PieceRecord& piece) {
 
 } // namespace
 
-// Anywhere over the whole scrollable area (its top-left part when d is 4),
-// not only over the part in view. The caller finishes the table's placing.
-void TForm5::placeAtRandom(TableWindow& table, std::int32_t p, std::int32_t d) {
-    PuzzleModel& model = *app.model;
-    PieceRecord& piece = model.pieces[p];
-    const std::int32_t spanX = std::max(0, table.extentWidth / d - model.sizeUnit6);
-    const std::int32_t spanY = std::max(0, table.extentHeight / d - model.sizeUnit6);
-    piece.x = randomBelow(model.random, spanX) - table.horizontalPosition();
-    piece.y = randomBelow(model.random, spanY) - table.verticalPosition();
-    table.layPieceOnTable(p, false, false);
-}
-
-void TForm5::dropDepartedMembers(std::int32_t k) {
-    Container& container = containers[k];
-    const std::uint8_t here = k == 0 ? std::uint8_t(placeMainContainer) : placeOfContainer(k);
-    const PuzzleModel& model = *app.model;
-    const auto removed = std::erase_if(container.members.values,
-                                       [&](PieceIndex p) { return model.pieces[p].place != here; });
-    container.count = std::int16_t(container.count - std::int16_t(removed));
-    RebuildBrowseOrder(k);
+void TForm5::dealPieces(TableWindow& table, const std::vector<PieceIndex>& pieces,
+                        const std::function<void(std::int32_t p)>& place) {
+    movePieces(*app.model, pieces, table.description.place,
+               {.arriving = [&](std::size_t, std::int32_t p) {
+                   place(p);
+                   table.showArrival(p, false);
+               }});
+    table.finishPlacing();
 }
 
 void TForm5::showAfterRemoval() {
@@ -64,29 +53,22 @@ void TForm5::showAfterRemoval() {
 template <typename Passes>
 std::int32_t TForm5::exportWhere(TableWindow& table, std::int32_t d, Passes passes) {
     const PuzzleModel& model = *app.model;
-    const std::vector<std::int32_t> order = containers[currentContainer].browseOrder;
-    std::int32_t moved = 0;
-    for (std::int32_t p : order) {
-        if (!passes(model.pieces[p])) continue;
-        placeAtRandom(table, p, d);
-        ++moved;
-    }
-    table.finishPlacing();
-    dropDepartedMembers(currentContainer);
-    return moved;
+    std::vector<PieceIndex> chosen;
+    for (std::int32_t p : containers[currentContainer].browseOrder)
+        if (passes(model.pieces[p])) chosen.push_back(PieceIndex(p));
+    dealPieces(table, chosen,
+               [&](std::int32_t p) { placeAtRandom(*app.model, table.area(), p, d); });
+    RebuildBrowseOrder(currentContainer);
+    return std::int32_t(chosen.size());
 }
 
 void TForm5::exportAll(TableWindow& table) {
     Container& container = containers[currentContainer];
     playSound(app, *app.model, container.count > 1 ? "contenitore.wav" : "sposta.wav");
-    const std::vector<std::int32_t> order = container.browseOrder;
-    for (std::int32_t p : order)
-        placeAtRandom(table, p, 1);
-    table.finishPlacing();
+    const std::vector<PieceIndex> all(container.browseOrder.begin(), container.browseOrder.end());
+    dealPieces(table, all, [&](std::int32_t p) { placeAtRandom(*app.model, table.area(), p, 1); });
     container.browseOrder.clear();
     container.browseOrder.shrink_to_fit();
-    listClear(container.members);
-    container.count = 0;
     clearView();
     Edit1->setText(CountText(currentContainer));
 }
@@ -149,11 +131,12 @@ void TForm5::DealShownPiece(TableWindow& table, std::int32_t x, std::int32_t y) 
     const std::int32_t p = shownPiece();
     if (p < 0) return;
     shownSelected = 0;
-    PieceRecord& piece = app.model->pieces[p];
-    piece.x = x;
-    piece.y = y;
-    table.PlacePieceOnTable(p, false, false);
-    dropDepartedMembers(currentContainer);
+    dealPieces(table, {PieceIndex(p)}, [&](std::int32_t dealt) {
+        PieceRecord& piece = app.model->pieces[dealt];
+        piece.x = x;
+        piece.y = y;
+    });
+    RebuildBrowseOrder(currentContainer);
     ShuffleBrowseOrder(currentContainer);
     showAfterRemoval();
 }

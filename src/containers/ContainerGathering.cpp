@@ -6,26 +6,12 @@
 
 #include "app/PlaySound.h"
 #include "app/PlayerAction.h"
-#include "app/TForm1.h"
 #include "platform/WaitCursor.h"
+#include "rules/SelectionMove.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 
 namespace tasselio {
-
-void TForm5::gatherSelectedPieces() {
-    PuzzleModel& model = *app.model;
-    for (std::int32_t k = 0; k < containerCount; ++k) {
-        if (k == currentContainer) continue;
-        const std::vector<std::int32_t> order = containers[k].browseOrder;
-        for (std::int32_t p : order) {
-            if (model.pieces[p].selected != 1) continue;
-            model.pieces[p].selected = 0;
-            AddToContainer(currentContainer, p);
-        }
-        dropDepartedMembers(k);
-    }
-}
 
 void TForm5::Image1DblClick() {
     const PlayerAction move(app);
@@ -39,8 +25,8 @@ void TForm5::Image1DblClick() {
     if (tableWithSelection) {
         playSound(app, *app.model, "contenitore.wav");
         tableWithSelection->MoveSelectionToContainer(currentContainer);
-    } else {
-        gatherSelectedPieces();
+    } else if (gatherSelectedMembers(*app.model, currentContainer) > 0) {
+        showCount(currentContainer);
     }
     RebuildBrowseOrder(currentContainer);
     ShuffleBrowseOrder(currentContainer);

@@ -4,14 +4,12 @@
 // browse order and its shuffle, the reset, and the names and count texts.
 #include "containers/TForm5.h"
 
-#include "model/PieceLinks.h"
 #include "model/PuzzleModel.h"
+#include "rules/ContainerMembers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
-#include <utility>
 
 namespace tasselio {
 
@@ -33,32 +31,20 @@ QString TForm5::CountText(std::int32_t k) const {
 }
 
 void TForm5::AddToContainer(std::int32_t k, std::int32_t p) {
-    PuzzleModel& m = *app.model;
-    m.pieces[p].place = k == 0 ? std::uint8_t(placeMainContainer) : placeOfContainer(k);
-    // Pieces in a container lie loose; a link left behind would let the group
-    // on the table reach into the container.
-    unlinkAll(m.pieces, p);
-    Container& container = containers[k];
-    listAppend(container.members, PieceIndex(p));
-    ++container.count;
+    addToContainer(*app.model, k, p);
+    showCount(k);
+}
+
+void TForm5::showCount(std::int32_t k) {
     if (k == currentContainer) Edit1->setText(CountText(k));
 }
 
 void TForm5::RebuildBrowseOrder(std::int32_t k) {
-    Container& container = containers[k];
-    container.browseOrder.assign(container.members.values.begin(), container.members.values.end());
-    container.cursor = 0;
+    rebuildBrowseOrder(containers[k]);
 }
 
-// A pass of random swaps, one per position: the same seed gives the same order.
 void TForm5::ShuffleBrowseOrder(std::int32_t k) {
-    std::vector<std::int32_t>& order = containers[k].browseOrder;
-    RandomSource& random = app.model->random;
-    const auto count = std::int32_t(order.size());
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t j = randomBelow(random, count);
-        if (j != i) std::swap(order[i], order[j]);
-    }
+    shuffleBrowseOrder(containers[k], app.model->random);
 }
 
 void TForm5::ResetContainers() {

@@ -10,6 +10,7 @@
 #include "model/PieceLinks.h"
 #include "model/PuzzleModel.h"
 #include "model/Tolerance.h"
+#include "rules/SelectionMove.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 
@@ -41,35 +42,6 @@ constexpr ZoneDesign zoneDesign[] = {
 
 std::int32_t scaled(std::int32_t multiple, std::int32_t sizeUnit, float scale) {
     return std::int32_t(float(multiple * sizeUnit) * scale);
-}
-
-// The pieces of container k whose selected flag is set go into target.
-void moveSelectedMembers(TForm5& manager, PuzzleModel& model, std::int32_t k, std::int32_t target) {
-    Container& container = manager.containers[k];
-    const std::uint8_t here = k == 0 ? std::uint8_t(placeMainContainer) : placeOfContainer(k);
-    const std::vector<std::int32_t> order = container.browseOrder;
-    std::int16_t moved = 0;
-    for (std::int32_t p : order) {
-        PieceRecord& piece = model.pieces[p];
-        if (piece.selected != 1 || piece.place != here) continue;
-        piece.selected = 0;
-        manager.AddToContainer(target, p);
-        moved = std::int16_t(moved + listRemove(container.members, PieceIndex(p)));
-    }
-    container.count = std::int16_t(container.count - moved);
-    manager.RebuildBrowseOrder(k);
-}
-
-// A found piece on a table joins that table's selection, once.
-void selectFound(AppContext& app, PieceRecord& piece, std::int32_t p) {
-    TableWindow* table = nullptr;
-    if (piece.place == placeMainTable) table = app.form2;
-    if (piece.place == placeSupportTable) table = app.form3;
-    if (table && piece.selected == 0) {
-        listAppend(table->selectionList, PieceIndex(p));
-        ++table->selectedCount;
-    }
-    piece.selected = 1;
 }
 
 } // namespace
@@ -152,20 +124,16 @@ void gatherIntoContainer(AppContext& app, const std::vector<std::int32_t>& found
                          std::int32_t target) {
     PuzzleModel& model = *app.model;
     TForm5& manager = *app.form5;
-    for (std::int32_t p : found)
-        selectFound(app, model.pieces[p], p);
+    selectFound(model, found);
     for (TableWindow* table : std::array<TableWindow*, 2>{app.form2, app.form3}) {
         if (table->selectedCount == 0) continue;
         table->MoveSelectionToContainer(target);
         manager.RebuildBrowseOrder(target);
     }
     const std::int16_t before = manager.containers[target].count;
-    for (std::int32_t k = 0; k < containerCount; ++k)
-        if (k != target) moveSelectedMembers(manager, model, k, target);
-    Container& gathered = manager.containers[target];
-    if (gathered.count != before) manager.RebuildBrowseOrder(target);
-    for (PieceIndex p : gathered.members.values)
-        model.pieces[p].selected = 0;
+    if (gatherSelectedMembers(model, target) > 0) manager.showCount(target);
+    if (manager.containers[target].count != before) manager.RebuildBrowseOrder(target);
+    unselectMembers(model, target);
 }
 
 } // namespace tasselio

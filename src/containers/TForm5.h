@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -79,6 +81,8 @@ class TForm5 : public QWidget {
 
     // The model, as the rest of the program uses it.
     void AddToContainer(std::int32_t k, std::int32_t p);
+    // Edit1 gives container k's count again when k is the one shown.
+    void showCount(std::int32_t k);
     void RebuildBrowseOrder(std::int32_t k);
     void ShuffleBrowseOrder(std::int32_t k);
     void ResetContainers();
@@ -158,16 +162,16 @@ class TForm5 : public QWidget {
     void exportPieces(TableWindow& table, ExportKind kind);
     void exportAll(TableWindow& table);
     // Moves the pieces of the current container that pass, in browse order,
-    // with the random rule's divisor d; how many moved.
+    // to random spots (of the top-left part of the table for a divisor d
+    // above 1); how many moved.
     template <typename Passes>
     std::int32_t exportWhere(TableWindow& table, std::int32_t d, Passes passes);
-    void placeAtRandom(TableWindow& table, std::int32_t p, std::int32_t d);
-    // Drops from container k the members that now lie elsewhere, then
-    // rebuilds its browse order.
-    void dropDepartedMembers(std::int32_t k);
+    // Pieces of the current container onto table, in the order given, each
+    // placed by place before it is drawn.
+    void dealPieces(TableWindow& table, const std::vector<PieceIndex>& pieces,
+                    const std::function<void(std::int32_t p)>& place);
     // After pieces left the current container: the view, or the empty look.
     void showAfterRemoval();
-    void gatherSelectedPieces();
 };
 
 } // namespace tasselio

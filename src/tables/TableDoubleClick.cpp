@@ -7,10 +7,10 @@
 #include "tables/TableWindow.h"
 
 #include "app/PlaySound.h"
-#include "app/TForm1.h"
 #include "containers/TForm5.h"
 #include "model/PieceLinks.h"
 #include "platform/WaitCursor.h"
+#include "rules/SelectionMove.h"
 
 #include <vector>
 
@@ -34,54 +34,42 @@ struct GroupBounds {
 
 } // namespace
 
-void TableWindow::liftForTransfer(TableWindow& source, std::int32_t s,
-                                  const std::vector<PieceIndex>& sourcePieces) {
-    PuzzleModel& m = model();
-    PieceRecord& piece = m.pieces[s];
-    piece.place = description.place;
-    piece.selected = 0;
-    if (piece.backgroundCache) {
-        if (piece.coverCount != 0) source.RaiseOnScreen(s, true);
-        source.ErasePiece(s);
-    }
-    piece.coverCount = 0;
-    listClear(piece.coverList);
-    const auto value = PieceIndex(s);
-    for (PieceIndex c : sourcePieces) {
-        if (c == s || !source.piecesOverlap(c, s)) continue;
-        PieceRecord& other = m.pieces[c];
-        other.coverCount = std::int16_t(other.coverCount - listRemove(other.coverList, value));
-    }
-    source.tablePieceCount =
-        std::int16_t(source.tablePieceCount - listRemove(source.tablePieces, value));
-}
-
 void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
     PuzzleModel& m = model();
     WaitCursor hourglass;
-    bool joined = false, soundPlayed = false;
+    bool joined = false;
     TableWindow* source = nullptr;
-    std::int32_t reference = -1;
     if (selectedCount != 0)
         source = this;
     else if (otherTable && otherTable->selectedCount != 0)
         source = otherTable;
     else if (app.form5 && app.form5->shownSelected == 1)
         app.form5->DealShownPiece(*this, x - m.sizeUnit3, y - m.sizeUnit3);
+    if (source) joined = bringSelection(*source, x, y);
+    endGroupSelection();
+    if (joined) ++m.joinedCount;
+    if (source && (joined || source == otherTable)) showCompletionIfWhole();
+}
 
-    if (source) {
-        const std::vector<PieceIndex> moving = source->selectionList.values;
-        const std::vector<PieceIndex> sourcePieces = source->tablePieces.values;
-        reference = moving.front();
-        const PieceRecord& first = m.pieces[reference];
-        const std::int32_t ox = x + source->grabOffsetX - first.x;
-        const std::int32_t oy = y + source->grabOffsetY - first.y;
-        // Pieces left behind by a partly selected group no longer lie where
-        // their links say, so those joins end before the move.
-        unlinkFromOutside(m.pieces, moving);
+bool TableWindow::bringSelection(TableWindow& source, std::int32_t x, std::int32_t y) {
+    PuzzleModel& m = model();
+    const std::vector<PieceIndex> moving = source.selectionList.values;
+    const PieceRecord& first = m.pieces[moving.front()];
+    const std::int32_t ox = x + source.grabOffsetX - first.x;
+    const std::int32_t oy = y + source.grabOffsetY - first.y;
+    std::int32_t gx = 0, gy = 0, jx = 0, jy = 0;
+    bool joined = false;
+    const auto leaving = [&](std::int32_t s) {
+        const PieceRecord& piece = m.pieces[s];
+        if (!piece.backgroundCache) return;
+        if (piece.coverCount != 0) source.RaiseOnScreen(s, true);
+        source.ErasePiece(s);
+    };
+    // Loose pieces are clamped one by one; a group keeps its shape and is
+    // shifted inside as a whole.
+    const auto allLeft = [&] {
         GroupBounds bounds;
         for (auto s = moving.rbegin(); s != moving.rend(); ++s) {
-            liftForTransfer(*source, *s, sourcePieces);
             PieceRecord& piece = m.pieces[*s];
             piece.x += ox;
             piece.y += oy;
@@ -90,76 +78,57 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
             else
                 bounds.widen(piece);
         }
-        const std::int32_t gx = shiftInside(bounds.minX, bounds.maxX, true);
-        const std::int32_t gy = shiftInside(bounds.minY, bounds.maxY, false);
-        if (source == otherTable) {
-            source->rebuildPieceOrder();
-            listClear(source->selectionList);
-            source->selectedCount = 0;
-            source->clearDragFlags();
+        gx = tasselio::shiftInside(m, area(), bounds.minX, bounds.maxX, true);
+        gy = tasselio::shiftInside(m, area(), bounds.minY, bounds.maxY, false);
+        if (&source == otherTable) {
+            source.rebuildPieceOrder();
+            source.clearDragFlags();
         }
-        std::vector<std::int32_t> order(tablePieces.values.begin(), tablePieces.values.end());
-        order.reserve(order.size() + moving.size());
-        std::int32_t jx = 0, jy = 0;
-        for (std::size_t k = 0; k < moving.size(); ++k) {
-            const std::int32_t s = moving[k];
-            PieceRecord& piece = m.pieces[s];
-            if (hasLinks(m.pieces, s)) {
-                piece.x += gx;
-                piece.y += gy;
-            }
-            // Only the reference piece tries a join; the others follow its
-            // snap offset, so the selection keeps its shape instead of each
-            // piece snapping to a different neighbour.
-            if (k == 0) {
-                const std::int32_t sx = piece.x, sy = piece.y;
-                if (JoinQuiet(s) == 1) {
-                    jx = sx - piece.x;
-                    jy = sy - piece.y;
-                    joined = true;
-                }
-            } else {
-                piece.x -= jx;
-                piece.y -= jy;
-                if (!hasLinks(m.pieces, s)) ClampIntoTable(s);
-            }
-            const bool snapped = jx != 0 || jy != 0;
-            if (snapped) LinkExactNeighbours(s);
-            // One sound for the whole action.
-            if (!soundPlayed)
-                playSound(app, m,
-                          snapped ? QStringLiteral("attacca.wav") : QStringLiteral("sposta.wav"));
-            soundPlayed = true;
-            DrawPieceFresh(s, false);
-            // s lies on every piece laid before it, moved ones included.
-            const auto value = PieceIndex(s);
-            for (std::int32_t c : order) {
-                if (c == s || !piecesOverlap(c, s)) continue;
-                listAppend(m.pieces[c].coverList, value);
-                ++m.pieces[c].coverCount;
-            }
-            order.push_back(s);
-            listAppend(tablePieces, value);
-            ++tablePieceCount;
+    };
+    // Only the reference piece tries a join; the others follow its snap
+    // offset, so the selection keeps its shape instead of each piece
+    // snapping to a different neighbour.
+    const auto arriving = [&](std::size_t k, std::int32_t s) {
+        PieceRecord& piece = m.pieces[s];
+        if (hasLinks(m.pieces, s)) {
+            piece.x += gx;
+            piece.y += gy;
         }
-        rebuildPieceOrder();
-        if (source == this) {
-            clearDragFlags();
-            listClear(selectionList);
-            selectedCount = 0;
+        if (k == 0) {
+            const std::int32_t sx = piece.x, sy = piece.y;
+            if (JoinQuiet(s) == 1) {
+                jx = sx - piece.x;
+                jy = sy - piece.y;
+                joined = true;
+            }
         } else {
-            TableCaption();
-            otherTable->TableCaption();
-            listClear(otherTable->selectionList);
-            otherTable->selectedCount = 0;
+            piece.x -= jx;
+            piece.y -= jy;
+            if (!hasLinks(m.pieces, s)) ClampIntoTable(s);
         }
-        // A snap beyond an edge takes the group it made back inside.
-        for (PieceIndex s : moving)
-            if (!insideTable(m.pieces[s].x, m.pieces[s].y)) keepGroupInside(s);
+        const bool snapped = jx != 0 || jy != 0;
+        if (snapped) LinkExactNeighbours(s);
+        // One sound for the whole action.
+        if (k == 0)
+            playSound(app, m,
+                      snapped ? QStringLiteral("attacca.wav") : QStringLiteral("sposta.wav"));
+        DrawPieceFresh(s, false);
+    };
+    // Pieces left behind by a partly selected group no longer lie where
+    // their links say, so those joins end with the move.
+    movePieces(m, moving, description.place,
+               {.leaving = leaving, .allLeft = allLeft, .arriving = arriving}, true);
+    rebuildPieceOrder();
+    if (&source == this) {
+        clearDragFlags();
+    } else {
+        TableCaption();
+        otherTable->TableCaption();
     }
-    endGroupSelection();
-    if (joined) ++m.joinedCount;
-    if (source && (joined || source == otherTable)) showCompletionIfWhole();
+    // A snap beyond an edge takes the group it made back inside.
+    for (PieceIndex s : moving)
+        if (!insideTable(m.pieces[s].x, m.pieces[s].y)) keepGroupInside(s);
+    return joined;
 }
 
 } // namespace tasselio

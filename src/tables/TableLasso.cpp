@@ -4,9 +4,9 @@
 // loose piece reaching more than one unit into it.
 #include "tables/TableWindow.h"
 
-#include "model/PieceLinks.h"
 #include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
+#include "rules/Selection.h"
 
 namespace tasselio {
 
@@ -38,28 +38,12 @@ void TableWindow::LassoRelease() {
     // The net serves once: both tables get the hand back.
     setCursor(Qt::PointingHandCursor);
     if (otherTable) otherTable->setCursor(Qt::PointingHandCursor);
-    const std::int32_t u = m.sizeUnit;
-    // The net catches what its frame shows, whichever way it was dragged.
-    Rect& net = m.lassoRect;
-    net = net.normalized();
-    net = {net.left + u, net.top + u, net.right - u, net.bottom - u};
+    m.lassoRect = netCatch(m, m.lassoRect);
     rebuildPieceOrder();
-    std::vector<std::int32_t> caught;
-    for (std::int32_t p : pieceOrder) {
-        PieceRecord& piece = m.pieces[p];
-        if (intersectRect(m.pieceBox.translated(piece.x, piece.y), net).isEmpty()) continue;
-        // Joined pieces move only with their group, which a Shift press selects.
-        if (hasLinks(m.pieces, p) || piece.selected) continue;
-        listAppend(selectionList, PieceIndex(p));
-        ++selectedCount;
-        piece.selected = 1;
-        caught.push_back(p);
-    }
-    redrawLooks(caught);
-    if (selectedCount == 0) return;
-    const PieceRecord& first = m.pieces[listFirst(selectionList)];
-    grabOffsetX = selectedCount == 1 ? -m.sizeUnit3 : first.x - net.left;
-    grabOffsetY = selectedCount == 1 ? -m.sizeUnit3 : first.y - net.top;
+    const SelectionGrowth growth = selectInNet(m, play, m.lassoRect);
+    redrawLooks(growth.joined);
+    if (!growth.grabbed) return;
+    holdSelection(growth);
     showChanges();
 }
 

@@ -9,6 +9,10 @@
 #include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
 #include "render/PieceMask.h"
+#include "rules/ContainerMembers.h"
+#include "rules/Deal.h"
+#include "rules/Selection.h"
+#include "rules/SelectionMove.h"
 
 #include <QScrollBar>
 
@@ -22,17 +26,13 @@ void TableWindow::PlacePieceOnTable(std::int32_t p, bool keepLinks, bool forceRe
 }
 
 void TableWindow::layPieceOnTable(std::int32_t p, bool keepLinks, bool forceRebuild) {
-    PieceRecord& piece = model().pieces[p];
+    showArrival(p, forceRebuild);
+    layOnTable(model(), play, description.place, p, keepLinks);
+}
+
+void TableWindow::showArrival(std::int32_t p, bool forceRebuild) {
     ClampIntoTable(p);
     DrawPieceFresh(p, forceRebuild);
-    CoverDrop(p);
-    piece.place = description.place;
-    piece.coverCount = 0;
-    listClear(piece.coverList); // kept equal to the count
-    piece.selected = 0;
-    if (!keepLinks) piece.links = {-1, -1, -1, -1};
-    ++tablePieceCount;
-    listAppend(tablePieces, PieceIndex(p));
 }
 
 void TableWindow::finishPlacing() {
@@ -40,26 +40,23 @@ void TableWindow::finishPlacing() {
     TableCaption();
 }
 
-void TableWindow::MoveSelectionToContainer(std::int32_t k) {
+void TableWindow::takeOffCanvas(std::int32_t p) {
     PuzzleModel& m = model();
-    const std::vector<PieceIndex> moving = selectionList.values;
-    for (auto s = moving.rbegin(); s != moving.rend(); ++s) {
-        PieceRecord& piece = m.pieces[*s];
-        if (piece.backgroundCache) {
-            if (piece.coverCount != 0) RaiseOnScreen(*s, true);
-            buildPieceMask(m, *s);
-            drawMasked(canvas, piece.x, piece.y, m.pieceMask, *piece.backgroundCache, m.pieceBox);
-            piece.backgroundCache.reset();
-        }
-        piece.selected = 0;
-        CoverLift(*s);
-        tablePieceCount = std::int16_t(tablePieceCount - listRemove(tablePieces, *s));
-        piece.cacheComplete = 0;
+    PieceRecord& piece = m.pieces[p];
+    if (piece.backgroundCache) {
+        if (piece.coverCount != 0) RaiseOnScreen(p, true);
+        buildPieceMask(m, p);
+        drawMasked(canvas, piece.x, piece.y, m.pieceMask, *piece.backgroundCache, m.pieceBox);
+        piece.backgroundCache.reset();
     }
-    for (PieceIndex s : moving)
-        app.form5->AddToContainer(k, s);
-    listClear(selectionList);
-    selectedCount = 0;
+    piece.cacheComplete = 0;
+}
+
+void TableWindow::MoveSelectionToContainer(std::int32_t k) {
+    const bool any = selectedCount != 0;
+    movePieces(model(), selectionList.values, placeOfMember(k),
+               {.leaving = [this](std::int32_t p) { takeOffCanvas(p); }});
+    if (any) app.form5->showCount(k);
     singleDragActive = 0;
     shiftPressActive = 0;
     rebuildPieceOrder();
@@ -70,8 +67,7 @@ void TableWindow::MoveSelectionToContainer(std::int32_t k) {
 void TableWindow::ResetTable() {
     tablePieceCount = 0;
     listClear(tablePieces);
-    listClear(selectionList);
-    selectedCount = 0;
+    forgetSelection(play);
     listClear(joinCandidates);
     joinCandidateCount = 0;
     setExtent(0, 0);

@@ -8,53 +8,36 @@
 #include "app/TForm1.h"
 #include "model/PieceLinks.h"
 #include "platform/WaitCursor.h"
+#include "rules/Selection.h"
 
 #include <QAction>
 #include <QColor>
 #include <QPalette>
 #include <QToolButton>
 
-#include <deque>
-
 namespace tasselio {
 
 void TableWindow::SelectAll() {
     if (tablePieceCount == 0) return;
-    PuzzleModel& m = model();
     WaitCursor hourglass;
     rebuildPieceOrder();
-    Rect caught;
-    std::vector<std::int32_t> changed;
-    for (std::int32_t p : pieceOrder) {
-        PieceRecord& piece = m.pieces[p];
-        if (hasLinks(m.pieces, p) || piece.selected) continue;
-        listAppend(selectionList, PieceIndex(p));
-        ++selectedCount;
-        piece.selected = 1;
-        changed.push_back(p);
-        caught = unionRect(caught, m.pieceBox.translated(piece.x, piece.y));
-    }
-    redrawLooks(changed);
-    if (selectedCount > 0) {
-        const PieceRecord& first = m.pieces[listFirst(selectionList)];
-        grabOffsetX = selectedCount == 1 ? -m.sizeUnit3 : first.x - caught.left;
-        grabOffsetY = selectedCount == 1 ? -m.sizeUnit3 : first.y - caught.top;
-    }
+    const SelectionGrowth growth = selectAllLoose(model(), play);
+    redrawLooks(growth.joined);
+    holdSelection(growth);
     singleDragActive = 0;
     shiftPressActive = 0;
     showChanges();
 }
 
+void TableWindow::holdSelection(const SelectionGrowth& growth) {
+    if (!growth.grabbed) return;
+    grabOffsetX = growth.grabX;
+    grabOffsetY = growth.grabY;
+}
+
 void TableWindow::DeselectAll() {
     if (selectedCount == 0) return;
-    PuzzleModel& m = model();
-    const std::vector<std::int32_t> changed(selectionList.values.begin(),
-                                            selectionList.values.end());
-    for (std::int32_t p : changed)
-        m.pieces[p].selected = 0;
-    redrawLooks(changed);
-    selectedCount = 0;
-    listClear(selectionList);
+    redrawLooks(clearSelection(model(), play));
     singleDragActive = 0;
     shiftPressActive = 0;
     showChanges();
@@ -73,9 +56,7 @@ void TableWindow::ShiftRelease(std::int32_t p) {
     if (!piece.selected) {
         if (otherTable) otherTable->DeselectAll();
         if (!joined) {
-            listAppend(selectionList, PieceIndex(p));
-            ++selectedCount;
-            piece.selected = 1;
+            selectPiece(m, play, p);
             BringToTop(p);
             drawPieceLook(p, true);
         } else {
@@ -84,51 +65,25 @@ void TableWindow::ShiftRelease(std::int32_t p) {
             SelectGroup(p, true);
         }
     } else if (!joined) {
-        selectedCount -= listRemove(selectionList, PieceIndex(p));
-        piece.selected = 0;
+        deselectPiece(m, play, p);
         BringToTop(p);
         drawPieceLook(p, false);
     }
     showChanges();
 }
 
-// Breadth first from p through the links; covered members come to the top.
+// Covered members come to the top, in the order of the walk: each raise
+// changes what lies on the members after it.
 void TableWindow::SelectGroup(std::int32_t p, bool draw) {
     PuzzleModel& m = model();
-    std::deque<std::int32_t> queue{p};
-    std::vector<std::int32_t> visited{p};
-    listAppend(selectionList, PieceIndex(p));
-    ++selectedCount;
-    constexpr Side order[] = {sideRight, sideLeft, sideTop, sideBottom};
-    while (!queue.empty()) {
-        const std::int32_t c = queue.front();
-        PieceRecord& member = m.pieces[c];
-        member.selected = 1;
-        for (Side side : order) {
-            const std::int32_t n = member.links[side];
-            if (n < 0 || listContains(selectionList, PieceIndex(n))) continue;
-            queue.push_back(n);
-            visited.push_back(n);
-            listAppend(selectionList, PieceIndex(n));
-            ++selectedCount;
-        }
-        if (member.coverCount > 0) {
-            RaiseOnScreen(c, false);
-            BringToTop(c);
-            member.coverCount = 0;
-            listClear(member.coverList);
-            for (PieceIndex d : tablePieces.values) {
-                PieceRecord& under = m.pieces[d];
-                if (d == c || listContains(under.coverList, PieceIndex(c)) || !piecesOverlap(d, c))
-                    continue;
-                listAppend(under.coverList, PieceIndex(c));
-                ++under.coverCount;
-            }
-        }
-        queue.pop_front();
+    const std::vector<std::int32_t> group = selectGroup(m, play, p);
+    for (std::int32_t c : group) {
+        if (m.pieces[c].coverCount == 0) continue;
+        RaiseOnScreen(c, false);
+        raiseOverTable(m, play, c);
     }
     if (!draw) return;
-    redrawLooks(visited);
+    redrawLooks(group);
     showChanges();
 }
 

@@ -29,6 +29,7 @@ namespace tasselio {
 
 struct PieceRecord;
 struct PuzzleModel;
+struct SelectionGrowth;
 
 struct TableDescription {
     const char* objectName;
@@ -119,6 +120,8 @@ class TableWindow : public QAbstractScrollArea {
     // layPieceOnTable, then finishPlacing once rebuilds the order and sets the
     // caption. Nothing is shown in between, so the player sees the same.
     void layPieceOnTable(std::int32_t p, bool keepLinks, bool forceRebuild);
+    // A piece arriving on the table is kept on it and drawn where it lies.
+    void showArrival(std::int32_t p, bool forceRebuild);
     void finishPlacing();
     void MoveSelectionToContainer(std::int32_t k);
     void ResetTable();
@@ -243,6 +246,8 @@ class TableWindow : public QAbstractScrollArea {
     // off while there is no puzzle).
     void endGroupSelection();
     void clearDragFlags();
+    // The grab offset a selection just grown asks for, when it asks for one.
+    void holdSelection(const SelectionGrowth& growth);
     // The first piece whose body holds the point and is the least covered.
     template <class Inside> std::int32_t leastCoveredAt(Inside&& inside) const;
     // The fitting piece nearest to p within the tolerance, with the place
@@ -253,10 +258,12 @@ class TableWindow : public QAbstractScrollArea {
     bool groupFitsAt(std::int32_t p, std::int32_t tx, std::int32_t ty) const;
     // Moves p to (tx, ty) on screen through its background save.
     void snapOnScreen(std::int32_t p, std::int32_t tx, std::int32_t ty);
-    // Lifts a moved selection member off the source table.
-    void liftForTransfer(TableWindow& source, std::int32_t s,
-                         const std::vector<PieceIndex>& sourcePieces);
+    // The source's selection comes to the pointer on this table; true when
+    // its reference piece joined there.
+    bool bringSelection(TableWindow& source, std::int32_t x, std::int32_t y);
     void drawLassoFrame();
+    // p's picture leaves the canvas and its save goes: p is leaving the table.
+    void takeOffCanvas(std::int32_t p);
     // Lays a group taken into the selection by SelectGroup again: each member
     // erased from the top down and put where place says, then drawn afresh
     // from the bottom up; the selection ends.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Tasselio developers
-// The container model: adding pieces, the browse order and its shuffle, the
-// reset, the names of the containers and the count texts.
+// The container manager's model as the program uses it: the count shown as
+// pieces are added, a generated puzzle, the shuffle from the program's
+// generator, the reset, the names of the containers and the count texts.
 #include "ContainerFixture.h"
 
 #include <algorithm>
@@ -10,18 +11,6 @@ namespace tasselio {
 namespace {
 
 using ContainerModelTest = ContainerFixture;
-
-TEST_F(ContainerModelTest, AddingSetsThePlaceAppendsAndCounts) {
-    makePuzzle(3, 2);
-    form5().containers[3].inUse = 1;
-    form5().AddToContainer(3, 4);
-    EXPECT_EQ(piece(4).place, 5);
-    EXPECT_EQ(piece(0).place, 0);
-    EXPECT_EQ(members(0), range(0, 6)); // the pieces left behind are the caller's business
-    EXPECT_EQ(members(3), std::vector<std::int32_t>{4});
-    EXPECT_EQ(container(3).count, 1);
-    EXPECT_TRUE(container(3).browseOrder.empty()); // rebuilt by the caller, once
-}
 
 TEST_F(ContainerModelTest, AddingShowsTheCountOnlyForTheCurrentContainer) {
     makePuzzle(2, 2);
@@ -45,17 +34,6 @@ TEST_F(ContainerModelTest, AGeneratedPuzzleLiesInTheMainContainerInIndexOrder) {
         EXPECT_EQ(piece(p).place, 0);
 }
 
-TEST_F(ContainerModelTest, RebuildingTakesTheMembersInEntryOrderAndStartsAtTheFirst) {
-    makePuzzle(3, 3);
-    form5().ShuffleBrowseOrder(0);
-    container(0).cursor = 5;
-    listRemove(container(0).members, 4);
-    listAppend(container(0).members, 4);
-    form5().RebuildBrowseOrder(0);
-    EXPECT_EQ(container(0).browseOrder, (std::vector<std::int32_t>{0, 1, 2, 3, 5, 6, 7, 8, 4}));
-    EXPECT_EQ(container(0).cursor, 0);
-}
-
 // A pass of swaps: position i trades with randomBelow(count), from the first to
 // the last position, skipping the draws that name i itself.
 TEST_F(ContainerModelTest, ShuffleIsOnePassOfRandomSwapsFromTheProgramsGenerator) {
@@ -69,12 +47,6 @@ TEST_F(ContainerModelTest, ShuffleIsOnePassOfRandomSwapsFromTheProgramsGenerator
         std::swap(expected[i], expected[randomBelow(replay, 30)]);
     EXPECT_EQ(container(0).browseOrder, expected);
     EXPECT_EQ(model().random.state, replay.state); // exactly one draw per position
-}
-
-TEST_F(ContainerModelTest, ShufflingAnEmptyContainerDrawsNothing) {
-    const RandomSource before = model().random;
-    form5().ShuffleBrowseOrder(4);
-    EXPECT_EQ(model().random.state, before.state);
 }
 
 TEST_F(ContainerModelTest, ResetReturnsToTheStateAfterCreation) {

@@ -212,7 +212,9 @@ TEST_F(TablePaintTest, ChangesReachTheScreenAtOnceButAtMostOncePerRefresh) {
         step(x);
     const qreal hertz = mainTable().screen()->refreshRate();
     const qreal refresh = hertz >= 30 ? 1000 / hertz : 16; // as the table takes it
-    if (burst.elapsed() < refresh / 2) EXPECT_EQ(counter.paints, 1) << "sent before the refresh";
+    if (burst.elapsed() < refresh / 2) {
+        EXPECT_EQ(counter.paints, 1) << "sent before the refresh";
+    }
     QTest::qWait(int(3 * refresh));
     EXPECT_GE(counter.paints, 2);
     const QRect moved(101, 100, 9 + 6 * u(), 6 * u()); // the boxes from 101 to 110

@@ -43,19 +43,6 @@ TEST_F(TableSelectionTest, SelectAllTakesTheLoosePiecesInOrderAndShowsThemSelect
     EXPECT_EQ(mainTable().shiftPressActive, 0);
 }
 
-TEST_F(TableSelectionTest, SelectAllAddsToTheSelectionOnlyWhatIsNotSelectedYet) {
-    listAppend(mainTable().selectionList, 1);
-    mainTable().selectedCount = 1;
-    piece(1).selected = 1;
-    piece(0).links[sideTop] = 9;
-    piece(4).links[sideTop] = 8;
-    mainTable().SelectAll();
-    EXPECT_EQ(mainTable().selectionList.values, (std::vector<PieceIndex>{1}));
-    EXPECT_EQ(mainTable().selectedCount, 1);
-    EXPECT_EQ(mainTable().grabOffsetX, -3 * u());
-    EXPECT_EQ(mainTable().grabOffsetY, -3 * u());
-}
-
 TEST_F(TableSelectionTest, DeselectAllShowsEveryPieceInItsNormalLookAgain) {
     mainTable().SelectAll();
     mainTable().singleDragActive = 1;

@@ -9,6 +9,8 @@
 #include "render/PieceMask.h"
 #include "support/BitmapCompare.h"
 
+#include <algorithm>
+
 namespace tasselio::test {
 namespace {
 
@@ -61,11 +63,29 @@ Bitmap fullRepaintOf(PuzzleModel& m, const TableWindow& table) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult selectionFollowsItsList(const PuzzleModel& m, const TableWindow& table) {
+    const std::vector<PieceIndex>& list = table.selectionList.values;
+    if (table.selectedCount != std::int32_t(list.size()))
+        return ::testing::AssertionFailure()
+               << "a count of " << table.selectedCount << " for " << list.size() << " selected";
+    for (std::size_t k = 0; k < list.size(); ++k)
+        if (!listContains(table.tablePieces, list[k]) ||
+            std::find(list.begin(), list.begin() + std::ptrdiff_t(k), list[k]) !=
+                list.begin() + std::ptrdiff_t(k))
+            return ::testing::AssertionFailure() << "piece " << list[k] << " selected amiss";
+    for (PieceIndex p : table.tablePieces.values)
+        if (m.pieces[std::size_t(p)].selected != listContains(table.selectionList, p))
+            return ::testing::AssertionFailure() << "piece " << p << " flagged amiss";
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult showsItsState(PuzzleModel& m, const TableWindow& table) {
     ::testing::AssertionResult canvas = sameBitmap(table.canvas, fullRepaintOf(m, table));
     if (!canvas) return canvas << " on " << table.objectName().toStdString();
     ::testing::AssertionResult saves = savesAreTrue(m, table);
     if (!saves) return saves << " on " << table.objectName().toStdString();
+    ::testing::AssertionResult selection = selectionFollowsItsList(m, table);
+    if (!selection) return selection << " on " << table.objectName().toStdString();
     return ::testing::AssertionSuccess();
 }
 

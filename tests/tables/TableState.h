@@ -2,7 +2,8 @@
 // Copyright the Tasselio developers
 // What a table must show and hold whatever the user did before: its canvas
 // as a full paint of its pieces draws it, and behind every piece in view a
-// background save that holds what lies under it.
+// background save that holds what lies under it, and a selection whose
+// flags and count follow its list.
 #pragma once
 
 #include "tables/TableWindow.h"
@@ -20,7 +21,13 @@ Bitmap fullRepaintOf(PuzzleModel& m, const TableWindow& table);
 // the piece is in view.
 ::testing::AssertionResult savesAreTrue(PuzzleModel& m, const TableWindow& table);
 
-// The canvas equals a full repaint and every save is true.
+// The selection is the table's list: its members lie on the table, each
+// once; they and no other piece of the table are flagged selected, and the
+// count is the list's length.
+::testing::AssertionResult selectionFollowsItsList(const PuzzleModel& m, const TableWindow& table);
+
+// The canvas equals a full repaint, every save is true and the selection
+// follows its list.
 ::testing::AssertionResult showsItsState(PuzzleModel& m, const TableWindow& table);
 
 } // namespace tasselio::test
