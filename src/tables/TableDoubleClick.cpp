@@ -10,29 +10,12 @@
 #include "containers/TForm5.h"
 #include "model/PieceLinks.h"
 #include "platform/WaitCursor.h"
+#include "rules/Group.h"
 #include "rules/SelectionMove.h"
 
 #include <vector>
 
 namespace tasselio {
-namespace {
-
-// The bounds of the linked pieces moved, which keep their shape.
-struct GroupBounds {
-    std::int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
-    void widen(const PieceRecord& piece) {
-        if (piece.x > maxX)
-            maxX = piece.x;
-        else if (piece.x < minX)
-            minX = piece.x;
-        if (piece.y > maxY)
-            maxY = piece.y;
-        else if (piece.y < minY)
-            minY = piece.y;
-    }
-};
-
-} // namespace
 
 void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
     PuzzleModel& m = model();
@@ -57,7 +40,8 @@ bool TableWindow::bringSelection(TableWindow& source, std::int32_t x, std::int32
     const PieceRecord& first = m.pieces[moving.front()];
     const std::int32_t ox = x + source.grabOffsetX - first.x;
     const std::int32_t oy = y + source.grabOffsetY - first.y;
-    std::int32_t gx = 0, gy = 0, jx = 0, jy = 0;
+    Offset groupShift;
+    std::int32_t jx = 0, jy = 0;
     bool joined = false;
     const auto leaving = [&](std::int32_t s) {
         const PieceRecord& piece = m.pieces[s];
@@ -76,10 +60,9 @@ bool TableWindow::bringSelection(TableWindow& source, std::int32_t x, std::int32
             if (!hasLinks(m.pieces, *s))
                 ClampIntoTable(*s);
             else
-                bounds.widen(piece);
+                bounds.widen(piece.x, piece.y);
         }
-        gx = tasselio::shiftInside(m, area(), bounds.minX, bounds.maxX, true);
-        gy = tasselio::shiftInside(m, area(), bounds.minY, bounds.maxY, false);
+        groupShift = shiftIntoTable(m, area(), bounds);
         if (&source == otherTable) {
             source.rebuildPieceOrder();
             source.clearDragFlags();
@@ -91,8 +74,8 @@ bool TableWindow::bringSelection(TableWindow& source, std::int32_t x, std::int32
     const auto arriving = [&](std::size_t k, std::int32_t s) {
         PieceRecord& piece = m.pieces[s];
         if (hasLinks(m.pieces, s)) {
-            piece.x += gx;
-            piece.y += gy;
+            piece.x += groupShift.dx;
+            piece.y += groupShift.dy;
         }
         if (k == 0) {
             const std::int32_t sx = piece.x, sy = piece.y;

@@ -3,7 +3,8 @@
 // Turning pieces with the right button: a loose piece turns in its box, a
 // joined group turns about the pressed piece with its links, unless a
 // member would leave the table. A group that a join left reaching beyond an
-// edge moves back inside the same way, all of it at once.
+// edge moves back inside the same way, all of it at once. The rotation and
+// group rules move the pieces; the table erases and draws them.
 #include "tables/TableWindow.h"
 
 #include "app/PlaySound.h"
@@ -12,25 +13,12 @@
 #include "platform/raster/Canvas.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
+#include "rules/Group.h"
+#include "rules/Rotation.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace tasselio {
-namespace {
-
-std::uint8_t turned(std::uint8_t rotation, std::int32_t d) {
-    return std::uint8_t((rotation + d + 4) % 4);
-}
-
-// The links are held by screen side, so they turn with the piece.
-void turnLinks(PieceRecord& piece, std::int32_t d) {
-    const auto old = piece.links;
-    for (int s = 0; s < 4; ++s)
-        piece.links[std::size_t(s)] = old[std::size_t((s + (d > 0 ? 3 : 1)) % 4)];
-}
-
-} // namespace
 
 void TableWindow::RotateAt(std::int32_t x, std::int32_t y, std::int32_t d) {
     PuzzleModel& m = model();
@@ -56,7 +44,7 @@ void TableWindow::RotateSingle(std::int32_t p, std::int32_t d) {
     PuzzleModel& m = model();
     PieceRecord& piece = m.pieces[p];
     buildPieceMask(m, p);
-    piece.rotation = turned(piece.rotation, d);
+    turnSingle(m, play, p, d);
     const Rect box = m.pieceBox.translated(piece.x, piece.y);
     Bitmap& work = *m.tableWork1;
     work.setSize(m.sizeUnit6, m.sizeUnit6);
@@ -84,7 +72,6 @@ void TableWindow::RotateSingle(std::int32_t p, std::int32_t d) {
     canvas.canvas.copyMode = CopyMode::SourceCopy;
     copyRect(canvas, box, work, work.bounds());
     showChanges();
-    BringToTop(p);
 }
 
 void TableWindow::RotateGroup(std::int32_t p, std::int32_t d) {
@@ -93,32 +80,13 @@ void TableWindow::RotateGroup(std::int32_t p, std::int32_t d) {
     DeselectAll();
     SelectGroup(p, false);
     const std::vector<PieceIndex> group = selectionList.values;
-    const PieceRecord& pivot = m.pieces[p];
-    const std::int32_t box = m.sizeUnit6;
-    const std::int32_t h = horizontalPosition(), v = verticalPosition();
-    std::vector<std::pair<std::int32_t, std::int32_t>> target;
-    target.reserve(group.size());
-    bool fits = true;
-    for (PieceIndex c : group) {
-        const std::int32_t dx = m.pieces[c].x - pivot.x, dy = m.pieces[c].y - pivot.y;
-        const std::int32_t nx = d > 0 ? pivot.x - dy : pivot.x + dy;
-        const std::int32_t ny = d > 0 ? pivot.y + dx : pivot.y - dx;
-        if (nx + h < 0 || nx + h > extentWidth - box || ny + v < 0 || ny + v > extentHeight - box)
-            fits = false;
-        target.emplace_back(nx, ny);
-    }
-    if (!fits) {
+    if (!groupTurnFits(m, area(), group, p, d)) {
         for (PieceIndex c : group)
             m.pieces[c].selected = 0;
         return endGroupBorrow();
     }
     playSound(app, m, QStringLiteral("sposta.wav"));
-    relayGroup(group, [&](std::size_t k, PieceRecord& member) {
-        member.x = target[k].first;
-        member.y = target[k].second;
-        turnLinks(member, d);
-        member.rotation = turned(member.rotation, d);
-    });
+    relayGroup(group, [&] { turnGroup(m, group, p, d); });
 }
 
 void TableWindow::keepGroupInside(std::int32_t p) {
@@ -126,34 +94,22 @@ void TableWindow::keepGroupInside(std::int32_t p) {
     DeselectAll();
     SelectGroup(p, false);
     const std::vector<PieceIndex> group = selectionList.values;
-    const PieceRecord& first = m.pieces[group.front()];
-    std::int32_t minX = first.x, maxX = first.x, minY = first.y, maxY = first.y;
-    for (PieceIndex c : group) {
-        minX = std::min(minX, m.pieces[c].x);
-        maxX = std::max(maxX, m.pieces[c].x);
-        minY = std::min(minY, m.pieces[c].y);
-        maxY = std::max(maxY, m.pieces[c].y);
-    }
-    const std::int32_t gx = shiftInside(minX, maxX, true), gy = shiftInside(minY, maxY, false);
-    relayGroup(group, [gx, gy](std::size_t, PieceRecord& member) {
-        member.x += gx;
-        member.y += gy;
-    });
+    const Offset shift = shiftIntoTable(m, area(), boundsOf(m, group));
+    relayGroup(group, [&] { moveGroup(m, group, shift); });
 }
 
 void TableWindow::relayGroup(const std::vector<PieceIndex>& group,
-                             const std::function<void(std::size_t, PieceRecord&)>& place) {
+                             const std::function<void()>& move) {
     PuzzleModel& m = model();
     const Rect client = clientRect();
-    for (std::size_t k = group.size(); k-- > 0;) {
-        const std::int32_t c = group[k];
-        PieceRecord& member = m.pieces[c];
+    for (auto c = group.rbegin(); c != group.rend(); ++c) {
+        PieceRecord& member = m.pieces[*c];
         member.selected = 0;
         if (!intersectRect(m.pieceBox.translated(member.x, member.y), client).isEmpty())
-            ErasePiece(c);
-        CoverLift(c);
-        place(k, member);
+            ErasePiece(*c);
+        CoverLift(*c);
     }
+    move();
     for (PieceIndex c : group) {
         BringToTop(c);
         DrawPieceFresh(c, false);

@@ -24,10 +24,6 @@ bool TableWindow::insideTable(std::int32_t x, std::int32_t y) const {
     return tasselio::insideTable(model(), area(), x, y);
 }
 
-std::int32_t TableWindow::shiftInside(std::int32_t low, std::int32_t high, bool across) const {
-    return tasselio::shiftInside(model(), area(), low, high, across);
-}
-
 void TableWindow::CoverDrop(std::int32_t p) {
     coverDrop(model(), play, p);
 }

@@ -96,9 +96,6 @@ class TableWindow : public QAbstractScrollArea {
     void ClampIntoTable(std::int32_t p);
     // A box at client position (x, y) lies wholly on the table's extent.
     bool insideTable(std::int32_t x, std::int32_t y) const;
-    // How far pieces whose boxes lie between the client positions low and
-    // high move together, across (x) or down (y), to lie inside the extent.
-    std::int32_t shiftInside(std::int32_t low, std::int32_t high, bool across) const;
     void CoverDrop(std::int32_t p);
     void CoverLift(std::int32_t p);
     void BringToTop(std::int32_t p);
@@ -159,10 +156,10 @@ class TableWindow : public QAbstractScrollArea {
     void DragMove(std::int32_t x, std::int32_t y);
     void Drop(std::int32_t p);
 
-    // Joining: a drop tries one unit of tolerance, a double-click two.
+    // Joining by the join rules: a drop tries one unit of tolerance and snaps
+    // on screen, a double-click two and draws nothing.
     void JoinOnDrop(std::int32_t p);
     std::int32_t JoinQuiet(std::int32_t p);
-    std::int32_t CommitJoin(std::int32_t p, std::int32_t tx, std::int32_t ty);
     void LinkExactNeighbours(std::int32_t p);
     // On the main table, after a join or a transfer: the completion window
     // when the table holds the whole picture.
@@ -250,12 +247,6 @@ class TableWindow : public QAbstractScrollArea {
     void holdSelection(const SelectionGrowth& growth);
     // The first piece whose body holds the point and is the least covered.
     template <class Inside> std::int32_t leastCoveredAt(Inside&& inside) const;
-    // The fitting piece nearest to p within the tolerance, with the place
-    // where p would meet it; -1 for none. Collects joinCandidates.
-    std::int32_t searchJoin(std::int32_t p, std::int32_t tolerance, std::int32_t& tx,
-                            std::int32_t& ty);
-    // p's group, with p at (tx, ty), can lie inside the table.
-    bool groupFitsAt(std::int32_t p, std::int32_t tx, std::int32_t ty) const;
     // Moves p to (tx, ty) on screen through its background save.
     void snapOnScreen(std::int32_t p, std::int32_t tx, std::int32_t ty);
     // The source's selection comes to the pointer on this table; true when
@@ -264,11 +255,10 @@ class TableWindow : public QAbstractScrollArea {
     void drawLassoFrame();
     // p's picture leaves the canvas and its save goes: p is leaving the table.
     void takeOffCanvas(std::int32_t p);
-    // Lays a group taken into the selection by SelectGroup again: each member
-    // erased from the top down and put where place says, then drawn afresh
-    // from the bottom up; the selection ends.
-    void relayGroup(const std::vector<PieceIndex>& group,
-                    const std::function<void(std::size_t k, PieceRecord& member)>& place);
+    // Lays a group taken into the selection by SelectGroup again: every
+    // member erased where it lies, from the top down, then moved by move,
+    // then drawn afresh from the bottom up; the selection ends.
+    void relayGroup(const std::vector<PieceIndex>& group, const std::function<void()>& move);
     void endGroupBorrow();
     // Builds p's outline and picture in the scratch bitmaps and keeps a copy
     // for the drag.
