@@ -34,7 +34,7 @@ std::optional<JoinTarget> searchJoin(PuzzleModel& m, TablePlay& table, std::int3
 // that place and empties the candidates. Refused, linking nothing, when a
 // piece that is no candidate lies there.
 bool commitJoin(PuzzleModel& m, TablePlay& table, std::int32_t p, std::int32_t tx, std::int32_t ty);
-// p's group, with p at (tx, ty), can lie wholly on the table.
+// p's group as linked now, with p at (tx, ty), can lie wholly on the table.
 bool groupFitsAt(const PuzzleModel& m, const TableArea& area, std::int32_t p, std::int32_t tx,
                  std::int32_t ty);
 
