@@ -16,6 +16,13 @@ namespace {
 using Links = std::array<std::int16_t, 4>;
 using Pieces = std::vector<PieceIndex>;
 
+// 0 at (100, y) joined to 1 on its right.
+void layJoinedPair(GridPuzzle& g, std::int32_t y) {
+    g.link(0, sideRight, 1);
+    g.lay(0, 100, y);
+    g.lay(1, 140, y);
+}
+
 TEST(RotationTest, ATurnWrapsRoundTheFourQuarters) {
     struct Case {
         std::uint8_t rotation;
@@ -60,9 +67,7 @@ TEST(RotationTest, AGroupTurnsAboutItsPivotWithItsLinks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GridPuzzle g(10, 2, 1);
-        g.link(0, sideRight, 1);
-        g.lay(0, 100, 100);
-        g.lay(1, 140, 100);
+        layJoinedPair(g, 100);
         const Pieces group = c.pivot == 0 ? Pieces{0, 1} : Pieces{1, 0};
         ASSERT_TRUE(groupTurnFits(g.m, TableArea{0, 0, 420, 320}, group, c.pivot, c.d));
         turnGroup(g.m, group, c.pivot, c.d);
@@ -105,9 +110,7 @@ TEST(RotationTest, AGroupTurnPastTheTableEdgeDoesNotFit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GridPuzzle g(10, 2, 1);
-        g.link(0, sideRight, 1);
-        g.lay(0, 100, 30);
-        g.lay(1, 140, 30);
+        layJoinedPair(g, 30);
         // Turned about 0, 1 comes to (100, 70) clockwise, (100, -10) the other way.
         EXPECT_EQ(groupTurnFits(g.m, c.area, Pieces{0, 1}, 0, c.d), c.fits);
     }
