@@ -5,6 +5,7 @@
 // piece that does not fit, a join beyond an edge and the group it moves.
 #include "GridPuzzle.h"
 
+#include "model/PieceLinks.h"
 #include "rules/Group.h"
 #include "rules/Join.h"
 
@@ -96,6 +97,33 @@ TEST(JoinTest, TheNearerCandidateLeadsAndBothNeighboursAreLinked) {
     EXPECT_EQ(g.m.joinedCount, 2); // one drop, one join
     EXPECT_EQ(g.mainTable.joinCandidateCount, 0);
     EXPECT_TRUE(g.mainTable.joinCandidates.values.empty());
+}
+
+// 0 and 2 lie equally far from 1, each 40 along and 4 across, so that their
+// targets differ: the one laid first leads, and only it lies next to 1's
+// place to be linked.
+TEST(JoinTest, OfTwoCandidatesEquallyNearTheEarlierInDrawingOrderLeads) {
+    struct Case {
+        std::int32_t first, second;
+        std::int32_t y;
+    };
+    for (const Case c : {Case{0, 2, 104}, Case{2, 0, 96}}) {
+        SCOPED_TRACE(c.first);
+        GridPuzzle g(10, 3, 1);
+        const auto layCandidate = [&g](std::int32_t p) {
+            p == 0 ? g.lay(0, 100, 104) : g.lay(2, 180, 96);
+        };
+        layCandidate(c.first);
+        layCandidate(c.second);
+        g.lay(1, 140, 100);
+        const std::optional<JoinTarget> target = joinOnDrop(g.m, g.mainTable, wideTable, 1);
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->neighbour, c.first);
+        EXPECT_EQ(target->x, 140);
+        EXPECT_EQ(target->y, c.y);
+        EXPECT_TRUE(isLinkedTo(g.m.pieces, 1, c.first));
+        EXPECT_FALSE(isLinkedTo(g.m.pieces, 1, c.second));
+    }
 }
 
 TEST(JoinTest, ANonFittingPieceInASlotNextToTheTargetRefusesTheJoin) {
