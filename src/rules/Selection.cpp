@@ -2,10 +2,10 @@
 // Copyright the Tasselio developers
 #include "rules/Selection.h"
 
+#include "rules/Group.h"
+
 #include "model/PieceLinks.h"
 #include "rules/Stacking.h"
-
-#include <deque>
 
 namespace tasselio {
 namespace {
@@ -91,22 +91,10 @@ SelectionGrowth selectInNet(PuzzleModel& m, TablePlay& table, const Rect& net) {
 }
 
 std::vector<std::int32_t> selectGroup(PuzzleModel& m, TablePlay& table, std::int32_t p) {
-    std::deque<std::int32_t> queue{p};
-    std::vector<std::int32_t> visited{p};
-    selectPiece(m, table, p);
-    constexpr Side order[] = {sideRight, sideLeft, sideTop, sideBottom};
-    while (!queue.empty()) {
-        const PieceRecord& member = pieceOf(m, queue.front());
-        queue.pop_front();
-        for (Side side : order) {
-            const std::int32_t n = member.links[side];
-            if (n < 0 || listContains(table.selectionList, PieceIndex(n))) continue;
-            queue.push_back(n);
-            visited.push_back(n);
-            selectPiece(m, table, n);
-        }
-    }
-    return visited;
+    const std::vector<PieceIndex> group = groupOf(m, p);
+    for (PieceIndex c : group)
+        selectPiece(m, table, c);
+    return {group.begin(), group.end()};
 }
 
 void raiseOverTable(PuzzleModel& m, TablePlay& table, std::int32_t c) {

@@ -15,6 +15,7 @@
 #include "render/PieceMask.h"
 #include "rules/Group.h"
 #include "rules/Rotation.h"
+#include "rules/Selection.h"
 
 #include <vector>
 
@@ -81,8 +82,7 @@ void TableWindow::RotateGroup(std::int32_t p, std::int32_t d) {
     SelectGroup(p, false);
     const std::vector<PieceIndex> group = selectionList.values;
     if (!groupTurnFits(m, area(), group, p, d)) {
-        for (PieceIndex c : group)
-            m.pieces[c].selected = 0;
+        clearSelection(m, play);
         return endGroupBorrow();
     }
     playSound(app, m, QStringLiteral("sposta.wav"));
@@ -102,9 +102,9 @@ void TableWindow::relayGroup(const std::vector<PieceIndex>& group,
                              const std::function<void()>& move) {
     PuzzleModel& m = model();
     const Rect client = clientRect();
+    clearSelection(m, play);
     for (auto c = group.rbegin(); c != group.rend(); ++c) {
-        PieceRecord& member = m.pieces[*c];
-        member.selected = 0;
+        const PieceRecord& member = m.pieces[*c];
         if (!intersectRect(m.pieceBox.translated(member.x, member.y), client).isEmpty())
             ErasePiece(*c);
         CoverLift(*c);
@@ -119,8 +119,7 @@ void TableWindow::relayGroup(const std::vector<PieceIndex>& group,
 }
 
 void TableWindow::endGroupBorrow() {
-    listClear(selectionList);
-    selectedCount = 0;
+    forgetSelection(play);
     clearDragFlags();
     model().groupSelectionActive = 0;
 }
