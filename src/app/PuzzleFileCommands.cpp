@@ -10,6 +10,7 @@
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
+#include "io/ReasonSentence.h"
 #include "io/RecentFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/raster/Canvas.h"
@@ -290,8 +291,7 @@ bool writePuzzleFile(AppContext& app) {
     if (!writePuzzleFile(QString::fromStdString(form1.model.puzzleFilePath), contentsOfModel(app),
                          &reason)) {
         QString text = QCoreApplication::translate("tasselio::TForm1", cannotSave);
-        if (!reason.isEmpty())
-            text += QChar('\n') + reason.left(1).toUpper() + reason.mid(1) + QChar('.');
+        if (!reason.isEmpty()) text += QChar('\n') + asSentence(reason);
         app.dialogs->message(QString(), text, MessageIcon::None, MessageButtons::Ok);
         return false;
     }

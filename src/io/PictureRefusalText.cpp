@@ -4,6 +4,8 @@
 // the language shown, the limits beside what the file has.
 #include "io/PictureRefusalText.h"
 
+#include "io/ReasonSentence.h"
+
 #include "platform/raster/BmpReader.h"
 
 #include <QCoreApplication>
@@ -86,8 +88,7 @@ QString pictureRefusalText(const PictureRefusal& refusal) {
 }
 
 QString pictureRefusalSentence(const PictureRefusal& refusal) {
-    const QString text = pictureRefusalText(refusal);
-    return text.left(1).toUpper() + text.mid(1) + QChar('.');
+    return asSentence(pictureRefusalText(refusal));
 }
 
 } // namespace tasselio

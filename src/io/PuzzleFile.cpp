@@ -7,6 +7,7 @@
 
 #include "io/AtomicSave.h"
 #include "io/PictureRefusalText.h"
+#include "io/ReasonSentence.h"
 #include "platform/PictureReader.h"
 #include "platform/raster/RegularFile.h"
 
@@ -110,7 +111,7 @@ PuzzleFileRead readPuzzlePictureAt(LoadedPuzzle puzzle, const QString& picturePa
     if (!picturePathFitsOnOneLine(picturePath.toStdString())) {
         const QString why = QCoreApplication::translate("tasselio::PuzzleFile", pathNotOnOneLine)
                                 .arg(picturePath.simplified());
-        return unloadable(why.left(1).toUpper() + why.mid(1) + '.');
+        return unloadable(asSentence(why));
     }
     puzzle.picturePath = picturePath;
     puzzle.contents.picturePath = picturePath.toStdString();
