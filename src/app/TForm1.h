@@ -56,6 +56,10 @@ class TForm1 : public QWidget {
     QAction* Scatole1 = nullptr;
     QAction* Immaginediriferimento1 = nullptr;
     QAction* Panoramicatavolocorrente1 = nullptr;
+    QAction* Ingrandisci1 = nullptr;
+    QAction* Riduci1 = nullptr;
+    QAction* Zoomcento1 = nullptr;
+    QAction* Adattaaltavolo1 = nullptr;
     QMenu* Tavoli = nullptr;
     QAction* Sovrapponi1 = nullptr;
     QAction* Disponiinverticale1 = nullptr;
@@ -150,6 +154,12 @@ class TForm1 : public QWidget {
     void Scatole1Click();
     void Immaginediriferimento1Click();
     void Panoramicatavolocorrente1Click();
+    // The zoom of the current table: a step about the middle of its view,
+    // back to the table's own size, or the whole table in view.
+    void Ingrandisci1Click();
+    void Riduci1Click();
+    void Zoomcento1Click();
+    void Adattaaltavolo1Click();
     void Informazionisulprogramma1Click();
     void Sovrapponi1Click();
     void Disponiinverticale1Click();

@@ -82,6 +82,14 @@ constexpr MenuItemDesign menuDesign[] = {
      "Panoramicatavolocorrente1",
      QT_TRANSLATE_NOOP("tasselio::TForm1", "&Panoramica tavolo corrente"),
      &TForm1::Panoramicatavolocorrente1Click, off | puzzle, nullptr},
+    {&TForm1::VisualizzaTavolo1, &TForm1::Ingrandisci1, nullptr, "Ingrandisci1", "I&ngrandisci",
+     &TForm1::Ingrandisci1Click, off | puzzle, nullptr},
+    {&TForm1::VisualizzaTavolo1, &TForm1::Riduci1, nullptr, "Riduci1", "&Riduci",
+     &TForm1::Riduci1Click, off | puzzle, nullptr},
+    {&TForm1::VisualizzaTavolo1, &TForm1::Zoomcento1, nullptr, "Zoomcento1", "&Zoom 100 %",
+     &TForm1::Zoomcento1Click, off | puzzle, nullptr},
+    {&TForm1::VisualizzaTavolo1, &TForm1::Adattaaltavolo1, nullptr, "Adattaaltavolo1",
+     "&Adatta al tavolo", &TForm1::Adattaaltavolo1Click, off | puzzle, nullptr},
 
     {nullptr, nullptr, &TForm1::Tavoli, "Tavoli", QT_TRANSLATE_NOOP("tasselio::TForm1", "&Tavoli"),
      nullptr, on, nullptr},
@@ -178,6 +186,10 @@ constexpr ShortcutDesign shortcutDesign[] = {
     {&TForm1::Annulla1, Qt::CTRL | Qt::Key_Z},
     {&TForm1::Ripeti1, Qt::CTRL | Qt::Key_Y},
     {&TForm1::Ripeti1, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+    {&TForm1::Ingrandisci1, Qt::CTRL | Qt::Key_Plus},
+    {&TForm1::Ingrandisci1, Qt::CTRL | Qt::Key_Equal}, // + without Shift where it shares a key
+    {&TForm1::Riduci1, Qt::CTRL | Qt::Key_Minus},
+    {&TForm1::Zoomcento1, Qt::CTRL | Qt::Key_0},
 };
 
 // The flat caption buttons of ToolBar1, each dropping down one menu.

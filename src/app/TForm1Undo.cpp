@@ -8,6 +8,7 @@
 #include "app/TForm1.h"
 #include "tables/TForm2.h"
 #include "ui/TForm14.h"
+#include "ui/TForm8.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -110,6 +111,7 @@ void TForm1::Ripeti1Click() {
 void TForm1::updateUndoCommands() {
     Annulla1->setEnabled(undoHistory.canUndo());
     Ripeti1->setEnabled(undoHistory.canRedo());
+    if (app.form8) app.form8->showProgress(); // every move, undo and redo ends here
 }
 
 void TForm1::showGroupSelectionMode(std::int32_t active) {

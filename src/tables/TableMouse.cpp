@@ -6,41 +6,57 @@
 
 #include "app/TForm1.h"
 
+#include <QScrollBar>
+
+#include <cmath>
+
 namespace tasselio {
-namespace {
-
-std::int32_t clientX(const QMouseEvent* event) {
-    return std::int32_t(event->position().x());
-}
-
-std::int32_t clientY(const QMouseEvent* event) {
-    return std::int32_t(event->position().y());
-}
-
-} // namespace
 
 // A press begins a move for the undo history and its release ends it; a
-// press whose release never came ends with the next one.
+// press whose release never came ends with the next one. The middle button
+// only drags the view. The handlers see client positions, whatever the zoom.
 void TableWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        panFrom_ = event->position();
+        panScrollFrom_ = {horizontalPosition(), verticalPosition()};
+        return;
+    }
     app.form1->beginPressAction();
-    FormMouseDown(event->button(), event->modifiers(), clientX(event), clientY(event));
+    const QPoint at = clientFromViewport(event->position());
+    FormMouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TableWindow::mouseMoveEvent(QMouseEvent* event) {
-    FormMouseMove(event->modifiers(), clientX(event), clientY(event));
+    if (panFrom_) return panTo(event->position());
+    const QPoint at = clientFromViewport(event->position());
+    FormMouseMove(event->modifiers(), at.x(), at.y());
 }
 
 void TableWindow::mouseReleaseEvent(QMouseEvent* event) {
-    FormMouseUp(event->button(), event->modifiers(), clientX(event), clientY(event));
+    if (event->button() == Qt::MiddleButton) {
+        panFrom_.reset();
+        return;
+    }
+    const QPoint at = clientFromViewport(event->position());
+    FormMouseUp(event->button(), event->modifiers(), at.x(), at.y());
     app.form1->endPlayerAction();
 }
 
 // The second press of a double-click is a press too, after the action; the
 // two presses make one move.
 void TableWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) return mousePressEvent(event);
     app.form1->continuePressAction();
-    if (event->button() == Qt::LeftButton) FormDblClick(clientX(event), clientY(event));
-    FormMouseDown(event->button(), event->modifiers(), clientX(event), clientY(event));
+    const QPoint at = clientFromViewport(event->position());
+    if (event->button() == Qt::LeftButton) FormDblClick(at.x(), at.y());
+    FormMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+// The spot of the table the press grabbed stays under the pointer.
+void TableWindow::panTo(QPointF at) {
+    const QPointF moved = (at - *panFrom_) * 100.0 / zoomPercent;
+    horizontalScrollBar()->setValue(panScrollFrom_.x() - int(std::lround(moved.x())));
+    verticalScrollBar()->setValue(panScrollFrom_.y() - int(std::lround(moved.y())));
 }
 
 void TableWindow::clearDragFlags() {

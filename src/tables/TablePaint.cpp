@@ -9,6 +9,7 @@
 #include "platform/BitmapView.h"
 #include "platform/WaitCursor.h"
 #include "platform/raster/Canvas.h"
+#include "platform/raster/ZoomCopy.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
 
@@ -116,6 +117,7 @@ void TableWindow::PaintTable(const Rect& clip) {
     lastScrollY = verticalPosition();
     readyForPress = 1;
     m.currentTable = tableNumber();
+    showZoom();
     showChanges();
 }
 
@@ -127,23 +129,70 @@ bool TableWindow::onScreen() const {
     return viewport()->isVisible();
 }
 
-void TableWindow::followScroll() {
-    if (resizingClient_) {
-        scrolledDuringResize_ = true;
+namespace {
+
+// The canvas moved from the table area before to the area after: the part
+// both hold keeps its pixels, the rest is left for the paint.
+void reframe(Bitmap& canvas, const Rect& before, const Rect& after) {
+    if (before.width() == after.width() && before.height() == after.height()) {
+        shiftPixels(canvas, before.left - after.left, before.top - after.top);
         return;
     }
-    if (!onScreen()) return; // the paint at the next showing follows the scroll
-    const std::int32_t dx = horizontalPosition() - lastScrollX;
-    const std::int32_t dy = verticalPosition() - lastScrollY;
-    if (dx == 0 && dy == 0) return;
-    const std::int32_t w = canvas.width(), h = canvas.height();
-    if (std::abs(dx) >= w || std::abs(dy) >= h) return repaintTable();
-    shiftPixels(canvas, -dx, -dy);
-    const Rect across = dx > 0 ? Rect{w - dx, 0, w, h} : Rect{0, 0, -dx, h};
-    const Rect down = dy > 0 ? Rect{0, h - dy, w, h} : Rect{0, 0, w, -dy};
-    // The first paint moves the pieces; an empty strip still does that.
-    PaintTable(dx != 0 ? across : down);
-    if (dx != 0 && dy != 0) PaintTable(down);
+    const Rect kept = intersectRect(before, after);
+    Bitmap fresh(after.width(), after.height(), canvas.pixelFormat(), uninitialised);
+    fresh.canvas = canvas.canvas;
+    for (std::int32_t y = kept.top; y < kept.bottom; ++y)
+        std::memcpy(fresh.row(y - after.top) + (kept.left - after.left),
+                    canvas.row(y - before.top) + (kept.left - before.left),
+                    std::size_t(kept.width()) * sizeof(Pixel));
+    fresh.changed = fresh.bounds();
+    canvas = std::move(fresh);
+}
+
+} // namespace
+
+void TableWindow::followScroll() {
+    if (resizingClient_) return; // the end of the resize follows
+    resizingClient_ = true;
+    settleScrollRanges();
+    resizingClient_ = false;
+    const QSize size = canvasSizeFor(viewport()->size(), zoomPercent);
+    const std::int32_t h = horizontalPosition(), v = verticalPosition();
+    const Rect before{lastScrollX, lastScrollY, lastScrollX + canvas.width(),
+                      lastScrollY + canvas.height()};
+    const Rect after{h, v, h + size.width(), v + size.height()};
+    if (!onScreen()) { // the paint at the next showing follows the scroll
+        canvas.setSize(size.width(), size.height());
+        return;
+    }
+    const bool screenFits = zoomPercent == 100 || (screen_.width() == viewport()->width() &&
+                                                   screen_.height() == viewport()->height());
+    if (before == after) {
+        if (!screenFits) rescaleScreen();
+        return;
+    }
+    const Rect kept = intersectRect(before, after);
+    if (kept.isEmpty()) {
+        canvas.setSize(size.width(), size.height());
+        PaintTable(clientRect());
+    } else {
+        reframe(canvas, before, after);
+        const Rect k = kept.translated(-h, -v);
+        const std::int32_t w = canvas.width(), ht = canvas.height();
+        const Rect strips[] = {{0, 0, w, k.top},
+                               {0, k.bottom, w, ht},
+                               {0, k.top, k.left, k.bottom},
+                               {k.right, k.top, w, k.bottom}};
+        bool painted = false;
+        for (const Rect& strip : strips) {
+            if (strip.isEmpty()) continue;
+            PaintTable(strip);
+            painted = true;
+        }
+        // The first paint moves the pieces; an empty one still does that.
+        if (!painted && (h != lastScrollX || v != lastScrollY)) PaintTable({});
+    }
+    if (zoomPercent != 100) rescaleScreen();
 }
 
 void TableWindow::scrollContentsBy(int, int) {
@@ -174,14 +223,45 @@ void TableWindow::showChanges() {
 
 void TableWindow::sendChangesToScreen() {
     if (changesForScreen_.isEmpty()) return;
-    viewport()->update(toQRect(changesForScreen_));
+    if (zoomPercent == 100) {
+        viewport()->update(toQRect(changesForScreen_));
+    } else {
+        // The scaled copy takes the changes now; the canvas's record of
+        // them is spent.
+        const Rect area =
+            intersectRect(zoomedArea(changesForScreen_, zoomPercent), screen_.bounds());
+        zoomCopy(screen_, area, canvas, zoomPercent, pixelFromColour(model().tableColour));
+        canvas.changed = {};
+        viewport()->update(toQRect(area));
+    }
     changesForScreen_ = {};
     lastScreenTrip_.start();
 }
 
+void TableWindow::rescaleScreen() {
+    changesForScreen_ = {};
+    if (zoomPercent == 100) {
+        screen_ = Bitmap();
+    } else {
+        screen_.setSize(viewport()->width(), viewport()->height());
+        zoomCopy(screen_, screen_.bounds(), canvas, zoomPercent,
+                 pixelFromColour(model().tableColour));
+        canvas.changed = {};
+    }
+    viewport()->update();
+    lastScreenTrip_.start();
+}
+
+const Bitmap& TableWindow::shownPicture() {
+    changesForScreen_ = unionRect(changesForScreen_, canvas.changed);
+    screenPacer_->stop();
+    sendChangesToScreen();
+    return zoomPercent == 100 ? canvas : screen_;
+}
+
 void TableWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
-    const QImage image = viewAsImage(std::as_const(canvas));
+    const QImage image = viewAsImage(std::as_const(zoomPercent == 100 ? canvas : screen_));
     for (const QRect& r : event->region())
         painter.drawImage(r.topLeft(), image, r);
     canvas.changed = {};

@@ -7,6 +7,7 @@
 #include "model/PieceLinks.h"
 #include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
+#include "platform/raster/ZoomCopy.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
 #include "views/TForm6.h"
@@ -197,8 +198,9 @@ bool TableWindow::referenceOverlap(std::int32_t p) const {
     if (!reference || !reference->isVisible()) return false;
     const QRect frame = reference->frameGeometry();
     const QPoint topLeft = viewport()->mapFromGlobal(frame.topLeft());
-    const Rect onTable{topLeft.x(), topLeft.y(), topLeft.x() + frame.width(),
-                       topLeft.y() + frame.height()};
+    const Rect onTable = zoomSourceArea(
+        {topLeft.x(), topLeft.y(), topLeft.x() + frame.width(), topLeft.y() + frame.height()},
+        zoomPercent);
     const PuzzleModel& m = model();
     return !intersectRect(onTable, boxOf(m, m.pieces[p])).isEmpty();
 }

@@ -6,6 +6,7 @@
 
 #include "app/TForm1.h"
 #include "platform/HelpContext.h"
+#include "platform/raster/ZoomCopy.h"
 #include "ui/TForm8.h"
 #include "views/TForm6.h"
 
@@ -40,8 +41,6 @@ TableWindow::TableWindow(AppContext& app, const TableDescription& description)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setCursor(Qt::PointingHandCursor);
-    horizontalScrollBar()->setSingleStep(scrollLineStep);
-    verticalScrollBar()->setSingleStep(scrollLineStep);
     move(description.designFrame.topLeft());
     resize(description.designFrame.size());
     canvas.setSize(viewport()->width(), viewport()->height());
@@ -73,57 +72,53 @@ std::int32_t TableWindow::verticalPosition() const {
     return verticalScrollBar()->value();
 }
 
+// A zoom the new extent no longer allows goes; the canvas covers what the
+// view now shows.
 void TableWindow::setExtent(std::int32_t width, std::int32_t height) {
     extentWidth = width;
     extentHeight = height;
     updateScrollRanges();
+    if (zoomPercent < minimumZoom()) return setZoom(minimumZoom());
+    if (zoomPercent != 100) followScroll();
 }
 
-// As a scrolled window does: a bar appears only when the extent does not fit
-// beside the other bar, and its range is the extent, so the position goes up
-// to the extent less the part shown.
+// As a scrolled window does: a bar appears only when the extent, as large as
+// the zoom shows it, does not fit beside the other bar, and its range is the
+// extent, so the position goes up to the extent less the part shown. The
+// positions and steps count pixels of the table.
 void TableWindow::updateScrollRanges() {
     QScrollBar* across = horizontalScrollBar();
     QScrollBar* down = verticalScrollBar();
     const QSize whole = maximumViewportSize();
     const int acrossThickness = across->sizeHint().height();
     const int downThickness = down->sizeHint().width();
-    bool needAcross = extentWidth > whole.width();
-    bool needDown = extentHeight > whole.height();
-    if (needAcross && !needDown) needDown = extentHeight > whole.height() - acrossThickness;
-    if (needDown && !needAcross) needAcross = extentWidth > whole.width() - downThickness;
-    const int clientWidth = whole.width() - (needDown ? downThickness : 0);
-    const int clientHeight = whole.height() - (needAcross ? acrossThickness : 0);
-    across->setPageStep(clientWidth);
-    down->setPageStep(clientHeight);
-    across->setRange(0, std::max(0, extentWidth - clientWidth));
-    down->setRange(0, std::max(0, extentHeight - clientHeight));
+    const Rect shownExtent = zoomedArea({0, 0, extentWidth, extentHeight}, zoomPercent);
+    bool needAcross = shownExtent.right > whole.width();
+    bool needDown = shownExtent.bottom > whole.height();
+    if (needAcross && !needDown) needDown = shownExtent.bottom > whole.height() - acrossThickness;
+    if (needDown && !needAcross) needAcross = shownExtent.right > whole.width() - downThickness;
+    const Rect client = zoomSourceArea({0, 0, whole.width() - (needDown ? downThickness : 0),
+                                        whole.height() - (needAcross ? acrossThickness : 0)},
+                                       zoomPercent);
+    across->setPageStep(client.width());
+    down->setPageStep(client.height());
+    across->setRange(0, std::max(0, extentWidth - client.width()));
+    down->setRange(0, std::max(0, extentHeight - client.height()));
+    const int line = std::max(1, scrollLineStep * 100 / zoomPercent);
+    across->setSingleStep(line);
+    down->setSingleStep(line);
+}
+
+void TableWindow::settleScrollRanges() {
+    QSize before;
+    do {
+        before = viewport()->size();
+        updateScrollRanges();
+    } while (viewport()->size() != before);
 }
 
 Rect TableWindow::clientRect() const {
     return canvas.bounds();
-}
-
-void TableWindow::clientResized() {
-    if (resizingClient_) return;
-    resizingClient_ = true;
-    scrolledDuringResize_ = false;
-    Rect kept = canvas.bounds(); // the part whose pixels stay valid
-    bool resized = false;
-    // Scroll bars that come or go resize the client again.
-    while (canvas.width() != viewport()->width() || canvas.height() != viewport()->height()) {
-        canvas.setSize(viewport()->width(), viewport()->height());
-        kept = intersectRect(kept, canvas.bounds());
-        resized = true;
-        updateScrollRanges();
-    }
-    resizingClient_ = false;
-    if (!resized || !onScreen()) return;
-    if (scrolledDuringResize_ || invalidateOnResize || kept.isEmpty()) return repaintTable();
-    const Rect right{kept.right, 0, canvas.width(), canvas.height()};
-    const Rect below{0, kept.bottom, kept.right, canvas.height()};
-    if (!right.isEmpty()) PaintTable(right);
-    if (!below.isEmpty()) PaintTable(below);
 }
 
 void TableWindow::resizeEvent(QResizeEvent* event) {
@@ -141,7 +136,7 @@ void TableWindow::resizeEvent(QResizeEvent* event) {
         if (QSize(newWidth, newHeight) != event->size() + frame)
             resize(QSize(newWidth, newHeight) - frame);
     }
-    clientResized();
+    followScroll();
     FormResize();
 }
 
@@ -182,7 +177,7 @@ int TableWindow::maximisedWidth() const {
 
 void TableWindow::showEvent(QShowEvent* event) {
     QAbstractScrollArea::showEvent(event);
-    clientResized();
+    followScroll();
     repaintTable();
 }
 
@@ -202,6 +197,7 @@ void TableWindow::FormActivate() {
     }
     tableActive = 1;
     model().currentTable = tableNumber();
+    showZoom();
 }
 
 void TableWindow::FormDeactivate() {

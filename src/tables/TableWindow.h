@@ -18,11 +18,13 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QTimer>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tasselio {
@@ -71,8 +73,12 @@ class TableWindow : public QAbstractScrollArea {
     std::int32_t tableActive = 0; // this table was activated last
     std::int32_t resizeAlternator = 0;
     // The client area as drawn: the primitives draw here and mark what they
-    // changed; the screen only ever copies from it.
+    // changed; the screen only ever copies from it. At a zoom it covers the
+    // part of the table the view shows, at the table's own size.
     Bitmap canvas;
+    // How large the view shows the table, in percent; only the trip to the
+    // screen scales.
+    std::int32_t zoomPercent = 100;
 
     std::int32_t tableNumber() const;
     std::int32_t horizontalPosition() const;
@@ -89,6 +95,24 @@ class TableWindow : public QAbstractScrollArea {
     void repaintTable();
     // Paints reach the screen; a hidden window is painted when shown.
     bool onScreen() const;
+    // What the viewport shows, the changes still waiting for the display's
+    // refresh included: the canvas itself at 100 %, else its scaled copy.
+    const Bitmap& shownPicture();
+
+    // The zoom, about a point of the viewport that keeps showing the same
+    // spot of the table; held to the levels the table allows.
+    void setZoom(std::int32_t percent, QPointF about);
+    void setZoom(std::int32_t percent);
+    // One level larger (+1) or smaller (-1), about the middle of the view.
+    void stepZoom(std::int32_t direction);
+    void stepZoom(std::int32_t direction, QPointF about);
+    // The largest zoom that shows the whole table, scrolled to its corner.
+    void zoomToFit();
+    std::int32_t minimumZoom() const;
+    // A viewport position as a client position, and back (the first client
+    // position at or after it).
+    QPoint clientFromViewport(QPointF at) const;
+    QPoint viewportFromClient(QPoint at) const;
 
     // The stacking model, over this table's pieces and view.
     TableArea area() const;
@@ -210,16 +234,28 @@ class TableWindow : public QAbstractScrollArea {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     PuzzleModel& model() const;
-    // The canvas follows the client area; new area is painted, or all of it
-    // when the resize moved the scroll positions.
-    void clientResized();
     void updateScrollRanges();
-    // The canvas content moves against the scroll and the uncovered strips
-    // are painted; the pieces follow the scroll in the first of those paints.
+    // The scroll ranges for the viewport as the scroll bars leave it, until
+    // the bars that come or go no longer change it.
+    void settleScrollRanges();
+    // The canvas takes the size and place the view now has on the table:
+    // what it showed before and still shows keeps its pixels, the rest is
+    // painted; the pieces follow the scroll in the first of those paints.
     void followScroll();
+    // The canvas for a viewport of that size at a zoom: the part of the
+    // table it shows, held to the table's extent beyond the viewport's own
+    // size.
+    QSize canvasSizeFor(QSize viewportSize, std::int32_t percent) const;
+    // The zoom goes to the status strip while this table is the current one.
+    void showZoom();
+    // The whole viewport drawn again from the canvas at the zoom.
+    void rescaleScreen();
+    // The middle button drags the view.
+    void panTo(QPointF at);
     // What the canvas operations changed goes to the screen, at most once
     // per display refresh: a change that comes sooner waits for the rest of
     // the interval, gathered with those after it. A display shows no more
@@ -274,10 +310,14 @@ class TableWindow : public QAbstractScrollArea {
     };
     DragSprite dragSprite_;
     Rect changesForScreen_;
+    // What the viewport shows at a zoom other than 100 %; empty at 100 %.
+    Bitmap screen_;
+    // Where a pan by the middle button began, on the viewport and the table.
+    std::optional<QPointF> panFrom_;
+    QPoint panScrollFrom_;
     QElapsedTimer lastScreenTrip_;
     QTimer* screenPacer_ = nullptr;
     bool resizingClient_ = false;
-    bool scrolledDuringResize_ = false;
     // Where the window was before it was moved as a minimised window; it
     // goes back there when restored.
     QPoint positionBeforeMinimisedMove_;

@@ -8,9 +8,11 @@
 #include "model/PuzzleModel.h"
 #include "platform/OffTaskbar.h"
 #include "platform/TickSource.h"
+#include "rules/Progress.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -36,6 +38,13 @@ QString twoDigits(std::int64_t value) {
 
 } // namespace
 
+QString progressReadout(std::int32_t inPlace, std::int32_t total) {
+    // Rounded, but never to all of it before the last piece is in.
+    std::int64_t percent = (std::int64_t(inPlace) * 100 + total / 2) / total;
+    if (inPlace < total) percent = std::min<std::int64_t>(percent, 99);
+    return QString("Pezzi al loro posto: %1 / %2 (%3 %)").arg(inPlace).arg(total).arg(percent);
+}
+
 QString elapsedTimeText(std::int64_t seconds) {
     const std::int64_t hours = seconds / 3600;
     const std::int64_t minutes = (seconds - 3600 * hours) / 60;
@@ -54,6 +63,18 @@ TForm8::TForm8(AppContext& app, PuzzleModel& model, QWidget* parent)
     StatusBar1->setObjectName("StatusBar1");
     panels_[0] = makePanel(StatusBar1, "StatusPanel0");
     panels_[1] = makePanel(StatusBar1, "StatusPanel1");
+    // The readouts sit in panel 0's right end, so that its messages keep
+    // the panel's whole width.
+    auto* readouts = new QHBoxLayout(panels_[0]);
+    readouts->setContentsMargins(0, 0, 4, 0);
+    readouts->setSpacing(16);
+    readouts->addStretch();
+    progress_ = new QLabel(panels_[0]);
+    progress_->setObjectName("StatusProgress");
+    zoom_ = new QLabel(panels_[0]);
+    zoom_->setObjectName("StatusZoom");
+    readouts->addWidget(progress_);
+    readouts->addWidget(zoom_);
 
     startTick = app_.ticks->tickCount();
     running = 0;
@@ -79,14 +100,34 @@ void TForm8::placeAtScreenBottom() {
     setPanelWidths(area.width());
 }
 
+// A puzzle made or opened starts the clock; a discarded one stops it.
 void TForm8::startClock() {
     startTick = app_.ticks->tickCount();
     running = 1;
+    showProgress();
 }
 
 void TForm8::stopClock() {
     running = 0;
     setPanelText(1, QString());
+    showProgress();
+}
+
+void TForm8::showProgress() {
+    if (model_.pictureLoaded == 0 || model_.total <= 0) return progress_->clear();
+    progress_->setText(progressReadout(piecesInPlace(model_), model_.total));
+}
+
+void TForm8::setZoomText(const QString& text) {
+    zoom_->setText(text);
+}
+
+QString TForm8::progressText() const {
+    return progress_->text();
+}
+
+QString TForm8::zoomText() const {
+    return zoom_->text();
 }
 
 void TForm8::setPanelText(int panel, const QString& text) {

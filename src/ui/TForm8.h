@@ -32,6 +32,13 @@ class TForm8 : public QWidget {
     void setPanelText(int panel, const QString& text);
     QString panelText(int panel) const;
     int panelWidth(int panel) const;
+    // At the right of panel 0, beside its messages: how far the picture has
+    // come on the main table, counted again now (empty without a puzzle),
+    // and the zoom of the current table.
+    void showProgress();
+    void setZoomText(const QString& text);
+    QString progressText() const;
+    QString zoomText() const;
     // Long operations process no events: this paints the strip at once.
     void repaintNow();
 
@@ -61,7 +68,12 @@ class TForm8 : public QWidget {
     AppContext& app_;
     PuzzleModel& model_;
     QLabel* panels_[2];
+    QLabel* progress_;
+    QLabel* zoom_;
 };
+
+// "Pezzi al loro posto: N / T (P %)" for N pieces in place out of T.
+QString progressReadout(std::int32_t inPlace, std::int32_t total);
 
 // "Tempo trascorso: H.MM.SS" for a number of seconds.
 QString elapsedTimeText(std::int64_t seconds);
