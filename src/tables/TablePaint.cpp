@@ -168,7 +168,7 @@ void TableWindow::followScroll() {
     const bool screenFits = zoomPercent == 100 || (screen_.width() == viewport()->width() &&
                                                    screen_.height() == viewport()->height());
     if (before == after) {
-        if (!screenFits) rescaleScreen();
+        if (!screenFits || screenStale_) rescaleScreen();
         return;
     }
     const Rect kept = intersectRect(before, after);
@@ -192,7 +192,7 @@ void TableWindow::followScroll() {
         // The first paint moves the pieces; an empty one still does that.
         if (!painted && (h != lastScrollX || v != lastScrollY)) PaintTable({});
     }
-    if (zoomPercent != 100) rescaleScreen();
+    if (zoomPercent != 100 || screenStale_) rescaleScreen();
 }
 
 void TableWindow::scrollContentsBy(int, int) {
@@ -240,6 +240,7 @@ void TableWindow::sendChangesToScreen() {
 
 void TableWindow::rescaleScreen() {
     changesForScreen_ = {};
+    screenStale_ = false;
     if (zoomPercent == 100) {
         screen_ = Bitmap();
     } else {

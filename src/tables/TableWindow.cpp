@@ -89,7 +89,7 @@ void TableWindow::setExtent(std::int32_t width, std::int32_t height) {
 void TableWindow::updateScrollRanges() {
     QScrollBar* across = horizontalScrollBar();
     QScrollBar* down = verticalScrollBar();
-    const QSize whole = maximumViewportSize();
+    const QSize whole = wholeViewportSize();
     const int acrossThickness = across->sizeHint().height();
     const int downThickness = down->sizeHint().width();
     const Rect shownExtent = zoomedArea({0, 0, extentWidth, extentHeight}, zoomPercent);
@@ -97,6 +97,14 @@ void TableWindow::updateScrollRanges() {
     bool needDown = shownExtent.bottom > whole.height();
     if (needAcross && !needDown) needDown = shownExtent.bottom > whole.height() - acrossThickness;
     if (needDown && !needAcross) needAcross = shownExtent.right > whole.width() - downThickness;
+    // The bars come and go now, not with the next turn of the event loop, so
+    // that the canvas follows the viewport they leave at once.
+    const auto policy = [](bool need) {
+        return need ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    };
+    if (horizontalScrollBarPolicy() != policy(needAcross))
+        setHorizontalScrollBarPolicy(policy(needAcross));
+    if (verticalScrollBarPolicy() != policy(needDown)) setVerticalScrollBarPolicy(policy(needDown));
     const Rect client = zoomSourceArea({0, 0, whole.width() - (needDown ? downThickness : 0),
                                         whole.height() - (needAcross ? acrossThickness : 0)},
                                        zoomPercent);
@@ -107,6 +115,16 @@ void TableWindow::updateScrollRanges() {
     const int line = std::max(1, scrollLineStep * 100 / zoomPercent);
     across->setSingleStep(line);
     down->setSingleStep(line);
+}
+
+// Qt leaves out the bars held on, so they are counted back in.
+QSize TableWindow::wholeViewportSize() const {
+    QSize whole = maximumViewportSize();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        whole.rwidth() += verticalScrollBar()->sizeHint().width();
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        whole.rheight() += horizontalScrollBar()->sizeHint().height();
+    return whole;
 }
 
 void TableWindow::settleScrollRanges() {

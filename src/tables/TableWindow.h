@@ -239,6 +239,8 @@ class TableWindow : public QAbstractScrollArea {
   private:
     PuzzleModel& model() const;
     void updateScrollRanges();
+    // The viewport without scroll bars.
+    QSize wholeViewportSize() const;
     // The scroll ranges for the viewport as the scroll bars leave it, until
     // the bars that come or go no longer change it.
     void settleScrollRanges();
@@ -318,6 +320,8 @@ class TableWindow : public QAbstractScrollArea {
     QElapsedTimer lastScreenTrip_;
     QTimer* screenPacer_ = nullptr;
     bool resizingClient_ = false;
+    // The zoom changed: the screen is drawn again whatever the canvas does.
+    bool screenStale_ = false;
     // Where the window was before it was moved as a minimised window; it
     // goes back there when restored.
     QPoint positionBeforeMinimisedMove_;

@@ -37,7 +37,7 @@ QSize TableWindow::canvasSizeFor(QSize viewportSize, std::int32_t percent) const
 }
 
 std::int32_t TableWindow::minimumZoom() const {
-    const QSize whole = maximumViewportSize();
+    const QSize whole = wholeViewportSize();
     for (std::int32_t percent : zoomLevels) {
         const QSize size = canvasSizeFor(whole, percent);
         if (std::int64_t(size.width()) * size.height() <= canvasPixelBudget) return percent;
@@ -56,6 +56,7 @@ void TableWindow::setZoom(std::int32_t percent, QPointF about) {
     const double tableX = horizontalPosition() + about.x() * 100 / zoomPercent;
     const double tableY = verticalPosition() + about.y() * 100 / zoomPercent;
     zoomPercent = percent;
+    screenStale_ = true;
     resizingClient_ = true; // the canvas follows once, at the end
     settleScrollRanges();
     horizontalScrollBar()->setValue(int(std::lround(tableX - about.x() * 100 / percent)));
@@ -78,7 +79,7 @@ void TableWindow::stepZoom(std::int32_t direction, QPointF about) {
 }
 
 void TableWindow::zoomToFit() {
-    const QSize whole = maximumViewportSize();
+    const QSize whole = wholeViewportSize();
     std::int32_t percent = 100;
     if (extentWidth > 0 && extentHeight > 0)
         percent = std::int32_t(std::min(std::int64_t(whole.width()) * 100 / extentWidth,

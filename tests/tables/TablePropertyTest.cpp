@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Tasselio developers
-// Whatever the player does, the tables show what a full repaint of their
-// state shows, and every background save holds what lies under its piece:
-// seeded random sequences of user actions on crowded tables, undoing and
+// Whatever the player does, at whatever zoom, the tables show what a full
+// repaint of their state shows, and every background save holds what lies
+// under its piece: seeded random sequences of user actions on crowded
+// tables, zooming, undoing and
 // redoing among them, checked after every action. An undo gives back what
 // the player saw before the move it takes back and what a save would have
 // written then, a redo what came after it; at the end every move is undone
@@ -50,7 +51,9 @@ std::uint64_t fingerprint(const Bitmap& canvas) {
 struct Seen {
     std::string file;
     std::array<std::uint64_t, 2> canvases{};
-    // What changes without a move: the views' scroll positions and the look.
+    // What changes without a move: the views' zoom and scroll positions and
+    // the look.
+    std::array<int, 2> zoom{};
     std::array<int, 4> scroll{};
     std::int32_t invertedColours = 0, screening = 0;
 };
@@ -75,6 +78,10 @@ class TablePropertyTest : public TableFixture {
         // Crowded from the start: most pieces on the main table.
         app().form5->Sultavolo2->trigger();
         app().form5->Sultavolo3->trigger();
+        // Each seed starts at zooms of its own; the player zooms on the way.
+        const std::int32_t zooms[][2] = {{100, 100}, {40, 160}, {64, 25}};
+        mainTable().setZoom(zooms[seed % 3][0]);
+        supportTable().setZoom(zooms[seed % 3][1]);
     }
 
     std::array<TableWindow*, 2> tables() { return {&mainTable(), &supportTable()}; }
@@ -85,6 +92,7 @@ class TablePropertyTest : public TableFixture {
         Seen now{formatPuzzleFile(contents)};
         for (std::size_t t = 0; t < 2; ++t) {
             now.canvases[t] = fingerprint(tables()[t]->canvas);
+            now.zoom[t] = tables()[t]->zoomPercent;
             now.scroll[2 * t] = tables()[t]->horizontalScrollBar()->value();
             now.scroll[2 * t + 1] = tables()[t]->verticalScrollBar()->value();
         }
@@ -97,6 +105,7 @@ class TablePropertyTest : public TableFixture {
     // tables show can be compared.
     void viewAs(const Seen& then) {
         for (std::size_t t = 0; t < 2; ++t) {
+            tables()[t]->setZoom(then.zoom[t]);
             tables()[t]->horizontalScrollBar()->setValue(then.scroll[2 * t]);
             tables()[t]->verticalScrollBar()->setValue(then.scroll[2 * t + 1]);
         }

@@ -5,6 +5,7 @@
 
 #include "model/PuzzleModel.h"
 #include "platform/raster/Canvas.h"
+#include "platform/raster/ZoomCopy.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
 #include "support/BitmapCompare.h"
@@ -79,9 +80,20 @@ Bitmap fullRepaintOf(PuzzleModel& m, const TableWindow& table) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult showsItsState(PuzzleModel& m, const TableWindow& table) {
+::testing::AssertionResult screenShowsCanvas(PuzzleModel& m, TableWindow& table) {
+    const Bitmap& shown = table.shownPicture();
+    if (table.zoomPercent == 100) return sameBitmap(shown, table.canvas);
+    Bitmap expected(table.viewport()->width(), table.viewport()->height());
+    zoomCopy(expected, expected.bounds(), table.canvas, table.zoomPercent,
+             pixelFromColour(m.tableColour));
+    return sameBitmap(shown, expected) << " at " << table.zoomPercent << " %";
+}
+
+::testing::AssertionResult showsItsState(PuzzleModel& m, TableWindow& table) {
     ::testing::AssertionResult canvas = sameBitmap(table.canvas, fullRepaintOf(m, table));
     if (!canvas) return canvas << " on " << table.objectName().toStdString();
+    ::testing::AssertionResult screen = screenShowsCanvas(m, table);
+    if (!screen) return screen << " on the screen of " << table.objectName().toStdString();
     ::testing::AssertionResult saves = savesAreTrue(m, table);
     if (!saves) return saves << " on " << table.objectName().toStdString();
     ::testing::AssertionResult selection = selectionFollowsItsList(m, table);

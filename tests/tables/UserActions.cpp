@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 
 namespace tasselio::test {
 namespace {
@@ -25,6 +26,8 @@ namespace {
 std::string at(QPoint p) {
     return std::string("(") + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
 }
+
+constexpr std::int32_t zoomChoices[] = {10, 25, 40, 64, 80, 125, 200};
 
 std::string nameOf(const TableWindow& table) {
     return table.description.number == placeMainTable ? "main" : "support";
@@ -36,6 +39,10 @@ void moveHolding(TableWindow& table, QPoint at) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(table.viewport()->mapToGlobal(at)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(table.viewport(), &move);
+}
+
+QPoint onViewport(const TableWindow& table, QPoint client) {
+    return table.viewportFromClient(client);
 }
 
 void doubleClickOn(QWidget* widget, QPoint at) {
@@ -60,6 +67,7 @@ UserActions::UserActions(AppContext& app, std::uint32_t seed) : app_(app), rando
     add("export", 2, [this] { return exportPieces(); });
     add("gather", 3, [this] { return gather(); });
     add("look", 2, [this] { return changeLook(); });
+    add("zoom", 4, [this] { return zoom(); });
 }
 
 void UserActions::add(std::string name, int weight, Action act) {
@@ -94,7 +102,7 @@ TableWindow& UserActions::someTable() {
 }
 
 QPoint UserActions::anywhere(TableWindow& table) {
-    return {below(table.canvas.width()), below(table.canvas.height())};
+    return {below(table.viewport()->width()), below(table.viewport()->height())};
 }
 
 QPoint UserActions::target(TableWindow& table, std::int32_t& piece) {
@@ -107,7 +115,7 @@ QPoint UserActions::target(TableWindow& table, std::int32_t& piece) {
     const QPoint centre(r.x + 3 * u + below(3 * u) - u, r.y + 3 * u + below(3 * u) - u);
     if (!table.clientRect().contains(centre.x(), centre.y())) return anywhere(table);
     piece = p;
-    return centre;
+    return onViewport(table, centre);
 }
 
 bool UserActions::nearNeighbour(TableWindow& table, std::int32_t p, QPoint& box) {
@@ -135,10 +143,13 @@ std::string UserActions::drag() {
     TableWindow& table = someTable();
     std::int32_t p = -1;
     const QPoint from = target(table, p);
-    QPoint to(below(table.canvas.width() + 60) - 30, below(table.canvas.height() + 60) - 30);
+    QPoint to(below(table.viewport()->width() + 60) - 30,
+              below(table.viewport()->height() + 60) - 30);
     QPoint box;
-    if (p >= 0 && chance(60) && nearNeighbour(table, p, box))
-        to = from + box - QPoint(model().pieces[p].x, model().pieces[p].y);
+    if (p >= 0 && chance(60) && nearNeighbour(table, p, box)) {
+        const QPoint grabbed = table.clientFromViewport(from);
+        to = onViewport(table, grabbed + box - QPoint(model().pieces[p].x, model().pieces[p].y));
+    }
     QTest::mousePress(table.viewport(), Qt::LeftButton, {}, from);
     const std::int32_t steps = 1 + below(4);
     for (std::int32_t k = 1; k <= steps; ++k) {
@@ -235,6 +246,18 @@ std::string UserActions::gather() {
     TForm5& manager = *app_.form5;
     doubleClickOn(manager.Image1, manager.Image1->rect().center());
     return {};
+}
+
+// A step about a point, a level at random, or the whole table in view.
+std::string UserActions::zoom() {
+    TableWindow& table = someTable();
+    const std::int32_t how = below(4);
+    const QPoint about = anywhere(table);
+    if (how == 0) table.zoomToFit();
+    if (how == 1) table.stepZoom(chance(50) ? 1 : -1, QPointF(about));
+    if (how == 2) table.setZoom(zoomChoices[below(std::int32_t(std::size(zoomChoices)))], about);
+    if (how == 3) table.setZoom(100, about);
+    return nameOf(table) + " to " + std::to_string(table.zoomPercent) + " % about " + at(about);
 }
 
 std::string UserActions::changeLook() {

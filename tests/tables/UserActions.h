@@ -19,8 +19,10 @@
 
 namespace tasselio::test {
 
-// The events of one mouse gesture on a widget, in client coordinates.
+// The events of one mouse gesture on a widget, in viewport coordinates.
 void moveHolding(TableWindow& table, QPoint at);
+// Where the viewport shows a client position, at the table's zoom.
+QPoint onViewport(const TableWindow& table, QPoint client);
 // A click, then the double-click that takes the second press's place.
 void doubleClickOn(QWidget* widget, QPoint at);
 
@@ -54,8 +56,9 @@ class UserActions {
     std::string exportPieces();
     std::string gather();
     std::string changeLook();
+    std::string zoom();
 
-    // A point on the table: mostly the body of one of its pieces.
+    // A point of the viewport: mostly over the body of one of the pieces.
     QPoint target(TableWindow& table, std::int32_t& piece);
     QPoint anywhere(TableWindow& table);
     // Where p's box goes to meet a picture neighbour lying on the table,

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Tasselio developers
+// The zoom of a table: what the canvas covers and the screen shows at each
+// zoom, the step about the pointer, the whole table in view, play through
+// the mouse at a zoom (picking, dragging, joining, turning, the net), the
+// pan with the middle button, the keys, and the file left as it was.
+#include "TableFixture.h"
+#include "TableState.h"
+#include "UserActions.h"
+
+#include "app/PuzzleFileCommands.h"
+#include "app/TForm1.h"
+#include "io/PuzzleFileFormat.h"
+#include "platform/raster/ZoomCopy.h"
+#include "ui/TForm8.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace tasselio::test {
+namespace {
+
+// A 6 x 4 puzzle of u = 10 on a main table that shows 400 x 300 of its
+// 1200 x 900.
+class TableZoomTest : public PuzzleOnMainTable<6, 4, 400, 300> {
+  protected:
+    void SetUp() override {
+        PuzzleOnMainTable::SetUp();
+        mainTable().setExtent(1200, 900);
+        model().tableColour = rgb(40, 160, 90);
+        for (std::int32_t p = 0; p < model().total; ++p)
+            piece(p).rotation = 0;
+        mainTable().repaintTable();
+    }
+    TableWindow& table() { return mainTable(); }
+    // Lays the pieces apart over the whole extent, off the view too.
+    void scatter() {
+        for (std::int32_t p = 0; p < model().total; ++p)
+            place(table(), p, 40 + (p % 6) * 190, 30 + (p / 6) * 210);
+    }
+    // The viewport position that shows the middle of p's body.
+    QPoint onScreen(std::int32_t p) { return onViewport(table(), centreOf(p)); }
+    void pressOnViewport(QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                         Qt::KeyboardModifiers keys = {}) {
+        table().readyForPress = 1;
+        QTest::mousePress(table().viewport(), button, keys, at);
+    }
+    void wheel(QPoint at, int turn, Qt::KeyboardModifiers keys) {
+        QWheelEvent event(QPointF(at), QPointF(table().viewport()->mapToGlobal(at)), QPoint(),
+                          QPoint(0, turn), Qt::NoButton, keys, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(table().viewport(), &event);
+    }
+};
+
+TEST_F(TableZoomTest, EveryZoomShowsTheCanvasOfWhatTheViewCoversAsAFullRepaint) {
+    scatter();
+    for (std::int32_t percent : {50, 25, 10, 13, 64, 80, 100, 125, 200, 160, 100}) {
+        table().setZoom(percent, QPointF(0, 0));
+        ASSERT_EQ(table().zoomPercent, percent);
+        const Rect shown = zoomSourceArea(
+            {0, 0, table().viewport()->width(), table().viewport()->height()}, percent);
+        EXPECT_EQ(table().canvas.width(), std::min(shown.width(), 1200)) << percent;
+        EXPECT_EQ(table().canvas.height(), std::min(shown.height(), 900)) << percent;
+        EXPECT_TRUE(showsItsState(model(), table())) << percent;
+    }
+}
+
+// At the table's own size the screen is the canvas, pixel for pixel, as it
+// was before zooming; the paint event draws exactly that.
+TEST_F(TableZoomTest, AtFullSizeTheScreenIsTheCanvasItself) {
+    scatter();
+    const QImage before = table().viewport()->grab().toImage();
+    table().setZoom(25);
+    table().setZoom(200);
+    table().setZoom(100, QPointF(0, 0));
+    table().horizontalScrollBar()->setValue(0);
+    table().verticalScrollBar()->setValue(0);
+    EXPECT_EQ(&table().shownPicture(), &table().canvas);
+    EXPECT_EQ(table().canvas.width(), table().viewport()->width());
+    EXPECT_TRUE(showsItsState(model(), table()));
+    EXPECT_EQ(table().viewport()->grab().toImage(), before);
+}
+
+// The paint event draws the scaled copy.
+TEST_F(TableZoomTest, ThePaintEventDrawsTheScaledCanvas) {
+    scatter();
+    table().setZoom(32);
+    const QImage painted =
+        table().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Bitmap& shown = table().shownPicture();
+    ASSERT_EQ(painted.width(), shown.width());
+    for (std::int32_t y = 0; y < shown.height(); y += 7)
+        for (std::int32_t x = 0; x < shown.width(); x += 5)
+            ASSERT_EQ(painted.pixel(x, y) | 0xFF000000u, shown.row(y)[x]) << x << ", " << y;
+}
+
+TEST_F(TableZoomTest, AWheelStepWithCtrlKeepsTheSpotUnderThePointer) {
+    scatter();
+    table().horizontalScrollBar()->setValue(300);
+    table().verticalScrollBar()->setValue(200);
+    const QPoint pointer(150, 120);
+    const QPoint spot = table().clientFromViewport(pointer) +
+                        QPoint(table().horizontalPosition(), table().verticalPosition());
+    wheel(pointer, -120, Qt::ControlModifier);
+    EXPECT_EQ(table().zoomPercent, 80);
+    wheel(pointer, -120, Qt::ControlModifier);
+    EXPECT_EQ(table().zoomPercent, 64);
+    const QPoint now = table().clientFromViewport(pointer) +
+                       QPoint(table().horizontalPosition(), table().verticalPosition());
+    EXPECT_LE((now - spot).manhattanLength(), 2);
+    EXPECT_TRUE(showsItsState(model(), table()));
+    // Without Ctrl the wheel scrolls, a step of the same size on the screen.
+    const int down = table().verticalPosition();
+    wheel(pointer, -120, {});
+    EXPECT_GT(table().verticalPosition(), down);
+    EXPECT_EQ(table().zoomPercent, 64);
+    EXPECT_TRUE(showsItsState(model(), table()));
+}
+
+TEST_F(TableZoomTest, TheWholeTableComesIntoViewAndTheStepsStopAtTheEnds) {
+    scatter();
+    table().zoomToFit();
+    EXPECT_EQ(table().zoomPercent, 33); // 400 / 1200, 300 / 900
+    EXPECT_EQ(table().canvas.width(), 1200);
+    EXPECT_EQ(table().canvas.height(), 900);
+    EXPECT_EQ(table().horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(table().verticalScrollBar()->maximum(), 0);
+    for (std::int32_t p = 0; p < model().total; ++p)
+        EXPECT_TRUE(piece(p).backgroundCache) << p; // every piece is in view
+    EXPECT_TRUE(showsItsState(model(), table()));
+    table().stepZoom(-1);
+    EXPECT_EQ(table().zoomPercent, 32);
+    for (int k = 0; k < 20; ++k)
+        table().stepZoom(-1);
+    EXPECT_EQ(table().zoomPercent, 10);
+    for (int k = 0; k < 20; ++k)
+        table().stepZoom(1);
+    EXPECT_EQ(table().zoomPercent, 200);
+    EXPECT_TRUE(showsItsState(model(), table()));
+}
+
+// A piece picked at 25 % follows the pointer by a quarter of its moves'
+// size on the screen, and joins within one unit of the table, not of the
+// screen.
+TEST_F(TableZoomTest, APiecePickedAtAQuarterFollowsThePointerAndJoins) {
+    scatter();
+    table().zoomToFit();
+    table().setZoom(25, QPointF(0, 0));
+    const QPoint grab = onScreen(1);
+    const QPoint grabbed = table().clientFromViewport(grab);
+    const QPoint offset = QPoint(piece(1).x, piece(1).y) - grabbed;
+    pressOnViewport(grab);
+    ASSERT_EQ(table().singleDragActive, 1);
+    // Where piece 1's box meets piece 0 on its right, one unit off.
+    const QPoint meeting(piece(0).x + 4 * u() + u(), piece(0).y - u());
+    const QPoint to = onViewport(table(), meeting - offset);
+    moveHolding(table(), to);
+    const QPoint landed = table().clientFromViewport(to) + offset;
+    EXPECT_EQ(QPoint(piece(1).x, piece(1).y), landed);
+    QTest::mouseRelease(table().viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(piece(1).links[sideLeft], 0);
+    EXPECT_EQ(piece(1).x, piece(0).x + 4 * u());
+    EXPECT_EQ(piece(1).y, piece(0).y);
+    EXPECT_TRUE(showsItsState(model(), table()));
+    // Zoomed in about the pair, the join holds and the view shows it.
+    table().setZoom(200, QPointF(onScreen(0)));
+    EXPECT_TRUE(showsItsState(model(), table()));
+    EXPECT_EQ(app().form8->progressText(), "Pezzi al loro posto: 2 / 24 (8 %)");
+}
+
+TEST_F(TableZoomTest, TurningAndTheNetWorkOnWhatTheScreenShows) {
+    scatter();
+    table().setZoom(40, QPointF(0, 0));
+    const std::int32_t turned = piece(7).rotation;
+    QTest::mouseClick(table().viewport(), Qt::RightButton, {}, onScreen(7));
+    EXPECT_EQ(piece(7).rotation, (turned + 1) % 4);
+    EXPECT_TRUE(showsItsState(model(), table()));
+    // A net around pieces 0 and 1, drawn on the screen.
+    app().form1->enablePuzzleCommands(true);
+    app().form1->Selezionepezzicontenutinelretino1->trigger();
+    const QPoint from = onViewport(table(), {piece(0).x, piece(0).y});
+    const QPoint to = onViewport(table(), {piece(1).x + 6 * u(), piece(1).y + 6 * u()});
+    pressOnViewport(from);
+    moveHolding(table(), to);
+    QTest::mouseRelease(table().viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(table().selectedCount, 2);
+    EXPECT_TRUE(showsItsState(model(), table()));
+}
+
+TEST_F(TableZoomTest, TheMiddleButtonDragsTheView) {
+    scatter();
+    table().setZoom(50, QPointF(0, 0));
+    table().horizontalScrollBar()->setValue(200);
+    table().verticalScrollBar()->setValue(100);
+    QTest::mousePress(table().viewport(), Qt::MiddleButton, {}, QPoint(200, 150));
+    moveHolding(table(), QPoint(150, 170));
+    QTest::mouseRelease(table().viewport(), Qt::MiddleButton, {}, QPoint(150, 170));
+    EXPECT_EQ(table().horizontalPosition(), 300); // 50 screen pixels are 100 of the table
+    EXPECT_EQ(table().verticalPosition(), 60);
+    EXPECT_FALSE(app().form1->Annulla1->isEnabled()); // a pan is no move
+    EXPECT_TRUE(showsItsState(model(), table()));
+}
+
+// The Visualizza items act on the current table and carry the usual keys.
+TEST_F(TableZoomTest, TheMenuItemsZoomTheCurrentTable) {
+    TForm1& main = *app().form1;
+    EXPECT_TRUE(main.Ingrandisci1->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Plus)));
+    EXPECT_TRUE(main.Riduci1->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    EXPECT_TRUE(main.Zoomcento1->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_0)));
+    main.enablePuzzleCommands(true);
+    table().FormActivate();
+    main.Riduci1->trigger();
+    EXPECT_EQ(table().zoomPercent, 80);
+    EXPECT_EQ(app().form8->zoomText(), "Zoom: 80 %");
+    main.Ingrandisci1->trigger();
+    main.Ingrandisci1->trigger();
+    EXPECT_EQ(table().zoomPercent, 125);
+    main.Zoomcento1->trigger();
+    EXPECT_EQ(table().zoomPercent, 100);
+    main.Adattaaltavolo1->trigger();
+    EXPECT_EQ(table().zoomPercent, 33);
+    EXPECT_EQ(app().form8->zoomText(), "Zoom: 33 %");
+    // The support table has a zoom of its own.
+    supportTable().show();
+    supportTable().FormActivate();
+    main.Riduci1->trigger();
+    EXPECT_EQ(supportTable().zoomPercent, 80);
+    EXPECT_EQ(table().zoomPercent, 33);
+}
+
+// The zoom is only how the table is shown: what a save writes stays.
+TEST_F(TableZoomTest, TheSavedFileIsTheSameAtEveryZoom) {
+    scatter();
+    const std::string atFullSize = formatPuzzleFile(contentsOfModel(app()));
+    for (std::int32_t percent : {10, 40, 200}) {
+        table().setZoom(percent);
+        table().setZoom(100);
+        table().horizontalScrollBar()->setValue(0);
+        table().verticalScrollBar()->setValue(0);
+        table().setZoom(percent, QPointF(0, 0));
+        EXPECT_EQ(formatPuzzleFile(contentsOfModel(app())), atFullSize) << percent;
+    }
+}
+
+} // namespace
+} // namespace tasselio::test
