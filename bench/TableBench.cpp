@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Tasselio developers
-// Cost of the table window's work at full size: a full paint of a
-// 1920 x 1080 table under 5000 small pieces, one drag step of a large piece
-// among 5000, selecting all of them, laying 5000 pieces on a table one by
-// one, and a mouse move through the real window, hovering and dragging.
+// Cost of the table window's work: a full paint of a 1920 x 1080 table under
+// 5000 small pieces, one drag step of a large piece among 5000 at full size
+// and zoomed out, a zoom step over the whole table, selecting all of them,
+// laying 5000 pieces on a table one by one, and a mouse move through the
+// real window, hovering and dragging.
 #include "BenchSupport.h"
 #include "app/Startup.h"
 #include "model/PuzzleModel.h"
@@ -54,6 +55,17 @@ class BenchProgram {
             m.pieces[p].x = left + randomBelow(m.random, tableWidth - m.sizeUnit6);
             m.pieces[p].y = randomBelow(m.random, tableHeight - m.sizeUnit6);
             table().PlacePieceOnTable(p, false, false);
+        }
+    }
+
+    // Every piece at a random place of the table's whole extent.
+    void spreadOverExtent() {
+        PuzzleModel& m = model();
+        TForm2& t = table();
+        for (std::int32_t p = 0; p < m.total; ++p) {
+            m.pieces[p].x = randomBelow(m.random, t.extentWidth - m.sizeUnit6);
+            m.pieces[p].y = randomBelow(m.random, t.extentHeight - m.sizeUnit6);
+            t.PlacePieceOnTable(p, false, false);
         }
     }
 
@@ -145,6 +157,75 @@ void BM_MoveSprite(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MoveSprite)->Unit(benchmark::kMicrosecond);
+
+// One zoom step of a 1920 x 1080 view over a table of 5000 pieces of 32
+// pixels (4800 x 2400), through to the paint of the viewport: between two
+// zooms that both show the whole table only the screen is scaled again;
+// from 50 % new area of the table comes into view and is painted.
+void BM_ZoomStep(benchmark::State& state) {
+    BenchProgram bench(8);
+    if (!bench.ok) return state.SkipWithError("no program");
+    TForm2& table = bench.table();
+    table.setExtent(4800, 2400);
+    bench.spreadOverExtent();
+    const auto from = std::int32_t(state.range(0)), to = std::int32_t(state.range(1));
+    bool there = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!there) { // the step back to the start is not the one measured
+            table.setZoom(from, QPointF(0, 0));
+            QApplication::processEvents();
+        }
+        state.ResumeTiming();
+        table.setZoom(there ? from : to, QPointF(0, 0));
+        QApplication::processEvents();
+        if (from > 40)
+            there = false; // every step starts from the smaller view
+        else
+            there = !there;
+    }
+    if (table.zoomPercent != to && table.zoomPercent != from) state.SkipWithError("no zoom");
+}
+BENCHMARK(BM_ZoomStep)
+    ->ArgNames({"from", "to"})
+    ->Args({25, 20})
+    ->Args({16, 13})
+    ->Args({13, 10})
+    ->Args({50, 40})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// A drag step of one piece among 5000 at a zoom, through to the screen's
+// copy of what changed: at 25 % the step adds the scaled copy of its box.
+void BM_DragStepAtZoom(benchmark::State& state) {
+    const auto pieceSize = std::int16_t(state.range(0));
+    BenchProgram bench(std::int16_t(pieceSize / 4));
+    if (!bench.ok) return state.SkipWithError("no program");
+    bench.placeAll();
+    TForm2& table = bench.table();
+    table.setZoom(std::int32_t(state.range(1)), QPointF(0, 0));
+    PuzzleModel& m = bench.model();
+    constexpr std::int32_t dragged = 4321;
+    table.BringToTop(dragged);
+    table.repaintTable();
+    buildPieceMask(m, dragged);
+    buildPieceImage(m, dragged);
+    std::int32_t step = 1;
+    for (auto _ : state) {
+        const PieceRecord& piece = m.pieces[dragged];
+        table.MoveSprite(dragged, piece.x + step, piece.y + step, m.pieceMask, *m.pieceImage);
+        benchmark::DoNotOptimize(table.shownPicture().data());
+        step = -step;
+    }
+}
+BENCHMARK(BM_DragStepAtZoom)
+    ->ArgNames({"piece", "zoom"})
+    ->Args({32, 100})
+    ->Args({32, 25})
+    ->Args({80, 100})
+    ->Args({80, 25})
+    ->Unit(benchmark::kMicrosecond);
 
 // Selecting and deselecting all 5000 pieces: every box drawn again in
 // stacking order.

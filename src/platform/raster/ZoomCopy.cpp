@@ -47,16 +47,20 @@ struct Divider {
     }
 };
 
+// Each screen row first adds up the source rows of its blocks column by
+// column, a loop the compiler runs on whole vectors, then adds the columns
+// of each block.
 void shrink(Bitmap& dst, const Rect& area, const Bitmap& src, std::int32_t percent, Pixel outside) {
     const std::vector<std::int32_t> starts = columnStarts(area, percent, src.width());
     const std::int32_t w = area.width();
+    const std::int32_t first = starts.front(), span = starts.back() - first;
     // The blocks hold at most this many pixels a side.
     const std::int32_t side = 100 / percent + 2;
     std::vector<Divider> dividers;
     dividers.reserve(std::size_t(side * side) + 1);
     for (std::int32_t c = 0; c <= side * side; ++c)
         dividers.emplace_back(std::uint32_t(std::max(c, 1)));
-    std::vector<std::uint32_t> redBlue(std::size_t(w), 0u), green(std::size_t(w), 0u);
+    std::vector<std::uint32_t> redBlue(std::size_t(span), 0u), green(std::size_t(span), 0u);
     for (std::int32_t y = area.top; y < area.bottom; ++y) {
         Pixel* out = dst.row(y) + area.left;
         const std::int32_t from = std::min(zoomSourceStart(y, percent), src.height());
@@ -65,31 +69,32 @@ void shrink(Bitmap& dst, const Rect& area, const Bitmap& src, std::int32_t perce
             fillRow(out, w, outside);
             continue;
         }
+        std::uint32_t* rbColumns = redBlue.data();
+        std::uint32_t* gColumns = green.data();
         std::fill(redBlue.begin(), redBlue.end(), 0u);
         std::fill(green.begin(), green.end(), 0u);
         for (std::int32_t sy = from; sy < to; ++sy) {
-            const Pixel* in = src.row(sy);
-            for (std::int32_t i = 0; i < w; ++i) {
-                std::uint32_t rb = 0, g = 0;
-                for (std::int32_t k = starts[std::size_t(i)]; k < starts[std::size_t(i) + 1]; ++k) {
-                    rb += in[k] & 0x00FF00FFu;
-                    g += in[k] & 0x0000FF00u;
-                }
-                redBlue[std::size_t(i)] += rb;
-                green[std::size_t(i)] += g;
+            const Pixel* in = src.row(sy) + first;
+            for (std::int32_t x = 0; x < span; ++x) {
+                rbColumns[x] += in[x] & 0x00FF00FFu;
+                gColumns[x] += in[x] & 0x0000FF00u;
             }
         }
         const std::int32_t rows = to - from;
         for (std::int32_t i = 0; i < w; ++i) {
-            const std::int32_t count = (starts[std::size_t(i) + 1] - starts[std::size_t(i)]) * rows;
-            if (count == 0) {
+            const std::int32_t begin = starts[std::size_t(i)] - first;
+            const std::int32_t end = starts[std::size_t(i) + 1] - first;
+            if (begin == end) {
                 out[i] = outside;
                 continue;
             }
-            const Divider& divide = dividers[std::size_t(count)];
-            const std::uint32_t rb = redBlue[std::size_t(i)];
-            out[i] = opaque | divide(rb >> 16) << 16 | divide(green[std::size_t(i)] >> 8) << 8 |
-                     divide(rb & 0xFFFFu);
+            std::uint32_t rb = 0, g = 0;
+            for (std::int32_t x = begin; x < end; ++x) {
+                rb += rbColumns[x];
+                g += gColumns[x];
+            }
+            const Divider& divide = dividers[std::size_t((end - begin) * rows)];
+            out[i] = opaque | divide(rb >> 16) << 16 | divide(g >> 8) << 8 | divide(rb & 0xFFFFu);
         }
     }
 }
