@@ -146,5 +146,29 @@ TEST_F(TForm8Test, MessagePanelHoldsTheTextOfTheWork) {
     EXPECT_TRUE(strip->panelText(1).isEmpty());
 }
 
+// Rounded to the nearest, but 100 % only for the whole picture.
+TEST(ProgressReadout, SaysHowManyPiecesAreInPlaceOutOfAll) {
+    EXPECT_EQ(progressReadout(1234, 5000), "Pezzi al loro posto: 1234 / 5000 (25 %)");
+    EXPECT_EQ(progressReadout(1, 5000), "Pezzi al loro posto: 1 / 5000 (0 %)");
+    EXPECT_EQ(progressReadout(4999, 5000), "Pezzi al loro posto: 4999 / 5000 (99 %)");
+    EXPECT_EQ(progressReadout(4, 4), "Pezzi al loro posto: 4 / 4 (100 %)");
+}
+
+TEST_F(TForm8Test, TheProgressShowsWhileAPuzzleIsOpenBesideTheMessages) {
+    model->total = 4;
+    model->nx = model->ny = 2;
+    for (std::int32_t p = 0; p < 4; ++p)
+        model->pieces[p].place = placeMainTable;
+    strip->showProgress();
+    EXPECT_TRUE(strip->progressText().isEmpty()); // no puzzle yet
+    model->pictureLoaded = 1;
+    strip->startClock();
+    EXPECT_EQ(strip->progressText(), "Pezzi al loro posto: 1 / 4 (25 %)");
+    EXPECT_TRUE(strip->panelText(0).isEmpty()); // the message panel keeps its own text
+    model->pictureLoaded = 0;
+    strip->stopClock();
+    EXPECT_TRUE(strip->progressText().isEmpty());
+}
+
 } // namespace
 } // namespace tasselio
