@@ -5,6 +5,7 @@
 #include "tables/TableWindow.h"
 
 #include "app/TForm1.h"
+#include "model/PuzzleModel.h"
 
 #include <QScrollBar>
 
@@ -24,6 +25,7 @@ void TableWindow::mousePressEvent(QMouseEvent* event) {
     app.form1->beginPressAction();
     const QPoint at = clientFromViewport(event->position());
     FormMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    netHeld_ = model().lassoToolState == 2;
 }
 
 void TableWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -40,6 +42,7 @@ void TableWindow::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = clientFromViewport(event->position());
     FormMouseUp(event->button(), event->modifiers(), at.x(), at.y());
     app.form1->endPlayerAction();
+    netHeld_ = false;
 }
 
 // The second press of a double-click is a press too, after the action; the

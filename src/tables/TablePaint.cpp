@@ -15,6 +15,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 
 #include <algorithm>
@@ -266,6 +267,16 @@ void TableWindow::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region())
         painter.drawImage(r.topLeft(), image, r);
     canvas.changed = {};
+    if (zoomPercent < 100 && netHeld_ && model().lassoToolState == 2) {
+        // Dashes of black on white show on any picture, as the inverted
+        // frame does at full size.
+        const Rect net = zoomedArea(model().lassoRect.normalized(), zoomPercent);
+        const QRect frame(net.left, net.top, net.width() - 1, net.height() - 1);
+        painter.setPen(QPen(Qt::white));
+        painter.drawRect(frame);
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawRect(frame);
+    }
 }
 
 } // namespace tasselio

@@ -314,6 +314,9 @@ class TableWindow : public QAbstractScrollArea {
     Rect changesForScreen_;
     // What the viewport shows at a zoom other than 100 %; empty at 100 %.
     Bitmap screen_;
+    // The net is being drawn on this table; shrunk, its dotted frame would
+    // fade into the blocks, so the screen draws it again over them.
+    bool netHeld_ = false;
     // Where a pan by the middle button began, on the viewport and the table.
     std::optional<QPointF> panFrom_;
     QPoint panScrollFrom_;

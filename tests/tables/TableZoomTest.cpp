@@ -15,6 +15,9 @@
 #include "ui/TForm8.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QKeySequence>
 #include <QScrollBar>
 #include <QTest>
@@ -185,6 +188,15 @@ TEST_F(TableZoomTest, TurningAndTheNetWorkOnWhatTheScreenShows) {
     const QPoint to = onViewport(table(), {piece(1).x + 6 * u(), piece(1).y + 6 * u()});
     pressOnViewport(from);
     moveHolding(table(), to);
+    // Shrunk, the frame is drawn over the screen in black and white dashes.
+    const QImage shown = table().viewport()->grab().toImage();
+    int black = 0, white = 0;
+    for (int x = from.x() + 2; x < to.x() - 2; ++x) {
+        black += shown.pixel(x, from.y()) == QColor(Qt::black).rgb();
+        white += shown.pixel(x, from.y()) == QColor(Qt::white).rgb();
+    }
+    EXPECT_GT(black, 2);
+    EXPECT_GT(white, 2);
     QTest::mouseRelease(table().viewport(), Qt::LeftButton, {}, to);
     EXPECT_EQ(table().selectedCount, 2);
     EXPECT_TRUE(showsItsState(model(), table()));
@@ -211,14 +223,17 @@ TEST_F(TableZoomTest, TheMenuItemsZoomTheCurrentTable) {
     EXPECT_TRUE(main.Riduci1->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Minus)));
     EXPECT_TRUE(main.Zoomcento1->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_0)));
     main.enablePuzzleCommands(true);
-    table().FormActivate();
-    main.Riduci1->trigger();
+    // The keys while the table has the keyboard; the main strip is there.
+    main.show();
+    table().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &table(); }));
+    QTest::keyClick(&table(), Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(table().zoomPercent, 80);
     EXPECT_EQ(app().form8->zoomText(), "Zoom: 80 %");
-    main.Ingrandisci1->trigger();
+    QTest::keyClick(&table(), Qt::Key_Plus, Qt::ControlModifier);
     main.Ingrandisci1->trigger();
     EXPECT_EQ(table().zoomPercent, 125);
-    main.Zoomcento1->trigger();
+    QTest::keyClick(&table(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(table().zoomPercent, 100);
     main.Adattaaltavolo1->trigger();
     EXPECT_EQ(table().zoomPercent, 33);
