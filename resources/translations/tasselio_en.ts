@@ -976,6 +976,22 @@ Ripetere l&apos;installazione!</source>
         <translation>The piece templates cannot be read (%1: %2).
 Install the program again!</translation>
     </message>
+    <message>
+        <source>I&amp;ngrandisci</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>&amp;Riduci</source>
+        <translation>Zoom O&amp;ut</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom 100 %</source>
+        <translation>&amp;Zoom 100 %</translation>
+    </message>
+    <message>
+        <source>&amp;Adatta al tavolo</source>
+        <translation>&amp;Fit to Table</translation>
+    </message>
 </context>
 <context>
     <name>tasselio::TForm10</name>
@@ -1274,6 +1290,10 @@ Install the program again!</translation>
         <source>Tempo trascorso: %1.%2.%3</source>
         <translation>Elapsed time: %1.%2.%3</translation>
     </message>
+    <message>
+        <source>Pezzi al loro posto: %1 / %2 (%3 %)</source>
+        <translation>Pieces in place: %1 / %2 (%3 %)</translation>
+    </message>
 </context>
 <context>
     <name>tasselio::TForm9</name>
@@ -1340,6 +1360,10 @@ Correct it automatically?</translation>
     <message>
         <source>Tavolo d&apos;appoggio</source>
         <translation>Side table</translation>
+    </message>
+    <message>
+        <source>Zoom: %1 %</source>
+        <translation>Zoom: %1 %</translation>
     </message>
 </context>
 <context>

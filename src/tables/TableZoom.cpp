@@ -108,7 +108,7 @@ void TableWindow::wheelEvent(QWheelEvent* event) {
 
 void TableWindow::showZoom() {
     if (!app.form8 || model().currentTable != tableNumber()) return;
-    app.form8->setZoomText(QString("Zoom: %1 %").arg(zoomPercent));
+    app.form8->setZoomText(tr("Zoom: %1 %").arg(zoomPercent));
 }
 
 } // namespace tasselio

@@ -42,7 +42,10 @@ QString progressReadout(std::int32_t inPlace, std::int32_t total) {
     // Rounded, but never to all of it before the last piece is in.
     std::int64_t percent = (std::int64_t(inPlace) * 100 + total / 2) / total;
     if (inPlace < total) percent = std::min<std::int64_t>(percent, 99);
-    return QString("Pezzi al loro posto: %1 / %2 (%3 %)").arg(inPlace).arg(total).arg(percent);
+    return QCoreApplication::translate("tasselio::TForm8", "Pezzi al loro posto: %1 / %2 (%3 %)")
+        .arg(inPlace)
+        .arg(total)
+        .arg(percent);
 }
 
 QString elapsedTimeText(std::int64_t seconds) {
