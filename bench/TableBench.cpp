@@ -138,26 +138,6 @@ void BM_PaintTable(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintTable)->ArgName("freshSaves")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_MoveSprite(benchmark::State& state) {
-    BenchProgram bench(20);
-    if (!bench.ok) return state.SkipWithError("no program");
-    bench.placeAll();
-    PuzzleModel& m = bench.model();
-    constexpr std::int32_t dragged = 4321;
-    bench.table().BringToTop(dragged);
-    bench.table().repaintTable();
-    buildPieceMask(m, dragged);
-    buildPieceImage(m, dragged);
-    std::int32_t step = 1;
-    for (auto _ : state) {
-        const PieceRecord& piece = m.pieces[dragged];
-        bench.table().MoveSprite(dragged, piece.x + step, piece.y + step, m.pieceMask,
-                                 *m.pieceImage);
-        step = -step;
-    }
-}
-BENCHMARK(BM_MoveSprite)->Unit(benchmark::kMicrosecond);
-
 // One zoom step of a 1920 x 1080 view over a table of 5000 pieces of 32
 // pixels (4800 x 2400), through to the paint of the viewport: between two
 // zooms that both show the whole table only the screen is scaled again;
@@ -196,9 +176,9 @@ BENCHMARK(BM_ZoomStep)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-// A drag step of one piece among 5000 at a zoom, through to the screen's
-// copy of what changed: at 25 % the step adds the scaled copy of its box.
-void BM_DragStepAtZoom(benchmark::State& state) {
+// A drag step of one piece among 5000, through to the screen's copy of what
+// changed: at 25 % the step adds the scaled copy of its box.
+void BM_MoveSprite(benchmark::State& state) {
     const auto pieceSize = std::int16_t(state.range(0));
     BenchProgram bench(std::int16_t(pieceSize / 4));
     if (!bench.ok) return state.SkipWithError("no program");
@@ -219,7 +199,7 @@ void BM_DragStepAtZoom(benchmark::State& state) {
         step = -step;
     }
 }
-BENCHMARK(BM_DragStepAtZoom)
+BENCHMARK(BM_MoveSprite)
     ->ArgNames({"piece", "zoom"})
     ->Args({32, 100})
     ->Args({32, 25})
