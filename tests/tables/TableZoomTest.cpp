@@ -10,6 +10,7 @@
 
 #include "app/PuzzleFileCommands.h"
 #include "app/TForm1.h"
+#include "containers/TForm5.h"
 #include "io/PuzzleFileFormat.h"
 #include "platform/raster/ZoomCopy.h"
 #include "ui/TForm8.h"
@@ -258,6 +259,69 @@ TEST_F(TableZoomTest, TheSavedFileIsTheSameAtEveryZoom) {
         table().setZoom(percent, QPointF(0, 0));
         EXPECT_EQ(formatPuzzleFile(contentsOfModel(app())), atFullSize) << percent;
     }
+}
+
+// The whole of a table of 5000 pieces of 32 pixels at a zoom that shows all
+// of it on 1000 x 600: every piece is in view, one picked at 25 % is carried
+// to its neighbour, and zoomed in about them the two are joined.
+class LargeTableZoomTest : public TableFixture {
+  protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        makePuzzle(8, 100, 50);
+        for (std::int32_t p = 0; p < model().total; ++p) {
+            piece(p).rotation = 0;
+            app().form5->AddToContainer(0, p);
+        }
+        showTable(mainTable(), 1000, 600, 4800, 2400);
+        app().form5->RebuildBrowseOrder(0);
+        app().form5->Sultavolo3->trigger();
+    }
+    // What the view shows matches the canvas, which matches a full paint.
+    ::testing::AssertionResult shownAsPainted() {
+        const ::testing::AssertionResult canvas =
+            sameBitmap(mainTable().canvas, fullRepaintOf(model(), mainTable()));
+        return canvas ? screenShowsCanvas(model(), mainTable()) : canvas;
+    }
+};
+
+TEST_F(LargeTableZoomTest, ThePlayerSeesEveryPiecePicksOneAtAQuarterAndJoinsItZoomedIn) {
+    TableWindow& table = mainTable();
+    ASSERT_EQ(table.tablePieceCount, 5000);
+    table.zoomToFit();
+    EXPECT_EQ(table.zoomPercent, 20); // 1000 of 4800 across
+    for (std::int32_t p = 0; p < model().total; ++p)
+        ASSERT_TRUE(piece(p).backgroundCache) << "piece " << p << " out of view";
+    EXPECT_TRUE(shownAsPainted());
+    table.setZoom(25, QPointF(0, 0));
+    // A piece and the one below it in the picture, neither covered.
+    std::int32_t top = 0;
+    while (piece(top).coverCount != 0 || piece(top + 100).coverCount != 0)
+        ++top;
+    const std::int32_t moved = top + 100;
+    const QPoint grab = onViewport(table, centreOf(moved));
+    const QPoint offset = QPoint(piece(moved).x, piece(moved).y) - table.clientFromViewport(grab);
+    const QPoint below(piece(top).x + 2, piece(top).y + 4 * u() + 12);
+    table.readyForPress = 1;
+    QTest::mousePress(table.viewport(), Qt::LeftButton, {}, grab);
+    ASSERT_EQ(model().draggedPiece, moved);
+    const QPoint near = onViewport(table, below - offset);
+    moveHolding(table, near);
+    QTest::mouseRelease(table.viewport(), Qt::LeftButton, {}, near);
+    EXPECT_LT(piece(moved).links[sideTop], 0) << "not yet within a unit of its place";
+    EXPECT_TRUE(shownAsPainted());
+    // Zoomed in about the two, a small step of the mouse brings it there.
+    table.setZoom(200, QPointF(onViewport(table, centreOf(top))));
+    const QPoint from = onViewport(table, centreOf(moved));
+    const QPoint left(piece(top).x - piece(moved).x, piece(top).y + 4 * u() + 3 - piece(moved).y);
+    table.readyForPress = 1;
+    QTest::mousePress(table.viewport(), Qt::LeftButton, {}, from);
+    moveHolding(table, from + 2 * left);
+    QTest::mouseRelease(table.viewport(), Qt::LeftButton, {}, from + 2 * left);
+    EXPECT_EQ(piece(moved).links[sideTop], top);
+    EXPECT_EQ(piece(moved).x, piece(top).x);
+    EXPECT_EQ(piece(moved).y, piece(top).y + 4 * u());
+    EXPECT_TRUE(shownAsPainted());
 }
 
 } // namespace
