@@ -108,7 +108,9 @@ void TableWindow::wheelEvent(QWheelEvent* event) {
 
 void TableWindow::showZoom() {
     if (!app.form8 || model().currentTable != tableNumber()) return;
-    app.form8->setZoomText(tr("Zoom: %1 %").arg(zoomPercent));
+    // At the table's own size there is nothing to say, and the strip keeps
+    // its room for the messages.
+    app.form8->setZoomText(zoomPercent == 100 ? QString() : tr("Zoom: %1 %").arg(zoomPercent));
 }
 
 } // namespace tasselio

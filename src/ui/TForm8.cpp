@@ -119,10 +119,19 @@ void TForm8::stopClock() {
 void TForm8::showProgress() {
     if (model_.pictureLoaded == 0 || model_.total <= 0) return progress_->clear();
     progress_->setText(progressReadout(piecesInPlace(model_), model_.total));
+    placeReadouts();
 }
 
 void TForm8::setZoomText(const QString& text) {
+    if (zoom_->text() == text) return;
     zoom_->setText(text);
+    placeReadouts();
+}
+
+// Laid out now, not at the next turn of the event loop: a long operation
+// repaints the strip before that.
+void TForm8::placeReadouts() {
+    panels_[0]->layout()->activate();
 }
 
 QString TForm8::progressText() const {

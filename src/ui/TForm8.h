@@ -34,7 +34,7 @@ class TForm8 : public QWidget {
     int panelWidth(int panel) const;
     // At the right of panel 0, beside its messages: how far the picture has
     // come on the main table, counted again now (empty without a puzzle),
-    // and the zoom of the current table.
+    // and the zoom of the current table when it is not 100 %.
     void showProgress();
     void setZoomText(const QString& text);
     QString progressText() const;
@@ -64,6 +64,7 @@ class TForm8 : public QWidget {
     void FormResize();
     void setPanelWidths(int windowWidth);
     void placeAtScreenBottom();
+    void placeReadouts();
 
     AppContext& app_;
     PuzzleModel& model_;

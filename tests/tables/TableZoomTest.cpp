@@ -236,6 +236,7 @@ TEST_F(TableZoomTest, TheMenuItemsZoomTheCurrentTable) {
     EXPECT_EQ(table().zoomPercent, 125);
     QTest::keyClick(&table(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(table().zoomPercent, 100);
+    EXPECT_EQ(app().form8->zoomText(), "");
     main.Adattaaltavolo1->trigger();
     EXPECT_EQ(table().zoomPercent, 33);
     EXPECT_EQ(app().form8->zoomText(), "Zoom: 33 %");
