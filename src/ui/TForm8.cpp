@@ -113,7 +113,7 @@ void TForm8::startClock() {
 void TForm8::stopClock() {
     running = 0;
     setPanelText(1, QString());
-    showProgress();
+    progress_->clear(); // the puzzle goes
 }
 
 void TForm8::showProgress() {

@@ -165,8 +165,7 @@ TEST_F(TForm8Test, TheProgressShowsWhileAPuzzleIsOpenBesideTheMessages) {
     strip->startClock();
     EXPECT_EQ(strip->progressText(), "Pezzi al loro posto: 1 / 4 (25 %)");
     EXPECT_TRUE(strip->panelText(0).isEmpty()); // the message panel keeps its own text
-    model->pictureLoaded = 0;
-    strip->stopClock();
+    strip->stopClock(); // as the puzzle is discarded, before its fields go
     EXPECT_TRUE(strip->progressText().isEmpty());
 }
 
