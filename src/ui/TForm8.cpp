@@ -117,7 +117,8 @@ void TForm8::stopClock() {
 }
 
 void TForm8::showProgress() {
-    if (model_.pictureLoaded == 0 || model_.total <= 0) return progress_->clear();
+    // The clock runs from a puzzle's start until it is discarded.
+    if (running == 0 || model_.pictureLoaded == 0 || model_.total <= 0) return progress_->clear();
     progress_->setText(progressReadout(piecesInPlace(model_), model_.total));
     placeReadouts();
 }

@@ -33,7 +33,8 @@ class TForm8 : public QWidget {
     QString panelText(int panel) const;
     int panelWidth(int panel) const;
     // At the right of panel 0, beside its messages: how far the picture has
-    // come on the main table, counted again now (empty without a puzzle),
+    // come on the main table, counted again now (empty while the clock is
+    // stopped: there is no puzzle),
     // and the zoom of the current table when it is not 100 %.
     void showProgress();
     void setZoomText(const QString& text);

@@ -24,6 +24,7 @@ class TableProgressTest : public PuzzleOnMainTable<3, 2, 500, 400> {
             place(mainTable(), p, 20 + 80 * p, 250);
         }
         model().pictureLoaded = 1;
+        app().form8->startClock(); // as a puzzle made or opened starts it
         app().form1->clearUndoHistory();
     }
     std::string readout() { return app().form8->progressText().toStdString(); }

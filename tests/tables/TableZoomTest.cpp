@@ -38,6 +38,8 @@ class TableZoomTest : public PuzzleOnMainTable<6, 4, 400, 300> {
         for (std::int32_t p = 0; p < model().total; ++p)
             piece(p).rotation = 0;
         mainTable().repaintTable();
+        model().pictureLoaded = 1;
+        app().form8->startClock(); // the puzzle is open: its progress shows
     }
     TableWindow& table() { return mainTable(); }
     // Lays the pieces apart over the whole extent, off the view too.
