@@ -3,23 +3,13 @@
 #include "rules/Completion.h"
 
 #include "rules/Group.h"
+#include "rules/PictureNeighbour.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace tasselio {
 namespace {
-
-// The piece next to p in the picture on p's own side s, or -1 at the border.
-std::int32_t pictureNeighbour(const PuzzleModel& m, std::int32_t p, int s) {
-    const std::int32_t column = m.columnOf(p), row = m.rowOf(p);
-    switch (s) {
-    case sideLeft: return column > 0 ? p - 1 : -1;
-    case sideRight: return column < m.nx - 1 ? p + 1 : -1;
-    case sideTop: return row > 0 ? p - m.nx : -1;
-    default: return row < m.ny - 1 ? p + m.nx : -1;
-    }
-}
 
 // Every link of p joins the picture neighbour on that side for pieces
 // turned by rotation, and the neighbour holds it back.

@@ -2,20 +2,13 @@
 // Copyright the Tasselio developers
 #include "rules/Progress.h"
 
+#include "rules/PictureNeighbour.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace tasselio {
 namespace {
-
-// The piece beside p in the picture on p's own side s, or -1 at the border.
-std::int32_t besideInPicture(const PuzzleModel& m, std::int32_t p, int s) {
-    const std::int32_t column = p % m.nx, row = p / m.nx;
-    if (s == sideLeft) return column > 0 ? p - 1 : -1;
-    if (s == sideRight) return column < m.nx - 1 ? p + 1 : -1;
-    if (s == sideTop) return row > 0 ? p - m.nx : -1;
-    return row < m.ny - 1 ? p + m.nx : -1;
-}
 
 // The link on p's screen side s holds p where the picture has it: the piece
 // at its other end is p's neighbour there, turned as p and linked back.
@@ -26,7 +19,7 @@ bool linkInPlace(const PuzzleModel& m, std::int32_t p, int s) {
     const PieceRecord& other = m.pieces[std::size_t(n)];
     return other.place == placeMainTable && other.rotation == piece.rotation &&
            other.links[oppositeSide(Side(s))] == p &&
-           n == besideInPicture(m, p, (s - piece.rotation + 4) % 4);
+           n == pictureNeighbour(m, p, (s - piece.rotation + 4) % 4);
 }
 
 } // namespace
