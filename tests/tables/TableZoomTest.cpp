@@ -14,6 +14,7 @@
 #include "io/PuzzleFileFormat.h"
 #include "platform/raster/ZoomCopy.h"
 #include "ui/TForm8.h"
+#include "views/TForm6.h"
 
 #include <QAction>
 #include <QApplication>
@@ -248,6 +249,21 @@ TEST_F(TableZoomTest, TheMenuItemsZoomTheCurrentTable) {
     main.Riduci1->trigger();
     EXPECT_EQ(supportTable().zoomPercent, 80);
     EXPECT_EQ(table().zoomPercent, 33);
+}
+
+// The reference window lies over a part of the table as large as the zoom
+// shows it: at 50 % its corner at viewport point (75, 75) is client point
+// (150, 150).
+TEST_F(TableZoomTest, TheReferenceWindowCoversThePartOfTheTableItHides) {
+    table().setZoom(50, QPointF(0, 0));
+    place(table(), 0, 100, 100); // its box reaches 160
+    place(table(), 2, 60, 60);   // up to 119: under the window's place at 100 %
+    TForm6& reference = *app().form6;
+    reference.show();
+    reference.move(table().viewport()->mapToGlobal(QPoint(75, 75)));
+    EXPECT_TRUE(table().referenceOverlap(0));
+    EXPECT_FALSE(table().referenceOverlap(2));
+    reference.hide();
 }
 
 // The zoom is only how the table is shown: what a save writes stays.
