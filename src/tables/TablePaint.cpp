@@ -172,6 +172,9 @@ void TableWindow::followScroll() {
         if (!screenFits || screenStale_) rescaleScreen();
         return;
     }
+    // Zoomed, the whole screen is scaled again at the end: the paints on the
+    // way need not go there.
+    if (zoomPercent != 100) screenStale_ = true;
     const Rect kept = intersectRect(before, after);
     if (kept.isEmpty()) {
         canvas.setSize(size.width(), size.height());
@@ -223,7 +226,7 @@ void TableWindow::showChanges() {
 }
 
 void TableWindow::sendChangesToScreen() {
-    if (changesForScreen_.isEmpty()) return;
+    if (changesForScreen_.isEmpty() || (zoomPercent != 100 && screenStale_)) return;
     if (zoomPercent == 100) {
         viewport()->update(toQRect(changesForScreen_));
     } else {

@@ -323,7 +323,8 @@ class TableWindow : public QAbstractScrollArea {
     QElapsedTimer lastScreenTrip_;
     QTimer* screenPacer_ = nullptr;
     bool resizingClient_ = false;
-    // The zoom changed: the screen is drawn again whatever the canvas does.
+    // The zoom or the view changed: the whole screen is drawn again once the
+    // canvas has followed, whatever it did.
     bool screenStale_ = false;
     // Where the window was before it was moved as a minimised window; it
     // goes back there when restored.
