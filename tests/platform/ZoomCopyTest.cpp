@@ -57,7 +57,9 @@ TEST(ZoomCopy, AThinLineSurvivesEveryShrink) {
                 ++column;
             for (std::int32_t y = 0; y < screen.height(); ++y) {
                 EXPECT_NE(screen.pixel(column, y), clWhite) << percent << " % at " << at;
-                if (column > 0) EXPECT_EQ(screen.pixel(column - 1, y), clWhite) << percent;
+                if (column > 0) {
+                    EXPECT_EQ(screen.pixel(column - 1, y), clWhite) << percent;
+                }
             }
         }
     }
