@@ -189,7 +189,7 @@ Arguments:
     <message numerus="yes">
         <source>%1  ore</source>
         <translation>
-            <numerusform>%1  hour</numerusform>
+            <numerusform>%1  hours</numerusform>
             <numerusform>%1  hours</numerusform>
         </translation>
     </message>
@@ -204,7 +204,7 @@ Arguments:
     <message numerus="yes">
         <source>%1  minuti</source>
         <translation>
-            <numerusform>%1  minute</numerusform>
+            <numerusform>%1  minutes</numerusform>
             <numerusform>%1  minutes</numerusform>
         </translation>
     </message>
@@ -222,6 +222,16 @@ Arguments:
             <numerusform>%n second</numerusform>
             <numerusform>%n seconds</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1.%2.%3</source>
+        <extracomment>Hours, minutes and seconds.</extracomment>
+        <translation>%1:%2:%3</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <extracomment>Minutes and seconds.</extracomment>
+        <translation>%1:%2</translation>
     </message>
 </context>
 <context>
@@ -1140,7 +1150,7 @@ Install the program again!</translation>
     </message>
     <message>
         <source>0.00 ore</source>
-        <translation>0.00 hours</translation>
+        <translation>0:00 hours</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1288,7 +1298,7 @@ Install the program again!</translation>
     <name>tasselio::TForm8</name>
     <message>
         <source>Tempo trascorso: %1.%2.%3</source>
-        <translation>Elapsed time: %1.%2.%3</translation>
+        <translation>Elapsed time: %1:%2:%3</translation>
     </message>
     <message>
         <source>Pezzi al loro posto: %1 / %2 (%3 %)</source>

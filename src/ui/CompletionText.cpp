@@ -23,15 +23,19 @@ int count(std::int64_t value) {
 
 } // namespace
 
-// The disambiguation names the unit a line goes with: its adjective agrees
-// with the count of that unit. Every line passes its count, so that no
-// lookup of one falls back on another of the same words.
+// The clock takes the separators of the language, as the status strip's
+// time does. The disambiguation names the unit a line goes with: its
+// adjective agrees with the count of that unit. Every line passes its count,
+// so that no lookup of one falls back on another of the same words.
 CompletionText completionText(std::int64_t seconds) {
     if (seconds > 3600) {
         const std::int64_t h = seconds / 3600;
         const std::int64_t m = (seconds - 3600 * h) / 60;
         const std::int64_t s = seconds - 3600 * h - 60 * m;
-        const QString clock = QStringLiteral("%1.%2.%3").arg(h).arg(twoDigits(m), twoDigits(s));
+        //: Hours, minutes and seconds.
+        const QString clock = QCoreApplication::translate("tasselio::CompletionText", "%1.%2.%3")
+                                  .arg(h)
+                                  .arg(twoDigits(m), twoDigits(s));
         return {
             QCoreApplication::translate("tasselio::CompletionText",
                                         "Complimenti! Hai terminato il puzzle in sole", "ore",
@@ -42,7 +46,9 @@ CompletionText completionText(std::int64_t seconds) {
     if (seconds > 60) {
         const std::int64_t m = seconds / 60;
         const std::int64_t s = seconds - 60 * m;
-        const QString clock = twoDigits(m) + '.' + twoDigits(s);
+        //: Minutes and seconds.
+        const QString clock = QCoreApplication::translate("tasselio::CompletionText", "%1.%2")
+                                  .arg(twoDigits(m), twoDigits(s));
         return {
             QCoreApplication::translate("tasselio::CompletionText",
                                         "Complimenti! Hai terminato il puzzle in soli", "minuti",

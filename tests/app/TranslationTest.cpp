@@ -10,6 +10,7 @@
 #include "tables/TForm2.h"
 #include "ui/CompletionText.h"
 #include "ui/ProgramResources.h"
+#include "ui/TForm8.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -106,7 +107,7 @@ TEST_F(PseudoTranslationTest, CaptionsAndCountsAreTranslatedWhole) {
     EXPECT_TRUE(mainTable().windowTitle().startsWith("[[Puzzle: 16 pezzi (4 X 4) - [[Tavolo]]: "))
         << mainTable().windowTitle().toStdString();
     EXPECT_EQ(app().form5->CountText(0), "[[Contiene 16 pezzi]]");
-    EXPECT_EQ(completionText(90).time, "[[01.30  minuti]]");
+    EXPECT_EQ(completionText(90).time, "[[[[01.30]]  minuti]]"); // the clock is a text too
 }
 
 // Messages are texts of the program too.
@@ -138,14 +139,27 @@ TEST_F(EnglishTest, WindowsMenusAndPluralsSpeakEnglish) {
     EXPECT_EQ(app().form5->ComboBox1->itemText(0), "Main container");
     EXPECT_EQ(app().form5->CountText(0), "Holds 16 pieces");
     EXPECT_EQ(mainTable().windowTitle(), "Table");
-    const CompletionText oneHour = completionText(3700);
-    EXPECT_EQ(oneHour.line, "Congratulations! You finished the puzzle in only");
-    EXPECT_EQ(oneHour.time, "1.01.40  hour");
-    EXPECT_EQ(completionText(7300).time, "2.01.40  hours");
-    EXPECT_EQ(completionText(1).time, "1 second");
+    EXPECT_EQ(completionText(3700).line, "Congratulations! You finished the puzzle in only");
     EXPECT_EQ(QLocale().language(), QLocale::English);
     for (const char* picture : {"title", "quickstart_banner", "completion_banner"})
         EXPECT_EQ(wordedPicturePath(picture), QString(":/ui/%1_en.png").arg(picture));
+}
+
+// A clock reads as English writes it, with colons and a plural unit even
+// when the count of whole hours or minutes is one; seconds alone agree.
+using EnglishTextTest = InEnglish<::testing::Test>;
+
+TEST_F(EnglishTextTest, TimesAreWrittenAsInEnglish) {
+    const struct {
+        std::int64_t seconds;
+        const char* completion;
+    } cases[] = {
+        {3700, "1:01:40  hours"}, {7300, "2:01:40  hours"}, {61, "01:01  minutes"},
+        {125, "02:05  minutes"},  {1, "1 second"},          {45, "45 seconds"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(completionText(c.seconds).time, c.completion) << c.seconds;
+    EXPECT_EQ(elapsedTimeText(3 * 3600 + 5 * 60 + 7), "Elapsed time: 3:05:07");
 }
 
 // Italian texts are the sources; their plural forms come from the Italian
