@@ -97,7 +97,9 @@ void TForm10::Button1Click() {
 }
 
 void TForm10::Button2Click() {
-    TForm11 licence;
+    // A window of its own would open under this modal box, where the window
+    // manager keeps it, and take the keys and the mouse from it unseen.
+    TForm11 licence(this);
     licence.exec();
 }
 

@@ -21,7 +21,7 @@ QString licenceText(const QLocale& locale) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-TForm11::TForm11() : QDialog(nullptr, Qt::Tool) {
+TForm11::TForm11(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName("TForm11");
     setWindowTitle(tr("Contratto"));
 

@@ -21,8 +21,9 @@ QString licenceText(const QLocale& locale = QLocale());
 class TForm11 : public QDialog {
     Q_OBJECT
   public:
-    // Shown modally by its creator; exec returns 1 from OK.
-    TForm11();
+    // Shown modally by its creator; exec returns 1 from OK. Made from the
+    // about box, it stands by that box, above it.
+    explicit TForm11(QWidget* parent = nullptr);
 
     void Button1Click();
 

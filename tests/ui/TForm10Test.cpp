@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -56,6 +57,7 @@ TEST_F(TForm10Test, ContrattoShowsTheLicenceModallyUntilItsOk) {
     QString caption, firstLine;
     bool readOnly = false;
     int licenceResult = -1;
+    const QWindow* standsBy = nullptr;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         auto* licence = qobject_cast<TForm11*>(modal);
@@ -67,6 +69,7 @@ TEST_F(TForm10Test, ContrattoShowsTheLicenceModallyUntilItsOk) {
         caption = licence->windowTitle();
         firstLine = licence->Memo1->toPlainText().section('\n', 0, 0);
         readOnly = licence->Memo1->isReadOnly();
+        standsBy = licence->windowHandle()->transientParent();
         QObject::connect(licence, &QDialog::finished, [&](int result) { licenceResult = result; });
         QTest::mouseClick(licence->Button1, Qt::LeftButton);
     });
@@ -75,6 +78,8 @@ TEST_F(TForm10Test, ContrattoShowsTheLicenceModallyUntilItsOk) {
     EXPECT_EQ(firstLine, "TASSELIO - CONTRATTO DI LICENZA");
     EXPECT_TRUE(readOnly);
     EXPECT_EQ(licenceResult, 1);
+    // The window manager keeps it above the about box, not under it.
+    EXPECT_EQ(standsBy, about.windowHandle());
     EXPECT_TRUE(about.isVisible());
 }
 
