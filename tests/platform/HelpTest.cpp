@@ -3,8 +3,10 @@
 // The help: every context number has its page in Italian and in English,
 // every link leads to a page of the same language, the window shows what it
 // is asked for in the language in force, and F1 asks for the right topic.
+#include "platform/Dialogs.h"
 #include "platform/HelpContext.h"
 #include "platform/HelpWindow.h"
+#include "platform/Language.h"
 #include "support/LocaleInForce.h"
 #include "support/RecordingHelpViewer.h"
 
@@ -115,6 +117,20 @@ TEST(HelpWindow, EveryPageHasItsEnglishCounterpart) {
         EXPECT_EQ(linksOf(":/help/en/" + page), linksOf(":/help/" + page)) << page.toStdString();
         EXPECT_NE(pageText(":/help/en/" + page), pageText(":/help/" + page)) << page.toStdString();
     }
+}
+
+// The page on making a puzzle names the picture dialog's file type for
+// bitmaps as that dialog lists it, in each language.
+TEST(HelpWindow, TheNewPuzzlePageNamesTheBitmapFileTypeAsTheDialogDoes) {
+    for (const QLocale::Language language : {QLocale::Italian, QLocale::English}) {
+        ProgramLanguage program(language);
+        program.install();
+        const QString bitmaps = pictureFileRequest().filter.split(";;").last().section(" (", 0, 0);
+        const QString page = pageText(resourcePath(HelpWindow::topicPage(135)));
+        EXPECT_TRUE(page.contains("<i>" + bitmaps + "</i>"))
+            << bitmaps.toStdString() << " in " << QLocale::languageToString(language).toStdString();
+    }
+    QLocale::setDefault(QLocale(QLocale::Italian));
 }
 
 TEST(HelpWindow, ContentsLinkEveryTopic) {
