@@ -1002,6 +1002,10 @@ Install the program again!</translation>
         <source>&amp;Adatta al tavolo</source>
         <translation>&amp;Fit to Table</translation>
     </message>
+    <message>
+        <source>Non è possibile salvare la lingua scelta nel file %1!</source>
+        <translation>The chosen language cannot be saved in the file %1!</translation>
+    </message>
 </context>
 <context>
     <name>tasselio::TForm10</name>

@@ -76,9 +76,17 @@ void TForm1::English1Click() {
 }
 
 // The windows keep the texts they were made with, so a new language takes
-// over at the next start; the message says so in that language.
+// over at the next start; the message says so in that language. A choice
+// that cannot be kept is said to be lost, and the menu shows the one kept.
 void TForm1::chooseLanguage(LanguageChoice choice) {
-    saveLanguageChoice(choice);
+    if (!saveLanguageChoice(choice)) {
+        showLanguageChoice(savedLanguageChoice());
+        app.dialogs->message(
+            "Tasselio",
+            tr("Non è possibile salvare la lingua scelta nel file %1!").arg(languageSettingsPath()),
+            MessageIcon::None, MessageButtons::Ok);
+        return;
+    }
     showLanguageChoice(choice);
     const QLocale::Language next = languageOf(choice);
     if (next == QLocale().language()) return;
@@ -86,8 +94,8 @@ void TForm1::chooseLanguage(LanguageChoice choice) {
     app.dialogs->message(
         "Tasselio",
         chosen.text("tasselio::TForm1",
-                         QT_TRANSLATE_NOOP("tasselio::TForm1", "La lingua scelta sarà usata dal "
-                                                               "prossimo avvio di Tasselio.")),
+                    QT_TRANSLATE_NOOP("tasselio::TForm1", "La lingua scelta sarà usata dal "
+                                                          "prossimo avvio di Tasselio.")),
         MessageIcon::Information, MessageButtons::Ok);
 }
 

@@ -87,12 +87,14 @@ LanguageChoice savedLanguageChoice() {
     return LanguageChoice::Automatic;
 }
 
-void saveLanguageChoice(LanguageChoice choice) {
+bool saveLanguageChoice(LanguageChoice choice) {
     const QFileInfo file(languageSettingsPath());
-    if (file.exists() && (!file.isFile() || file.size() > settingsSizeLimit)) return;
+    if (file.exists() && (!file.isFile() || file.size() > settingsSizeLimit)) return false;
     QSettings settings(file.filePath(), QSettings::IniFormat);
     for (const ChoiceName& c : choiceNames)
         if (c.choice == choice) settings.setValue(choiceKey, QString::fromLatin1(c.name));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 ProgramLanguage::ProgramLanguage(QLocale::Language language) : language_(language) {

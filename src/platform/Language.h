@@ -24,9 +24,10 @@ QLocale::Language languageOf(LanguageChoice choice);
 
 // Where the choice is kept: Tasselio-lingua.ini in the per-user
 // configuration folder. A missing or unreadable file means Automatic.
+// Saving tells whether the choice was kept.
 QString languageSettingsPath();
 LanguageChoice savedLanguageChoice();
-void saveLanguageChoice(LanguageChoice choice);
+bool saveLanguageChoice(LanguageChoice choice);
 
 // The translations of one language: the program's own (for Italian only its
 // plural forms) and Qt's for its dialogs, loaded from the start so that even

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -283,6 +284,20 @@ TEST_F(LanguageMenuTest, AChoiceIsKeptForTheNextStartAndSaidInItsLanguage) {
     form1().Italiano1->trigger(); // the language shown now: nothing to say
     EXPECT_EQ(checked(), QStringList{"Italiano1"});
     EXPECT_EQ(savedLanguageChoice(), LanguageChoice::Italian);
+}
+
+// Where the choice cannot be written, the player is told so in the language
+// shown, and the menu keeps the choice that stays in force.
+TEST_F(LanguageMenuTest, AChoiceThatCannotBeKeptIsSaidToBeLost) {
+    ASSERT_TRUE(QDir().mkpath(languageSettingsPath())); // a folder where the file goes
+    dialogs.expectMessage("Tasselio",
+                          QString::fromUtf8("Non è possibile salvare la lingua scelta nel file %1!")
+                              .arg(languageSettingsPath()),
+                          MessageIcon::None, MessageButtons::Ok);
+    form1().English1->trigger();
+    dialogs.verifyDone();
+    EXPECT_EQ(checked(), QStringList{"Automatica1"});
+    EXPECT_TRUE(QDir().rmdir(languageSettingsPath()));
 }
 
 } // namespace
