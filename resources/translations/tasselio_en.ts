@@ -996,7 +996,7 @@ Install the program again!</translation>
     </message>
     <message>
         <source>&amp;Zoom 100 %</source>
-        <translation>&amp;Zoom 100 %</translation>
+        <translation>&amp;Zoom 100%</translation>
     </message>
     <message>
         <source>&amp;Adatta al tavolo</source>
@@ -1306,7 +1306,7 @@ Install the program again!</translation>
     </message>
     <message>
         <source>Pezzi al loro posto: %1 / %2 (%3 %)</source>
-        <translation>Pieces in place: %1 / %2 (%3 %)</translation>
+        <translation>Pieces in place: %1 / %2 (%3%)</translation>
     </message>
 </context>
 <context>
@@ -1377,7 +1377,7 @@ Correct it automatically?</translation>
     </message>
     <message>
         <source>Zoom: %1 %</source>
-        <translation>Zoom: %1 %</translation>
+        <translation>Zoom: %1%</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,16 @@ TEST_F(EnglishTest, WindowsMenusAndPluralsSpeakEnglish) {
 
 // A clock reads as English writes it, with colons and a plural unit even
 // when the count of whole hours or minutes is one; seconds alone agree.
+// English writes a percentage without a space before the sign.
+TEST_F(EnglishTest, PercentagesAreWrittenAsInEnglish) {
+    makePuzzle(4, 4);
+    EXPECT_EQ(form1().Zoomcento1->text(), "&Zoom 100%");
+    form1().enablePuzzleCommands(true);
+    form1().Riduci1->trigger();
+    EXPECT_EQ(app().form8->zoomText(), "Zoom: 80%");
+    EXPECT_EQ(progressReadout(1234, 5000), "Pieces in place: 1234 / 5000 (25%)");
+}
+
 using EnglishTextTest = InEnglish<::testing::Test>;
 
 TEST_F(EnglishTextTest, TimesAreWrittenAsInEnglish) {
