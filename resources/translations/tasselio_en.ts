@@ -175,6 +175,14 @@ Arguments:
         <source>«%1» non è un file di puzzle (.pzl).</source>
         <translation>“%1” is not a puzzle file (.pzl).</translation>
     </message>
+    <message>
+        <source>opzione sconosciuta: %1.</source>
+        <translation>unknown option: %1.</translation>
+    </message>
+    <message>
+        <source>manca il valore dopo %1.</source>
+        <translation>%1 needs a value.</translation>
+    </message>
 </context>
 <context>
     <name>tasselio::CompletionText</name>

@@ -58,6 +58,25 @@ CommandLine badUsage(const QString& error) {
     return result;
 }
 
+// Qt's own reasons are in English whatever the program speaks, as its
+// translations are not loaded yet: the two that a user meets are said here.
+QString parseError(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return earlyText(context,
+                         QT_TRANSLATE_NOOP("tasselio::CommandLine", "opzione sconosciuta: %1."))
+            .arg(unknown.join(QStringLiteral(", ")));
+    // An option that takes a value can only miss it at the end.
+    const QString last = arguments.isEmpty() ? QString() : arguments.last();
+    for (const char* name : qtValueOptions)
+        if (last == QStringLiteral("-%1").arg(QLatin1String(name)) ||
+            last == QStringLiteral("--%1").arg(QLatin1String(name)))
+            return earlyText(context,
+                             QT_TRANSLATE_NOOP("tasselio::CommandLine", "manca il valore dopo %1."))
+                .arg(last);
+    return parser.errorText();
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -69,7 +88,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption newInstance("new-instance");
     parser.addOptions({help, version, newInstance});
     addQtOptions(parser);
-    if (!parser.parse(arguments)) return badUsage(parser.errorText());
+    if (!parser.parse(arguments)) return badUsage(parseError(parser, arguments));
 
     CommandLine result;
     if (parser.isSet(help)) {

@@ -51,6 +51,24 @@ TEST(CommandLineTest, EachFormAsksWhatTheConventionsSay) {
     }
 }
 
+// The reasons a user meets are said in the program's language, not in the
+// parser's English.
+TEST(CommandLineTest, AWrongOptionIsSaidInItalian) {
+    const struct {
+        QStringList arguments;
+        const char* reason;
+    } cases[] = {
+        {{"--colore"}, "tasselio: opzione sconosciuta: colore.\n"},
+        {{"-x", "mio.pzl"}, "tasselio: opzione sconosciuta: x.\n"},
+        {{"-platform"}, "tasselio: manca il valore dopo -platform.\n"},
+        {{"mio.pzl", "--style"}, "tasselio: manca il valore dopo --style.\n"},
+    };
+    for (const auto& c : cases) {
+        const QString output = parseCommandLine(QStringList{"tasselio"} + c.arguments).output;
+        EXPECT_TRUE(output.startsWith(QString::fromUtf8(c.reason))) << output.toStdString();
+    }
+}
+
 TEST(CommandLineTest, HelpListsEveryOptionAndVersionGivesTheNumber) {
     const QString help = parseCommandLine({"tasselio", "--help"}).output;
     for (const char* option : {"--help", "--version", "--new-instance", "puzzle.pzl"})
