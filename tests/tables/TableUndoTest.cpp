@@ -70,6 +70,15 @@ class TableUndoTest : public TableFixture {
         }
         return ::testing::AssertionSuccess();
     }
+    // The commands a group selection keeps off are off exactly while one is held.
+    ::testing::AssertionResult showsItsModes() {
+        const bool free = model().groupSelectionActive == 0;
+        if (form1().Selezionatuttiipezzi1->isEnabled() != free ||
+            form1().Selezionepezzicontenutinelretino1->isEnabled() != free)
+            return ::testing::AssertionFailure()
+                   << "the group selection is " << !free << " but the commands do not say so";
+        return ::testing::AssertionSuccess();
+    }
 };
 
 class TableUndoMoveTest : public TableUndoTest {
@@ -149,6 +158,26 @@ const MoveCase moveCases[] = {
          doubleClickOn(m.manager().Image1, m.manager().Image1->rect().center());
      }},
     {"TurnInTheContainer", nullptr, [](TableUndoMoveTest& m) { m.manager().ToolButton3->click(); }},
+    {"ShuffleInTheContainer", nullptr,
+     [](TableUndoMoveTest& m) { m.manager().ToolButton7->click(); }},
+    {"SelectionInTheContainer", nullptr,
+     [](TableUndoMoveTest& m) {
+         QTest::mouseClick(m.manager().Image1, Qt::LeftButton, Qt::ShiftModifier);
+     }},
+    {"ExportOfTheSelected",
+     [](TableUndoMoveTest& m) { m.manager().Selezionatuttiipezzi1->trigger(); },
+     [](TableUndoMoveTest& m) { m.manager().Sultavolodappoggio1->trigger(); }},
+    {"ExportOfAll", nullptr, [](TableUndoMoveTest& m) { m.manager().Sultavolo3->trigger(); }},
+    {"SelectionOfAGroup", [](TableUndoMoveTest& m) { m.join(); },
+     [](TableUndoMoveTest& m) { m.shiftClick(m.mainTable(), m.centreOf(0)); }},
+    {"DoubleClickOfAGroup",
+     [](TableUndoMoveTest& m) {
+         m.join();
+         m.shiftClick(m.mainTable(), m.centreOf(0));
+     },
+     [](TableUndoMoveTest& m) {
+         m.doubleClick(m.supportTable(), {250, 200});
+     }},
 };
 
 void PrintTo(const MoveCase& c, std::ostream* os) {
@@ -172,12 +201,14 @@ TEST_P(TableUndoEveryMoveTest, UndoRestoresTheStateBeforeAndRedoTheStateAfter) {
     form1().Annulla1->trigger();
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(tablesShowTheirState());
+    EXPECT_TRUE(showsItsModes());
     EXPECT_EQ(model().modified, 1);
     EXPECT_FALSE(form1().Annulla1->isEnabled());
 
     form1().Ripeti1->trigger();
     EXPECT_EQ(state(), after);
     EXPECT_TRUE(tablesShowTheirState());
+    EXPECT_TRUE(showsItsModes());
     EXPECT_FALSE(form1().Ripeti1->isEnabled());
 }
 
