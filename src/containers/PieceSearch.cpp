@@ -10,6 +10,7 @@
 #include "model/PieceLinks.h"
 #include "model/PuzzleModel.h"
 #include "model/Tolerance.h"
+#include "rules/Join.h"
 #include "rules/SelectionMove.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
@@ -46,12 +47,8 @@ std::int32_t scaled(std::int32_t multiple, std::int32_t sizeUnit, float scale) {
 
 } // namespace
 
-std::int32_t shownEdgeCode(const PieceRecord& piece, std::int32_t q) {
-    return piece.edges[std::size_t((q - (piece.rotation & 3) + 4) % 4)];
-}
-
 bool sideIsFree(const PieceRecord& piece, std::int32_t q) {
-    return piece.links[std::size_t(q)] == -1 && shownEdgeCode(piece, q) != 0;
+    return piece.links[std::size_t(q)] == -1 && shownCode(piece, Side(q)) != 0;
 }
 
 bool hasFreeSide(const PieceRecord& piece) {

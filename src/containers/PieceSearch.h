@@ -19,10 +19,8 @@ struct PuzzleModel;
 
 constexpr std::int32_t noSearchColour = -1;
 
-// The edge code seen at screen side q (0 left, 1 top, 2 right, 3 bottom):
-// that of the piece's own side (q - rotation) mod 4.
-std::int32_t shownEdgeCode(const PieceRecord& piece, std::int32_t q);
-// No neighbour joined there, and not a flat border side.
+// Screen side q (0 left, 1 top, 2 right, 3 bottom) has no neighbour joined
+// there and is not a flat border side.
 bool sideIsFree(const PieceRecord& piece, std::int32_t q);
 bool hasFreeSide(const PieceRecord& piece);
 

@@ -8,6 +8,7 @@
 #include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"
 #include "platform/raster/Canvas.h"
+#include "rules/Join.h"
 #include "ui/BitmapImage.h"
 #include "ui/ProgramResources.h"
 
@@ -74,7 +75,7 @@ void TForm12::chooseSideAt(std::int32_t x, std::int32_t y) {
     const SideZone zone = sideZoneAt(piece, app.model->sizeUnit, scale(), x, y);
     if (zone.side >= 0) {
         chosenSideRect_ = zone.rect;
-        sideCode = -shownEdgeCode(piece, zone.side);
+        sideCode = -shownCode(piece, Side(zone.side));
     }
     sideRect = chosenSideRect_;
     toggleSideRect();

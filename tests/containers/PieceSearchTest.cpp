@@ -7,6 +7,7 @@
 
 #include "containers/PieceSearch.h"
 #include "model/PuzzleModel.h"
+#include "rules/Join.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST(PieceSearchSides, ScreenSidesFollowTheRotationAndTheLinks) {
     for (const SidesCase& c : cases) {
         const PieceRecord piece = pieceWith(c.edges, c.rotation, c.links);
         for (std::int32_t q = 0; q < 4; ++q) {
-            EXPECT_EQ(shownEdgeCode(piece, q), c.shown[q])
+            EXPECT_EQ(shownCode(piece, Side(q)), c.shown[q])
                 << "rotation " << int(c.rotation) << " side " << q;
             EXPECT_EQ(sideIsFree(piece, q), c.free[q])
                 << "rotation " << int(c.rotation) << " side " << q;
