@@ -66,15 +66,8 @@ void bringToTop(TablePlay& table, std::int32_t p) {
 
 void clampIntoTable(PuzzleModel& m, const TableArea& area, std::int32_t p) {
     PieceRecord& piece = m.pieces[std::size_t(p)];
-    const std::int32_t box = m.sizeUnit6;
-    if (piece.x + area.viewX > area.width - box)
-        piece.x = area.width - box - area.viewX;
-    else if (piece.x + area.viewX < 0)
-        piece.x = -area.viewX;
-    if (piece.y + area.viewY > area.height - box)
-        piece.y = area.height - box - area.viewY;
-    else if (piece.y + area.viewY < 0)
-        piece.y = -area.viewY;
+    piece.x += shiftInside(m, area, piece.x, piece.x, true);
+    piece.y += shiftInside(m, area, piece.y, piece.y, false);
 }
 
 bool insideTable(const PuzzleModel& m, const TableArea& area, std::int32_t x, std::int32_t y) {

@@ -48,17 +48,9 @@ void TableWindow::LeftPress(std::int32_t x, std::int32_t y, bool shift) {
     takeDragSprite(p);
     grabOffsetX = piece.x - pressX;
     grabOffsetY = piece.y - pressY;
-    const auto value = PieceIndex(p);
-    for (PieceIndex c : std::vector<PieceIndex>(tablePieces.values)) {
-        if (c == p) continue;
-        PieceRecord& other = m.pieces[c];
-        if (isLinkedTo(m.pieces, c, p))
-            unlinkPieces(m.pieces, c, p);
-        else if (piecesOverlap(c, p))
-            other.coverCount = std::int16_t(other.coverCount - listRemove(other.coverList, value));
-    }
-    piece.coverCount = 0;
-    listClear(piece.coverList);
+    for (PieceIndex c : tablePieces.values)
+        if (c != p && isLinkedTo(m.pieces, c, p)) unlinkPieces(m.pieces, c, p);
+    CoverLift(p);
     BringToTop(p);
 }
 
@@ -69,17 +61,10 @@ void TableWindow::DragMove(std::int32_t x, std::int32_t y) {
     // Links to pieces lying elsewhere survive the press; the drag ends them.
     for (std::int16_t other : piece.links)
         if (other >= 0) unlinkPieces(m.pieces, p, other);
-    const std::int32_t box = m.sizeUnit6;
-    const std::int32_t h = horizontalPosition(), v = verticalPosition();
+    // The box follows the pointer as far as the table reaches.
     std::int32_t newX = grabOffsetX + x, newY = grabOffsetY + y;
-    if (newX + h > extentWidth - box)
-        newX = extentWidth - box - h;
-    else if (newX + h < 0)
-        newX = -h;
-    if (newY + v > extentHeight - box)
-        newY = extentHeight - box - v;
-    else if (newY + v < 0)
-        newY = -v;
+    newX += shiftInside(m, area(), newX, newX, true);
+    newY += shiftInside(m, area(), newY, newY, false);
     // A right click during the drag may have turned the piece.
     if (dragSprite_.piece != p || dragSprite_.rotation != piece.rotation) takeDragSprite(p);
     MoveSprite(p, newX, newY, dragSprite_.mask, dragSprite_.image);
