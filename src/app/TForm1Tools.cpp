@@ -9,9 +9,7 @@
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QToolButton>
 
 namespace tasselio {
 
@@ -55,12 +53,7 @@ void TForm1::Deselezionatuttiipezzi1Click() {
     const PlayerAction move(app);
     app.form2->DeselectAll();
     app.form3->DeselectAll();
-    model.groupSelectionActive = 0;
-    Selezionatuttiipezzi1->setEnabled(true);
-    Selezionepezzicontenutinelretino1->setEnabled(true);
-    ToolButton13->setEnabled(true);
-    Ricercapezzi1->setEnabled(true);
-    ToolButton18->setEnabled(true);
+    showGroupSelectionMode(0);
 }
 
 } // namespace tasselio
