@@ -57,6 +57,8 @@ void TableWindow::MoveSelectionToContainer(std::int32_t k) {
     movePieces(model(), selectionList.values, placeOfMember(k),
                {.leaving = [this](std::int32_t p) { takeOffCanvas(p); }});
     if (any) app.form5->showCount(k);
+    // A group gone into the container leaves no group selection behind.
+    if (any) endGroupSelection();
     singleDragActive = 0;
     shiftPressActive = 0;
     rebuildPieceOrder();

@@ -5,6 +5,12 @@
 #include "TableState.h"
 
 #include "app/TForm1.h"
+#include "containers/TForm5.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -98,6 +104,25 @@ TEST_F(TableSelectionTest, AShiftClickInGroupSelectionRaisesTheLoosePieceForGood
     EXPECT_EQ(piece(0).coverCount, 0);
     EXPECT_EQ(piece(0).selected, 0);
     EXPECT_TRUE(sameBitmap(mainTable().canvas, expectedCanvas(mainTable())));
+}
+
+// A group taken into a container leaves no group selection behind: the net,
+// select-all and the turns are the player's again.
+TEST_F(TableSelectionTest, AGroupTakenIntoAContainerEndsTheGroupSelection) {
+    app().form1->enablePuzzleCommands(true);
+    shiftClick(mainTable(), centreOf(2));
+    ASSERT_EQ(model().groupSelectionActive, 1);
+    ASSERT_FALSE(app().form1->Selezionatuttiipezzi1->isEnabled());
+    app().form5->show();
+    QTest::mouseDClick(app().form5->Image1, Qt::LeftButton);
+    ASSERT_EQ(piece(2).place, placeMainContainer);
+    EXPECT_EQ(model().groupSelectionActive, 0);
+    EXPECT_TRUE(app().form1->Selezionatuttiipezzi1->isEnabled());
+    EXPECT_TRUE(app().form1->ToolButton13->isEnabled());
+    const std::uint8_t rotation = piece(0).rotation;
+    press(mainTable(), centreOf(0), Qt::RightButton);
+    release(mainTable(), centreOf(0), Qt::RightButton);
+    EXPECT_NE(piece(0).rotation, rotation);
 }
 
 TEST_F(TableSelectionTest, AnEmptyTableSelectsNothing) {
