@@ -19,9 +19,12 @@
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
 #include "io/PuzzleFileFormat.h"
+#include "rules/ContainerMembers.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <array>
 #include <cstdlib>
@@ -47,6 +50,54 @@ std::uint64_t fingerprint(const Bitmap& canvas) {
     return hash;
 }
 
+// Every piece lies once, in the list of the table or container its place
+// names, with the count of that list; a container's browse order shows only
+// its members; a link is held at both ends by pieces of one table.
+::testing::AssertionResult piecesLieOnce(const PuzzleModel& m) {
+    std::vector<int> lists(std::size_t(m.total), 0);
+    auto tally = [&](const std::vector<PieceIndex>& list, std::int32_t count, std::uint8_t place,
+                     const char* what) -> ::testing::AssertionResult {
+        if (std::int32_t(list.size()) != count)
+            return ::testing::AssertionFailure()
+                   << what << " counts " << count << " for " << list.size();
+        for (PieceIndex p : list) {
+            ++lists[std::size_t(p)];
+            if (m.pieces[std::size_t(p)].place != place)
+                return ::testing::AssertionFailure() << "piece " << p << " in " << what
+                                                     << " has place " << int(m.pieces[p].place);
+        }
+        return ::testing::AssertionSuccess();
+    };
+    for (std::size_t t = 0; t < m.game.tables.size(); ++t) {
+        const TablePlay& table = m.game.tables[t];
+        const auto held = tally(table.tablePieces.values, table.tablePieceCount,
+                                std::uint8_t(placeMainTable + t), "a table");
+        if (!held) return held;
+    }
+    for (std::int32_t k = 0; k < containerCount; ++k) {
+        const Container& c = m.game.containers[std::size_t(k)];
+        const auto held = tally(c.members.values, c.count, placeOfMember(k), "a container");
+        if (!held) return held;
+        for (std::int32_t p : c.browseOrder)
+            if (!listContains(c.members, PieceIndex(p)))
+                return ::testing::AssertionFailure() << "container " << k << " shows piece " << p;
+    }
+    for (std::int32_t p = 0; p < m.total; ++p) {
+        if (lists[std::size_t(p)] != 1)
+            return ::testing::AssertionFailure()
+                   << "piece " << p << " lies in " << lists[std::size_t(p)] << " lists";
+        for (int s = 0; s < 4; ++s) {
+            const std::int16_t n = m.pieces[std::size_t(p)].links[std::size_t(s)];
+            if (n < 0) continue;
+            if (m.pieces[std::size_t(n)].links[std::size_t(oppositeSide(Side(s)))] != p ||
+                m.pieces[std::size_t(n)].place != m.pieces[std::size_t(p)].place ||
+                m.pieces[std::size_t(p)].place > placeSupportTable)
+                return ::testing::AssertionFailure() << "the link of " << p << " to " << n;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // What the player saw at one moment and what a save would have written then.
 struct Seen {
     std::string file;
@@ -70,6 +121,12 @@ class TablePropertyTest : public TableFixture {
         }
         app().form5->RebuildBrowseOrder(0);
         app().form5->show();
+        // Two more containers to move pieces between; the main one, listed
+        // last, stays current.
+        for (int k = 0; k < 2; ++k)
+            app().form5->ToolButton13->click();
+        app().form5->ComboBox1->setCurrentIndex(app().form5->ComboBox1->count() - 1);
+        app().form5->ComboBox1Change();
         showTable(mainTable(), 380, 280, 560, 420);
         showTable(supportTable(), 300, 220, 420, 320);
         model().tableColour = rgb(40, 160, 90);
@@ -190,6 +247,7 @@ TEST_F(TablePropertyTest, EveryActionLeavesTheTablesAsAFullRepaintShowsThem) {
                 const ::testing::AssertionResult state = showsItsState(model(), *table);
                 ASSERT_TRUE(state) << "action " << k << ", " << story();
             }
+            ASSERT_TRUE(piecesLieOnce(model())) << "action " << k << ", " << story();
             ++clean;
         }
         // Every move taken back, then every one made again.

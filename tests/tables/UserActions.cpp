@@ -11,11 +11,13 @@
 #include "tables/TForm3.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <iterator>
@@ -66,6 +68,7 @@ UserActions::UserActions(AppContext& app, std::uint32_t seed) : app_(app), rando
     add("scroll", 5, [this] { return scroll(); });
     add("export", 2, [this] { return exportPieces(); });
     add("gather", 3, [this] { return gather(); });
+    add("container", 6, [this] { return containerPlay(); });
     add("look", 2, [this] { return changeLook(); });
     add("zoom", 4, [this] { return zoom(); });
 }
@@ -258,6 +261,32 @@ std::string UserActions::zoom() {
     if (how == 2) table.setZoom(zoomChoices[below(std::int32_t(std::size(zoomChoices)))], about);
     if (how == 3) table.setZoom(100, about);
     return nameOf(table) + " to " + std::to_string(table.zoomPercent) + " % about " + at(about);
+}
+
+// What the manager does to its own pieces, and a change of the container
+// the next transfers use.
+std::string UserActions::containerPlay() {
+    TForm5& manager = *app_.form5;
+    const bool toMain = chance(50);
+    switch (below(6)) {
+    case 0: manager.ToolButton3->click(); return "turn";
+    case 1:
+        QTest::mouseClick(manager.Image1, Qt::LeftButton, Qt::ShiftModifier);
+        return "shift click";
+    case 2:
+        (toMain ? manager.Selezionatuttiipezzi1 : manager.Deselezionatuttiipezzi1)->trigger();
+        return toMain ? "select all" : "deselect all";
+    case 3: manager.ToolButton7->click(); return "shuffle";
+    case 4:
+        (toMain ? manager.Sultavolo1 : manager.Sultavolodappoggio1)->trigger();
+        return toMain ? "selected to main" : "selected to support";
+    default: {
+        const int entry = below(manager.ComboBox1->count());
+        manager.ComboBox1->setCurrentIndex(entry);
+        manager.ComboBox1Change(); // as the user's choice in the list does
+        return "choose " + manager.ComboBox1->itemText(entry).toStdString();
+    }
+    }
 }
 
 std::string UserActions::changeLook() {

@@ -55,6 +55,7 @@ class UserActions {
     std::string scroll();
     std::string exportPieces();
     std::string gather();
+    std::string containerPlay();
     std::string changeLook();
     std::string zoom();
 
