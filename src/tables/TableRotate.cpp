@@ -118,10 +118,11 @@ void TableWindow::relayGroup(const std::vector<PieceIndex>& group,
     endGroupBorrow();
 }
 
+// The borrowed selection was never a group selection of the player's: one
+// held on the other table keeps its mode.
 void TableWindow::endGroupBorrow() {
     forgetSelection(play);
     clearDragFlags();
-    model().groupSelectionActive = 0;
 }
 
 } // namespace tasselio

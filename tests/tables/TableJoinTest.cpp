@@ -7,9 +7,11 @@
 #include "TableFixture.h"
 #include "TableState.h"
 
+#include "app/TForm1.h"
 #include "model/PieceLinks.h"
 #include "ui/TForm14.h"
 
+#include <QAction>
 #include <QScrollBar>
 
 namespace tasselio::test {
@@ -195,6 +197,32 @@ TEST_F(TableJoinTest, OfTwoCandidatesOnOneSpotOnlyTheFirstIsLinked) {
         TearDown();
         SetUp();
     }
+}
+
+// A join beyond an edge on one table while the other holds a group
+// selection takes the joined pair inside and leaves that selection, its mode
+// and the commands it keeps off as they were.
+TEST_F(TableJoinTest, AJoinBeyondAnEdgeLeavesTheOtherTablesGroupSelection) {
+    makePuzzle(10, 3, 2);
+    for (std::int32_t p = 0; p < model().total; ++p)
+        piece(p).rotation = 0;
+    app().form1->enablePuzzleCommands(true);
+    showTable(mainTable(), 600, 400, 800, 600);
+    showTable(supportTable(), 600, 400);
+    place(supportTable(), 3, 100, 100);
+    place(supportTable(), 4, 140, 100);
+    piece(3).links[sideRight] = 4;
+    piece(4).links[sideLeft] = 3;
+    shiftClick(supportTable(), centreOf(3));
+    ASSERT_EQ(model().groupSelectionActive, 1);
+    place(mainTable(), 1, 35, 200);
+    place(mainTable(), 0, 300, 150);
+    dropAt(mainTable(), 0, -3, 200);
+    ASSERT_TRUE(isLinkedTo(model().pieces, 0, 1));
+    EXPECT_EQ(piece(1).x, 40);
+    EXPECT_EQ(model().groupSelectionActive, 1);
+    EXPECT_FALSE(app().form1->Selezionatuttiipezzi1->isEnabled());
+    EXPECT_EQ(supportTable().selectedCount, 2);
 }
 
 } // namespace
