@@ -26,10 +26,12 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <deque>
 #include <sstream>
+#include <vector>
 
 namespace tasselio::test {
 namespace {
@@ -98,6 +100,18 @@ std::uint64_t fingerprint(const Bitmap& canvas) {
     return ::testing::AssertionSuccess();
 }
 
+// A group selection's mode is on only while a table holds a selection, and
+// the commands it keeps off say whether it is on.
+::testing::AssertionResult groupModeShowsItself(AppContext& app) {
+    const PuzzleModel& m = *app.model;
+    const bool on = m.groupSelectionActive != 0;
+    if (on && m.game.tables[0].selectedCount == 0 && m.game.tables[1].selectedCount == 0)
+        return ::testing::AssertionFailure() << "a group selection with nothing selected";
+    if (m.pictureLoaded && app.form1->Selezionatuttiipezzi1->isEnabled() == on)
+        return ::testing::AssertionFailure() << "the commands say the group selection is " << !on;
+    return ::testing::AssertionSuccess();
+}
+
 // What the player saw at one moment and what a save would have written then.
 struct Seen {
     std::string file;
@@ -112,12 +126,15 @@ struct Seen {
 class TablePropertyTest : public TableFixture {
   protected:
     // A 8 x 6 puzzle of pieces 32 pixels wide, most of them upright so that
-    // joins happen, on two tables that show part of their extent.
+    // joins happen, on two tables that show part of their extent; a joined
+    // block in view on each table gives the groups' moves something to act on.
     void setUpPuzzle(std::uint32_t seed) {
         makePuzzle(8, 8, 6);
+        const std::array<std::int32_t, 6> joined{0, 1, 8, 9, 2, 3};
         for (std::int32_t p = 0; p < model().total; ++p) {
             if ((p * 2654435761u + seed) % 5 != 0) piece(p).rotation = 0;
-            app().form5->AddToContainer(0, p);
+            if (std::find(joined.begin(), joined.end(), p) == joined.end())
+                app().form5->AddToContainer(0, p);
         }
         app().form5->RebuildBrowseOrder(0);
         app().form5->show();
@@ -132,6 +149,8 @@ class TablePropertyTest : public TableFixture {
         model().tableColour = rgb(40, 160, 90);
         mainTable().repaintTable();
         supportTable().repaintTable();
+        layJoined(mainTable(), {0, 1, 8, 9});
+        layJoined(supportTable(), {2, 3});
         // Crowded from the start: most pieces on the main table.
         app().form5->Sultavolo2->trigger();
         app().form5->Sultavolo3->trigger();
@@ -142,6 +161,24 @@ class TablePropertyTest : public TableFixture {
     }
 
     std::array<TableWindow*, 2> tables() { return {&mainTable(), &supportTable()}; }
+
+    // Picture neighbours, upright, laid joined near the view's corner.
+    void layJoined(TableWindow& table, const std::vector<std::int32_t>& block) {
+        const std::int32_t u4 = model().pieceSize;
+        for (std::int32_t p : block) {
+            piece(p).rotation = 0;
+            piece(p).x = 40 + u4 * (p % model().nx - block.front() % model().nx);
+            piece(p).y = 40 + u4 * (p / model().nx);
+            for (std::int32_t n : block) {
+                if (n == p + 1 && n % model().nx != 0) piece(p).links[sideRight] = std::int16_t(n);
+                if (n == p - 1 && p % model().nx != 0) piece(p).links[sideLeft] = std::int16_t(n);
+                if (n == p + model().nx) piece(p).links[sideBottom] = std::int16_t(n);
+                if (n == p - model().nx) piece(p).links[sideTop] = std::int16_t(n);
+            }
+        }
+        for (std::int32_t p : block)
+            table.PlacePieceOnTable(p, true, false);
+    }
 
     Seen seen() {
         PuzzleFileContents contents = contentsOfModel(app());
@@ -248,6 +285,7 @@ TEST_F(TablePropertyTest, EveryActionLeavesTheTablesAsAFullRepaintShowsThem) {
                 ASSERT_TRUE(state) << "action " << k << ", " << story();
             }
             ASSERT_TRUE(piecesLieOnce(model())) << "action " << k << ", " << story();
+            ASSERT_TRUE(groupModeShowsItself(app())) << "action " << k << ", " << story();
             ++clean;
         }
         // Every move taken back, then every one made again.

@@ -6,6 +6,7 @@
 
 #include "app/TForm1.h"
 #include "containers/TForm5.h"
+#include "model/PieceLinks.h"
 #include "model/PuzzleModel.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
@@ -108,9 +109,19 @@ QPoint UserActions::anywhere(TableWindow& table) {
     return {below(table.viewport()->width()), below(table.viewport()->height())};
 }
 
-QPoint UserActions::target(TableWindow& table, std::int32_t& piece) {
+QPoint UserActions::target(TableWindow& table, std::int32_t& piece, bool joinedFirst) {
     piece = -1;
-    const auto& pieces = table.tablePieces.values;
+    std::vector<PieceIndex> pieces = table.tablePieces.values;
+    if (joinedFirst) {
+        std::vector<PieceIndex> joined;
+        std::copy_if(pieces.begin(), pieces.end(), std::back_inserter(joined), [&](PieceIndex p) {
+            const PieceRecord& r = model().pieces[p];
+            const std::int32_t u3 = 3 * model().sizeUnit;
+            return hasLinks(model().pieces, p) != 0 &&
+                   table.clientRect().contains(r.x + u3, r.y + u3);
+        });
+        if (!joined.empty()) pieces = std::move(joined);
+    }
     if (pieces.empty() || !chance(85)) return anywhere(table);
     const std::int32_t p = pieces[std::size_t(below(std::int32_t(pieces.size())))];
     const PieceRecord& r = model().pieces[p];
@@ -177,7 +188,7 @@ std::string UserActions::click() {
 std::string UserActions::turn() {
     TableWindow& table = someTable();
     std::int32_t p = -1;
-    const QPoint where = target(table, p);
+    const QPoint where = target(table, p, chance(30));
     const bool back = chance(30);
     QTest::mouseClick(table.viewport(), Qt::RightButton,
                       back ? Qt::ShiftModifier : Qt::KeyboardModifiers{}, where);
@@ -187,7 +198,7 @@ std::string UserActions::turn() {
 std::string UserActions::shiftClick() {
     TableWindow& table = someTable();
     std::int32_t p = -1;
-    const QPoint where = target(table, p);
+    const QPoint where = target(table, p, chance(30));
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::ShiftModifier, where);
     return nameOf(table) + " " + at(where);
 }

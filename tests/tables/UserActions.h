@@ -59,8 +59,9 @@ class UserActions {
     std::string changeLook();
     std::string zoom();
 
-    // A point of the viewport: mostly over the body of one of the pieces.
-    QPoint target(TableWindow& table, std::int32_t& piece);
+    // A point of the viewport: mostly over the body of one of the pieces, of
+    // a joined one in view when joinedFirst and the table holds any.
+    QPoint target(TableWindow& table, std::int32_t& piece, bool joinedFirst = false);
     QPoint anywhere(TableWindow& table);
     // Where p's box goes to meet a picture neighbour lying on the table,
     // nearly: within a little more than the drop's tolerance.
