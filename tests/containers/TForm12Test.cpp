@@ -7,6 +7,7 @@
 #include "ContainerFixture.h"
 
 #include "app/ModalDriver.h"
+#include "app/PlayStateCapture.h"
 #include "containers/TForm12.h"
 #include "support/BitmapCompare.h"
 #include "support/WindowPlacementCheck.h"
@@ -20,6 +21,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace tasselio {
@@ -528,6 +530,38 @@ TEST_F(SearchRoadTest, PiecesFoundBringTheContainerManagerBack) {
     EXPECT_EQ(members(1), std::vector<std::int32_t>{9});
     EXPECT_TRUE(form5().isVisible());
     EXPECT_EQ(app().form12, nullptr);
+}
+
+// A found piece on a table and the found pieces of the containers come
+// into the target in one move, which Annulla takes back whole and Ripeti
+// makes again.
+TEST_F(SearchRoadTest, TheGatheringIsOneMoveThatUndoTakesBackWhole) {
+    newContainers(1);
+    piece(6).edges = piece(9).edges;
+    piece(6).rotation = piece(9).rotation;
+    lay(mainTable(), 6, 200, 150);
+    form1().clearUndoHistory();
+    const PlayState before = capturePlayState(app());
+    whenModal<TForm12>([&](TForm12& w) {
+        QTest::mouseClick(w.ToolButton1, Qt::LeftButton);
+        QTest::mouseClick(w.ToolButton4, Qt::LeftButton);
+        QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(90, 50));
+        QTest::keyClick(w.ComboBox1, Qt::Key_Down);
+        dialogs.expectMessage("Tasselio", "Sono stati trovati 2 pezzi!", MessageIcon::Information,
+                              MessageButtons::Ok);
+        QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    });
+    pickModelPiece();
+    std::vector<std::int32_t> gathered = members(1);
+    std::sort(gathered.begin(), gathered.end());
+    ASSERT_EQ(gathered, (std::vector<std::int32_t>{6, 9}));
+    const PlayState after = capturePlayState(app());
+    form1().Annulla1->trigger();
+    EXPECT_EQ(capturePlayState(app()), before);
+    EXPECT_EQ(piece(6).place, placeMainTable);
+    EXPECT_FALSE(form1().Annulla1->isEnabled());
+    form1().Ripeti1->trigger();
+    EXPECT_EQ(capturePlayState(app()), after);
 }
 
 // The press clears the clicked table's selection; a release where no piece
