@@ -42,10 +42,73 @@ TEST(StackingTest, APieceLaidCoversWhatItOverlapsUnlessJoinedToIt) {
     EXPECT_EQ(t.m->pieces[2].coverCount, 0);
 }
 
+TEST(StackingTest, BoxesOverlapWhenTheyShareMoreThanTwoUnitsAcrossOrDown) {
+    struct Case {
+        std::int32_t dx, dy;
+        bool overlap;
+    };
+    // Boxes of 60: they overlap beyond 20 in either direction.
+    for (const Case c :
+         {Case{0, 0, true}, Case{39, 59, true}, Case{40, 40, false}, Case{40, 0, true},
+          Case{0, 40, true}, Case{59, 0, true}, Case{60, 0, false}, Case{0, 60, false},
+          Case{50, 50, false}, Case{-39, 45, true}, Case{41, 39, true}, Case{-41, -41, false},
+          Case{59, 39, true}, Case{59, 40, false}}) {
+        Table t;
+        t.lay(0, 100, 100);
+        t.lay(1, 100 + c.dx, 100 + c.dy);
+        EXPECT_EQ(piecesOverlap(*t.m, 0, 1), c.overlap) << c.dx << ", " << c.dy;
+        EXPECT_EQ(piecesOverlap(*t.m, 1, 0), c.overlap) << c.dx << ", " << c.dy;
+    }
+}
+
+TEST(StackingTest, ALinkHeldAtEitherEndKeepsTwoPiecesFromOverlapping) {
+    Table t;
+    t.lay(0, 100, 100);
+    t.lay(1, 140, 100);
+    t.m->pieces[0].links[sideRight] = 1;
+    EXPECT_FALSE(piecesOverlap(*t.m, 0, 1));
+    EXPECT_FALSE(piecesOverlap(*t.m, 1, 0));
+    t.m->pieces[0].links[sideRight] = 2;
+    EXPECT_TRUE(piecesOverlap(*t.m, 0, 1));
+}
+
+// A piece laid twice lies twice on what it covers, and each lift takes one
+// of those away; a lift reaches only what the piece overlaps where it lies.
+TEST(StackingTest, LiftingRemovesOneEntryPerDropAndOnlyWhereThePieceLies) {
+    Table t;
+    t.lay(0, 100, 100);
+    t.lay(1, 110, 110);
+    coverDrop(*t.m, t.play, 1);
+    EXPECT_EQ(t.m->pieces[0].coverCount, 2);
+    coverLift(*t.m, t.play, 1);
+    EXPECT_EQ(t.covers(0), std::vector<PieceIndex>{1});
+    EXPECT_EQ(t.m->pieces[0].coverCount, 1);
+    t.m->pieces[1].x = 250;
+    coverLift(*t.m, t.play, 1);
+    EXPECT_EQ(t.m->pieces[0].coverCount, 1);
+}
+
+TEST(StackingTest, ACoverListKeepsTheOrderThePiecesWereLaidIn) {
+    Table t;
+    t.lay(1, 130, 100);
+    t.lay(3, 120, 110);
+    t.lay(0, 100, 100);
+    EXPECT_EQ(t.covers(1), (std::vector<PieceIndex>{3, 0}));
+    EXPECT_EQ(t.m->pieces[1].coverCount, 2);
+    EXPECT_EQ(t.m->pieces[3].coverCount, 1);
+    coverLift(*t.m, t.play, 3);
+    EXPECT_EQ(t.covers(1), std::vector<PieceIndex>{0});
+    EXPECT_EQ(t.m->pieces[1].coverCount, 1);
+    EXPECT_EQ(t.covers(3), std::vector<PieceIndex>{});
+    EXPECT_EQ(t.m->pieces[3].coverCount, 0);
+}
+
 TEST(StackingTest, BringToTopDrawsThePieceLast) {
     Table t;
     for (std::int32_t p = 0; p < 3; ++p)
         t.lay(p, 100 * p, 0);
+    bringToTop(t.play, 0);
+    EXPECT_EQ(t.play.tablePieces.values, (std::vector<PieceIndex>{1, 2, 0}));
     bringToTop(t.play, 0);
     EXPECT_EQ(t.play.tablePieces.values, (std::vector<PieceIndex>{1, 2, 0}));
 }
@@ -57,7 +120,8 @@ TEST(StackingTest, ClampingKeepsTheBoxOnTheTableWhereverTheViewLies) {
     };
     const TableArea area{100, 50, 500, 400};
     for (const Case c : {Case{0, 0, 0, 0}, Case{-150, 10, -100, 10}, Case{390, -60, 340, -50},
-                         Case{20, 330, 20, 290}}) {
+                         Case{20, 330, 20, 290}, Case{340, 290, 340, 290},
+                         Case{-100, -50, -100, -50}, Case{5000, -5000, 340, -50}}) {
         Table t;
         t.lay(0, c.x, c.y);
         clampIntoTable(*t.m, area, 0);
