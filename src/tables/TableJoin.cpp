@@ -57,12 +57,4 @@ void TableWindow::showCompletionIfWhole() {
     app.form14->activateWindow();
 }
 
-std::int32_t TableWindow::JoinQuiet(std::int32_t p) {
-    return joinQuiet(model(), play, p) ? 1 : 0;
-}
-
-void TableWindow::LinkExactNeighbours(std::int32_t p) {
-    linkExactNeighbours(model(), play, p);
-}
-
 } // namespace tasselio

@@ -180,11 +180,8 @@ class TableWindow : public QAbstractScrollArea {
     void DragMove(std::int32_t x, std::int32_t y);
     void Drop(std::int32_t p);
 
-    // Joining by the join rules: a drop tries one unit of tolerance and snaps
-    // on screen, a double-click two and draws nothing.
+    // A drop's join by the join rules, within one unit, snapped on screen.
     void JoinOnDrop(std::int32_t p);
-    std::int32_t JoinQuiet(std::int32_t p);
-    void LinkExactNeighbours(std::int32_t p);
     // On the main table, after a join or a transfer: the completion window
     // when the table holds the whole picture.
     void showCompletionIfWhole();
