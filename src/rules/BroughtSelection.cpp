@@ -37,6 +37,7 @@ void settleBrought(PuzzleModel& m, TablePlay& table, const TableArea& area, std:
         if (joinQuiet(m, table, p)) {
             brought.snap = {x - piece.x, y - piece.y};
             brought.joined = true;
+            ++m.joinedCount;
         }
     } else {
         piece.x -= brought.snap.dx;

@@ -27,7 +27,7 @@ struct BroughtSelection {
 BroughtSelection placeBrought(PuzzleModel& m, const TableArea& area,
                               std::span<const PieceIndex> moving, Offset offset);
 // The k-th piece of the selection arrives on the table: shifted with its
-// group, then joined (the reference piece) or following the snap, and linked
+// group, then joined and counted (the reference piece) or following the snap, and linked
 // to the neighbours it then meets exactly when the selection snapped.
 void settleBrought(PuzzleModel& m, TablePlay& table, const TableArea& area, std::size_t k,
                    std::int32_t p, BroughtSelection& brought);

@@ -126,6 +126,12 @@ std::optional<JoinTarget> joinOnDrop(PuzzleModel& m, TablePlay& table, const Tab
     return target;
 }
 
+void leaveGroup(PuzzleModel& m, const TablePlay& table, std::int32_t p) {
+    if (hasLinks(m.pieces, p)) --m.joinedCount;
+    for (PieceIndex c : table.tablePieces.values)
+        if (c != p && isLinkedTo(m.pieces, c, p)) unlinkPieces(m.pieces, c, p);
+}
+
 bool joinQuiet(PuzzleModel& m, TablePlay& table, std::int32_t p) {
     const std::optional<JoinTarget> target = searchJoin(m, table, p, m.sizeUnit2);
     if (!target || !commitJoin(m, table, p, target->x, target->y)) return false;

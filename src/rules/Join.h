@@ -47,6 +47,9 @@ std::optional<JoinTarget> joinOnDrop(PuzzleModel& m, TablePlay& table, const Tab
 // The join of the reference piece a double-click moved, within two units: p
 // lies at the snapped place when it joined. Counts nothing.
 bool joinQuiet(PuzzleModel& m, TablePlay& table, std::int32_t p);
+// p, taken alone out of its group, leaves it: every piece of the table
+// linked to it lets it go, and the join count loses the join p held.
+void leaveGroup(PuzzleModel& m, const TablePlay& table, std::int32_t p);
 // p is linked to every piece lying exactly next to it whose facing side is
 // free and fits; a flat side links nothing.
 void linkExactNeighbours(PuzzleModel& m, const TablePlay& table, std::int32_t p);

@@ -29,7 +29,6 @@ void TableWindow::DoubleClickAction(std::int32_t x, std::int32_t y) {
         app.form5->DealShownPiece(*this, x - m.sizeUnit3, y - m.sizeUnit3);
     if (source) joined = bringSelection(*source, x, y);
     endGroupSelection();
-    if (joined) ++m.joinedCount;
     if (source && (joined || source == otherTable)) showCompletionIfWhole();
 }
 

@@ -9,6 +9,7 @@
 #include "model/PuzzleModel.h"
 #include "render/PieceImage.h"
 #include "render/PieceMask.h"
+#include "rules/Join.h"
 
 namespace tasselio {
 
@@ -38,9 +39,6 @@ void TableWindow::LeftPress(std::int32_t x, std::int32_t y, bool shift) {
         CoverDrop(p);
         return;
     }
-    // Dragged alone, a joined piece leaves its group: its links end here and
-    // on the first move, so the join count loses its join now.
-    if (hasLinks(m.pieces, p)) --m.joinedCount;
     singleDragActive = 1;
     pressX = x;
     pressY = y;
@@ -48,8 +46,8 @@ void TableWindow::LeftPress(std::int32_t x, std::int32_t y, bool shift) {
     takeDragSprite(p);
     grabOffsetX = piece.x - pressX;
     grabOffsetY = piece.y - pressY;
-    for (PieceIndex c : tablePieces.values)
-        if (c != p && isLinkedTo(m.pieces, c, p)) unlinkPieces(m.pieces, c, p);
+    // Dragged alone, a joined piece leaves its group at the press.
+    leaveGroup(m, play, p);
     CoverLift(p);
     BringToTop(p);
 }

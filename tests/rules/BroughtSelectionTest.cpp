@@ -30,6 +30,7 @@ TEST(BroughtSelectionTest, LoosePiecesStayOnTheTableOneByOne) {
     t.at(7, 150, 300);
     const BroughtSelection brought = t.bring({0, 7}, {400, 30});
     EXPECT_FALSE(brought.joined);
+    EXPECT_EQ(t.m.joinedCount, 1);
     EXPECT_EQ(t.piece(0).x, 440); // 500 would reach past the edge
     EXPECT_EQ(t.piece(0).y, 130);
     EXPECT_EQ(t.piece(7).x, 440);
@@ -55,8 +56,10 @@ TEST(BroughtSelectionTest, TheOthersFollowTheReferencePiecesSnap) {
     t.lay(1, 200, 100);
     t.at(0, 0, 0);
     t.at(7, 100, 150);
+    const std::int32_t joinsBefore = t.m.joinedCount;
     const BroughtSelection brought = t.bring({0, 7}, {163, 102});
     EXPECT_TRUE(brought.joined);
+    EXPECT_EQ(t.m.joinedCount, joinsBefore + 1);
     EXPECT_EQ(brought.snap, (Offset{3, 2}));
     EXPECT_EQ(t.piece(0).x, 160);
     EXPECT_EQ(t.piece(0).y, 100);

@@ -299,5 +299,23 @@ TEST(JoinTest, ExactNeighboursAreLinkedWhereTheirCodesFit) {
     EXPECT_EQ(flat.links(1), noLinks);
 }
 
+// A piece dragged alone out of a group lets go of every neighbour, also
+// one that held it on its side only, and the group loses one join; a loose
+// piece leaves nothing.
+TEST(JoinTest, APieceLeavingItsGroupLetsEveryNeighbourGo) {
+    GridPuzzle g(10, 3, 1);
+    for (std::int32_t p = 0; p < 3; ++p)
+        g.lay(p, 40 * p, 0);
+    g.link(0, sideRight, 1);
+    g.piece(2).links[sideLeft] = 1; // held on 2's side only
+    g.m.joinedCount = 2;
+    leaveGroup(g.m, g.mainTable, 1);
+    for (std::int32_t p = 0; p < 3; ++p)
+        EXPECT_EQ(g.links(p), noLinks) << p;
+    EXPECT_EQ(g.m.joinedCount, 1);
+    leaveGroup(g.m, g.mainTable, 1);
+    EXPECT_EQ(g.m.joinedCount, 1);
+}
+
 } // namespace
 } // namespace tasselio::test

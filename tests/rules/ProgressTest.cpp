@@ -63,9 +63,9 @@ TEST(ProgressTest, JoinsThatAreNotThePictureDoNotCount) {
         Side side;
         std::int32_t b;
     };
-    for (const Case& c : {Case{"not neighbours", 0, sideRight, 2},
-                          Case{"the wrong side", 0, sideLeft, 1},
-                          Case{"across the wrong way", 0, sideTop, 3}}) {
+    for (const Case& c :
+         {Case{"not neighbours", 0, sideRight, 2}, Case{"the wrong side", 0, sideLeft, 1},
+          Case{"across the wrong way", 0, sideTop, 3}}) {
         Puzzle t;
         t.link(c.a, c.side, c.b);
         EXPECT_EQ(piecesInPlace(*t.m), 1) << c.what;
