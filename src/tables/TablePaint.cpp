@@ -76,11 +76,15 @@ void TableWindow::PaintTable(const Rect& clip) {
         PieceRecord& piece = m.pieces[p];
         if (drawing && k + 1 < pieceOrder.size()) {
             // The next piece's blocks lie anywhere on the canvas and the
-            // picture: start fetching them while this one is drawn.
+            // picture: start fetching them while this one is drawn, if the
+            // paint reaches it (a strip reaches few of the pieces).
             const std::int32_t next = pieceOrder[k + 1];
             const PieceRecord& n = m.pieces[next];
-            prefetchBlock(canvas, m.pieceBox.translated(n.x - dx, n.y - dy));
-            prefetchBlock(*m.puzzlePicture, m.pictureCell(next));
+            const Rect nextBox = m.pieceBox.translated(n.x - dx, n.y - dy);
+            if (!intersectRect(nextBox, c).isEmpty()) {
+                prefetchBlock(canvas, nextBox);
+                prefetchBlock(*m.puzzlePicture, m.pictureCell(next));
+            }
         }
         piece.x -= dx;
         piece.y -= dy;
