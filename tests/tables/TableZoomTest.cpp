@@ -127,6 +127,19 @@ TEST_F(TableZoomTest, AWheelStepWithCtrlKeepsTheSpotUnderThePointer) {
     EXPECT_TRUE(showsItsState(model(), table()));
 }
 
+// A touch pad or a fine wheel sends a notch in parts: they make one step.
+TEST_F(TableZoomTest, ThePartsOfAWheelNotchMakeOneZoomStep) {
+    const QPoint pointer(150, 120);
+    for (int part = 0; part < 4; ++part)
+        wheel(pointer, -30, Qt::ControlModifier);
+    EXPECT_EQ(table().zoomPercent, 80);
+    wheel(pointer, -60, Qt::ControlModifier);
+    wheel(pointer, 30, Qt::ControlModifier); // a turn back forgets the half notch
+    wheel(pointer, 90, Qt::ControlModifier);
+    EXPECT_EQ(table().zoomPercent, 100);
+    EXPECT_TRUE(showsItsState(model(), table()));
+}
+
 TEST_F(TableZoomTest, TheWholeTableComesIntoViewAndTheStepsStopAtTheEnds) {
     scatter();
     table().zoomToFit();
