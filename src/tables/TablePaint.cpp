@@ -179,6 +179,11 @@ void TableWindow::followScroll() {
     // Zoomed, the whole screen is scaled again at the end: the paints on the
     // way need not go there.
     if (zoomPercent != 100) screenStale_ = true;
+    // A net being drawn keeps its corners on the table: its frame leaves the
+    // canvas before the pixels move and comes back where the view shows it.
+    PuzzleModel& m = model();
+    const bool net = netHeld_ && m.lassoToolState == 2;
+    if (net) drawFocusRect(canvas, m.lassoRect.normalized());
     const Rect kept = intersectRect(before, after);
     if (kept.isEmpty()) {
         canvas.setSize(size.width(), size.height());
@@ -199,6 +204,10 @@ void TableWindow::followScroll() {
         }
         // The first paint moves the pieces; an empty one still does that.
         if (!painted && (h != lastScrollX || v != lastScrollY)) PaintTable({});
+    }
+    if (net) {
+        m.lassoRect = m.lassoRect.translated(before.left - h, before.top - v);
+        drawLassoFrame();
     }
     if (zoomPercent != 100 || screenStale_) rescaleScreen();
 }

@@ -233,6 +233,43 @@ TEST_F(TableZoomTest, TheMiddleButtonDragsTheView) {
     EXPECT_TRUE(showsItsState(model(), table()));
 }
 
+// A zoom in the middle of a drag, or of a net, leaves nothing stale behind.
+TEST_F(TableZoomTest, AZoomDuringADragOrANetLeavesTheScreenRight) {
+    scatter();
+    table().setZoom(50, QPointF(0, 0));
+    pressOnViewport(onScreen(7));
+    ASSERT_EQ(table().singleDragActive, 1);
+    moveHolding(table(), onScreen(7) + QPoint(20, 10));
+    wheel(onScreen(7), -120, Qt::ControlModifier);
+    EXPECT_TRUE(showsItsState(model(), table()));
+    moveHolding(table(), QPoint(100, 100));
+    wheel(QPoint(100, 100), 240, Qt::ControlModifier);
+    moveHolding(table(), QPoint(150, 90));
+    QTest::mouseRelease(table().viewport(), Qt::LeftButton, {}, QPoint(150, 90));
+    EXPECT_TRUE(showsItsState(model(), table()));
+    app().form1->Annulla1->trigger();
+    EXPECT_TRUE(showsItsState(model(), table()));
+    app().form1->enablePuzzleCommands(true);
+    // The net, zoomed out while drawn at 50 % and scrolled while drawn at
+    // 100 %: its first corner stays on the same spot of the table.
+    for (const Qt::KeyboardModifiers keys : {Qt::ControlModifier, Qt::NoModifier}) {
+        app().form1->Selezionepezzicontenutinelretino1->trigger();
+        pressOnViewport(QPoint(120, 120));
+        moveHolding(table(), QPoint(200, 150));
+        const auto corner = [&] {
+            return QPoint(model().lassoRect.left + table().horizontalPosition(),
+                          model().lassoRect.top + table().verticalPosition());
+        };
+        const QPoint pressed = corner();
+        wheel(QPoint(200, 150), -120, keys);
+        EXPECT_EQ(corner(), pressed);
+        moveHolding(table(), QPoint(250, 200));
+        QTest::mouseRelease(table().viewport(), Qt::LeftButton, {}, QPoint(250, 200));
+        EXPECT_TRUE(showsItsState(model(), table()));
+        table().setZoom(100, QPointF(0, 0));
+    }
+}
+
 // The Visualizza items act on the current table and carry the usual keys.
 TEST_F(TableZoomTest, TheMenuItemsZoomTheCurrentTable) {
     TForm1& main = *app().form1;
