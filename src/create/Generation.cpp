@@ -98,6 +98,7 @@ void generatePuzzle(AppContext& app, std::time_t seedTime) {
     app.form5->ShuffleBrowseOrder(0);
 
     app.form8->setPanelText(0, QString());
+    app.form8->showProgress(); // the clock started before there were pieces to count
 }
 
 void initPieceRecord(AppContext& app, std::int32_t i, std::int32_t left, std::int32_t top,

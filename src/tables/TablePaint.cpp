@@ -76,11 +76,15 @@ void TableWindow::PaintTable(const Rect& clip) {
         PieceRecord& piece = m.pieces[p];
         if (drawing && k + 1 < pieceOrder.size()) {
             // The next piece's blocks lie anywhere on the canvas and the
-            // picture: start fetching them while this one is drawn.
+            // picture: start fetching them while this one is drawn, if the
+            // paint reaches it (a strip reaches few of the pieces).
             const std::int32_t next = pieceOrder[k + 1];
             const PieceRecord& n = m.pieces[next];
-            prefetchBlock(canvas, m.pieceBox.translated(n.x - dx, n.y - dy));
-            prefetchBlock(*m.puzzlePicture, m.pictureCell(next));
+            const Rect nextBox = m.pieceBox.translated(n.x - dx, n.y - dy);
+            if (!intersectRect(nextBox, c).isEmpty()) {
+                prefetchBlock(canvas, nextBox);
+                prefetchBlock(*m.puzzlePicture, m.pictureCell(next));
+            }
         }
         piece.x -= dx;
         piece.y -= dy;
@@ -175,6 +179,11 @@ void TableWindow::followScroll() {
     // Zoomed, the whole screen is scaled again at the end: the paints on the
     // way need not go there.
     if (zoomPercent != 100) screenStale_ = true;
+    // A net being drawn keeps its corners on the table: its frame leaves the
+    // canvas before the pixels move and comes back where the view shows it.
+    PuzzleModel& m = model();
+    const bool net = netHeld_ && m.lassoToolState == 2;
+    if (net) drawFocusRect(canvas, m.lassoRect.normalized());
     const Rect kept = intersectRect(before, after);
     if (kept.isEmpty()) {
         canvas.setSize(size.width(), size.height());
@@ -195,6 +204,10 @@ void TableWindow::followScroll() {
         }
         // The first paint moves the pieces; an empty one still does that.
         if (!painted && (h != lastScrollX || v != lastScrollY)) PaintTable({});
+    }
+    if (net) {
+        m.lassoRect = m.lassoRect.translated(before.left - h, before.top - v);
+        drawLassoFrame();
     }
     if (zoomPercent != 100 || screenStale_) rescaleScreen();
 }

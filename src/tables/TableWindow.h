@@ -317,6 +317,8 @@ class TableWindow : public QAbstractScrollArea {
     // Where a pan by the middle button began, on the viewport and the table.
     std::optional<QPointF> panFrom_;
     QPoint panScrollFrom_;
+    // The part of a wheel's notch turned with Ctrl that has not zoomed yet.
+    int zoomWheelTurn_ = 0;
     QElapsedTimer lastScreenTrip_;
     QTimer* screenPacer_ = nullptr;
     bool resizingClient_ = false;

@@ -27,6 +27,7 @@ constexpr std::int32_t largestZoom = std::end(zoomLevels)[-1];
 // The most pixels a canvas may hold (320 MB): the whole of a table of 5000
 // of the largest pieces fits in it; a larger table cannot be shrunk as far.
 constexpr std::int64_t canvasPixelBudget = 80'000'000;
+constexpr int wheelNotch = 120;
 
 } // namespace
 
@@ -101,8 +102,15 @@ QPoint TableWindow::viewportFromClient(QPoint at) const {
 void TableWindow::wheelEvent(QWheelEvent* event) {
     if (!event->modifiers().testFlag(Qt::ControlModifier))
         return QAbstractScrollArea::wheelEvent(event);
+    // A notch of a common wheel turns 120; finer wheels and touch pads send
+    // parts of it, which gather into one step. A turn back starts afresh.
     const int turn = event->angleDelta().y();
-    if (turn != 0) stepZoom(turn > 0 ? 1 : -1, event->position());
+    if ((turn > 0 && zoomWheelTurn_ < 0) || (turn < 0 && zoomWheelTurn_ > 0)) zoomWheelTurn_ = 0;
+    zoomWheelTurn_ += turn;
+    for (; zoomWheelTurn_ >= wheelNotch; zoomWheelTurn_ -= wheelNotch)
+        stepZoom(1, event->position());
+    for (; zoomWheelTurn_ <= -wheelNotch; zoomWheelTurn_ += wheelNotch)
+        stepZoom(-1, event->position());
     event->accept();
 }
 

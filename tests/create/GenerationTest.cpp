@@ -8,6 +8,7 @@
 #include "create/Generation.h"
 #include "tables/TForm2.h"
 #include "tables/TForm3.h"
+#include "ui/TForm8.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -57,6 +58,14 @@ TEST_F(GenerationTest, TwoByTwoHasTwoCutSidesPerPieceThatFitTheirNeighbours) {
     EXPECT_EQ(piece(3).edges[sideTop], -piece(1).edges[sideBottom]);
     EXPECT_NE(piece(0).edges[sideRight], 0);
     EXPECT_NE(piece(0).edges[sideBottom], 0);
+}
+
+// The count of pieces in place shows as soon as the new puzzle's pieces are
+// cut, before the first move.
+TEST_F(GenerationTest, TheNewPuzzleShowsNoPieceInPlaceYet) {
+    model().pictureLoaded = 1; // as the wizard leaves it
+    generate(3, 2);
+    EXPECT_EQ(app().form8->progressText(), "Pezzi al loro posto: 0 / 6 (0 %)");
 }
 
 struct GridCase {

@@ -122,6 +122,11 @@ TEST(ZoomCopy, PositionsMapBothWays) {
     EXPECT_EQ(zoomSourceAt(7.9, 25), 31);
     EXPECT_EQ(zoomSourceAt(7.9, 100), 7);
     EXPECT_EQ(zoomSourceAt(9, 200), 4);
+    // Left of the window, the pixel just beyond the edge is the table's one
+    // before the view's first, at every zoom.
+    EXPECT_EQ(zoomSourceAt(-1, 200), -1);
+    EXPECT_EQ(zoomSourceAt(-0.5, 100), -1);
+    EXPECT_EQ(zoomSourceAt(-1, 25), -4);
     EXPECT_EQ(zoomSourceArea({1, 1, 3, 3}, 25), (Rect{4, 4, 12, 12}));
     EXPECT_EQ(zoomedArea({5, 5, 11, 11}, 25), (Rect{1, 1, 3, 3}));
 }

@@ -127,6 +127,19 @@ TEST_F(TableZoomTest, AWheelStepWithCtrlKeepsTheSpotUnderThePointer) {
     EXPECT_TRUE(showsItsState(model(), table()));
 }
 
+// A touch pad or a fine wheel sends a notch in parts: they make one step.
+TEST_F(TableZoomTest, ThePartsOfAWheelNotchMakeOneZoomStep) {
+    const QPoint pointer(150, 120);
+    for (int part = 0; part < 4; ++part)
+        wheel(pointer, -30, Qt::ControlModifier);
+    EXPECT_EQ(table().zoomPercent, 80);
+    wheel(pointer, -60, Qt::ControlModifier);
+    wheel(pointer, 30, Qt::ControlModifier); // a turn back forgets the half notch
+    wheel(pointer, 90, Qt::ControlModifier);
+    EXPECT_EQ(table().zoomPercent, 100);
+    EXPECT_TRUE(showsItsState(model(), table()));
+}
+
 TEST_F(TableZoomTest, TheWholeTableComesIntoViewAndTheStepsStopAtTheEnds) {
     scatter();
     table().zoomToFit();
@@ -218,6 +231,43 @@ TEST_F(TableZoomTest, TheMiddleButtonDragsTheView) {
     EXPECT_EQ(table().verticalPosition(), 60);
     EXPECT_FALSE(app().form1->Annulla1->isEnabled()); // a pan is no move
     EXPECT_TRUE(showsItsState(model(), table()));
+}
+
+// A zoom in the middle of a drag, or of a net, leaves nothing stale behind.
+TEST_F(TableZoomTest, AZoomDuringADragOrANetLeavesTheScreenRight) {
+    scatter();
+    table().setZoom(50, QPointF(0, 0));
+    pressOnViewport(onScreen(7));
+    ASSERT_EQ(table().singleDragActive, 1);
+    moveHolding(table(), onScreen(7) + QPoint(20, 10));
+    wheel(onScreen(7), -120, Qt::ControlModifier);
+    EXPECT_TRUE(showsItsState(model(), table()));
+    moveHolding(table(), QPoint(100, 100));
+    wheel(QPoint(100, 100), 240, Qt::ControlModifier);
+    moveHolding(table(), QPoint(150, 90));
+    QTest::mouseRelease(table().viewport(), Qt::LeftButton, {}, QPoint(150, 90));
+    EXPECT_TRUE(showsItsState(model(), table()));
+    app().form1->Annulla1->trigger();
+    EXPECT_TRUE(showsItsState(model(), table()));
+    app().form1->enablePuzzleCommands(true);
+    // The net, zoomed out while drawn at 50 % and scrolled while drawn at
+    // 100 %: its first corner stays on the same spot of the table.
+    for (const Qt::KeyboardModifiers keys : {Qt::ControlModifier, Qt::NoModifier}) {
+        app().form1->Selezionepezzicontenutinelretino1->trigger();
+        pressOnViewport(QPoint(120, 120));
+        moveHolding(table(), QPoint(200, 150));
+        const auto corner = [&] {
+            return QPoint(model().lassoRect.left + table().horizontalPosition(),
+                          model().lassoRect.top + table().verticalPosition());
+        };
+        const QPoint pressed = corner();
+        wheel(QPoint(200, 150), -120, keys);
+        EXPECT_EQ(corner(), pressed);
+        moveHolding(table(), QPoint(250, 200));
+        QTest::mouseRelease(table().viewport(), Qt::LeftButton, {}, QPoint(250, 200));
+        EXPECT_TRUE(showsItsState(model(), table()));
+        table().setZoom(100, QPointF(0, 0));
+    }
 }
 
 // The Visualizza items act on the current table and carry the usual keys.

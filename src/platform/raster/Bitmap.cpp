@@ -3,8 +3,12 @@
 // Storage of a bitmap.
 #include "Bitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace tasselio {
 
@@ -71,6 +75,33 @@ Colour Bitmap::pixel(std::int32_t x, std::int32_t y) const {
 void Bitmap::setPixel(std::int32_t x, std::int32_t y, Colour colour) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     row(y)[x] = pixelFromColour(colour);
+}
+
+namespace {
+
+constexpr std::size_t hugePage = std::size_t(2) << 20;
+
+// A canvas of a zoomed-out table holds tens of megabytes that are all drawn
+// at once: in large pages the system maps them with a few dozen faults
+// instead of thousands, which halves a zoom step that grows the canvas.
+bool takesLargePages(std::size_t count) {
+    return count * sizeof(Pixel) >= 4 * hugePage;
+}
+
+} // namespace
+
+Pixel* Bitmap::PixelAllocator::allocate(std::size_t n) {
+    if (!takesLargePages(n)) return std::allocator<Pixel>::allocate(n);
+    const std::size_t bytes = n * sizeof(Pixel);
+    void* p = std::aligned_alloc(hugePage, (bytes + hugePage - 1) / hugePage * hugePage);
+    if (!p) throw std::bad_alloc();
+    madvise(p, bytes, MADV_HUGEPAGE); // only a hint: without large pages it changes nothing
+    return static_cast<Pixel*>(p);
+}
+
+void Bitmap::PixelAllocator::deallocate(Pixel* p, std::size_t n) noexcept {
+    if (!takesLargePages(n)) return std::allocator<Pixel>::deallocate(p, n);
+    std::free(p);
 }
 
 } // namespace tasselio

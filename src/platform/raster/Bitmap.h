@@ -123,13 +123,16 @@ class Bitmap {
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     PixelFormat format_ = displayPixelFormat;
-    // Growing the vector without a value leaves the new pixels unset.
+    // Growing the vector without a value leaves the new pixels unset; large
+    // bitmaps ask for large pages.
     struct PixelAllocator : std::allocator<Pixel> {
         template <class U> struct rebind { using other = PixelAllocator; };
         template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
         template <class U, class... Args> void construct(U* at, Args&&... args) {
             ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
         }
+        Pixel* allocate(std::size_t n);
+        void deallocate(Pixel* p, std::size_t n) noexcept;
     };
     std::vector<Pixel, PixelAllocator> pixels_;
 };

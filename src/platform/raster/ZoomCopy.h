@@ -8,6 +8,7 @@
 
 #include "Bitmap.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace tasselio {
@@ -18,9 +19,9 @@ constexpr std::int32_t zoomSourceStart(std::int32_t d, std::int32_t percent) {
 }
 
 // The source pixel under which the screen pixel at p lies; p may be fractional
-// or negative (a pointer captured beyond the window).
+// or negative (a pointer captured beyond the window), so it rounds down.
 inline std::int32_t zoomSourceAt(double p, std::int32_t percent) {
-    return std::int32_t(p * 100 / percent);
+    return std::int32_t(std::floor(p * 100 / percent));
 }
 
 // Every screen pixel whose picture comes from the source area r (and a few
