@@ -33,18 +33,22 @@ constexpr std::int32_t edgeShapeCount = 19;
 // joins, where it lies and what lies on it. Compared whole, so that undo
 // keeps a field added here without being told.
 struct PiecePlay {
-    // Cut of each side in the unrotated piece: 0 border, +k / -k edge shape k.
-    std::array<std::int8_t, 4> edges{};
-    std::uint8_t rotation = 0; // quarter turns clockwise
-    // Piece joined at each screen side, -1 for none.
-    std::array<std::int16_t, 4> links{-1, -1, -1, -1};
+    // The plain values first and without gaps, the cover list last: undo
+    // compares every piece of the game at each move, and this way a piece
+    // takes one cache line less.
+    //
     // Top-left corner of the piece box in the client coordinates of its table.
     // Held wider than a 16-bit value so that very long tables still fit.
     std::int32_t x = 0, y = 0;
-    std::int16_t coverCount = 0;
-    IndexList coverList;       // pieces lying on this one, in the order laid on it
+    // Piece joined at each screen side, -1 for none.
+    std::array<std::int16_t, 4> links{-1, -1, -1, -1};
     std::int32_t selected = 0; // follows the selection list of its table
+    // Cut of each side in the unrotated piece: 0 border, +k / -k edge shape k.
+    std::array<std::int8_t, 4> edges{};
+    std::int16_t coverCount = 0;
+    std::uint8_t rotation = 0; // quarter turns clockwise
     std::uint8_t place = placeMainContainer;
+    IndexList coverList; // pieces lying on this one, in the order laid on it
     bool operator==(const PiecePlay&) const = default;
 };
 

@@ -2,7 +2,11 @@
 // Copyright the Tasselio developers
 #include "UndoHistory.h"
 
+#include "FieldCount.h"
+
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace tasselio {
 namespace {
@@ -43,11 +47,24 @@ void addListChanges(const std::vector<PieceIndex>& before, const std::vector<Pie
     changes.push_back({list, at, {from, fromEnd}, {to, toEnd}});
 }
 
+// As PiecePlay's own comparison, with its plain values, which lie first and
+// without gaps, compared as one block: a move compares every piece.
+constexpr std::size_t plainBytes = offsetof(PiecePlay, place) + sizeof(PiecePlay::place);
+static_assert(plainBytes == 2 * sizeof(std::int32_t) + sizeof(PiecePlay::links) +
+                                sizeof(PiecePlay::selected) + sizeof(PiecePlay::edges) +
+                                sizeof(PiecePlay::coverCount) + sizeof(PiecePlay::rotation) +
+                                sizeof(PiecePlay::place),
+              "the plain values of a piece lie without gaps");
+static_assert(fieldCount<PiecePlay>() == 9, "a field of a piece is compared here");
+bool samePiece(const PiecePlay& a, const PiecePlay& b) {
+    return std::memcmp(&a, &b, plainBytes) == 0 && a.coverList == b.coverList;
+}
+
 UndoStep stepBetween(const PlayState& before, const PlayState& after) {
     UndoStep step;
     const std::size_t n = std::min(before.pieces.size(), after.pieces.size());
     for (std::size_t p = 0; p < n; ++p)
-        if (!(before.pieces[p] == after.pieces[p]))
+        if (!samePiece(before.pieces[p], after.pieces[p]))
             step.pieces.push_back({PieceIndex(p), before.pieces[p], after.pieces[p]});
     const std::size_t l = std::min(before.lists.size(), after.lists.size());
     for (std::size_t k = 0; k < l; ++k)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace tasselio {
@@ -224,6 +225,32 @@ TEST(UndoHistoryTest, ChangesBeyondTheLimitNeverMeetACleanMarkTheyDropped) {
     PlayState now = states.back();
     while (history.undo(now))
         EXPECT_FALSE(history.atClean());
+}
+
+// Every value a piece holds makes a step when it alone changes, and undo
+// brings it back.
+TEST(UndoHistoryTest, AChangeOfAnyValueOfOnePieceIsKept) {
+    const std::function<void(PiecePlay&)> changes[] = {
+        [](PiecePlay& p) { p.x += 1; },
+        [](PiecePlay& p) { p.y -= 1; },
+        [](PiecePlay& p) { p.links[3] = 2; },
+        [](PiecePlay& p) { p.selected = 1; },
+        [](PiecePlay& p) { p.edges[1] = -4; },
+        [](PiecePlay& p) { p.coverCount = 1; },
+        [](PiecePlay& p) { p.rotation = 2; },
+        [](PiecePlay& p) { p.place = 7; },
+        [](PiecePlay& p) { p.coverList.values.push_back(3); },
+    };
+    for (std::size_t k = 0; k < std::size(changes); ++k) {
+        const PlayState before = stateOf(6, 3);
+        PlayState after = before;
+        changes[k](after.pieces[4]);
+        UndoHistory history;
+        ASSERT_TRUE(history.record(before, after)) << k;
+        PlayState now = after;
+        ASSERT_TRUE(history.undo(now)) << k;
+        EXPECT_EQ(now, before) << k;
+    }
 }
 
 } // namespace
