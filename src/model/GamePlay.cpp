@@ -2,6 +2,7 @@
 // Copyright the Tasselio developers
 #include "GamePlay.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace tasselio {
@@ -93,6 +94,10 @@ void restorePlay(Game& game, const PlayState& s, const TableScrolls& scroll) {
         else
             field = std::remove_reference_t<decltype(field)>(s.values[value++]);
     });
+    // The piece a container shows is browsed outside the history: one the
+    // player reached since may lie beyond the members a move takes back.
+    for (Container& c : game.containers)
+        c.cursor = std::clamp(c.cursor, 0, std::max(0, std::int32_t(c.browseOrder.size()) - 1));
 }
 
 } // namespace tasselio

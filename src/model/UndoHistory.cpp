@@ -69,15 +69,15 @@ UndoStep stepBetween(const PlayState& before, const PlayState& after) {
     const std::size_t l = std::min(before.lists.size(), after.lists.size());
     for (std::size_t k = 0; k < l; ++k)
         addListChanges(before.lists[k], after.lists[k], std::int32_t(k), step.lists);
-    if (before.values != after.values) {
-        step.valuesBefore = before.values;
-        step.valuesAfter = after.values;
-    }
+    const std::size_t v = std::min(before.values.size(), after.values.size());
+    for (std::size_t k = 0; k < v; ++k)
+        if (before.values[k] != after.values[k])
+            step.values.push_back({std::int32_t(k), before.values[k], after.values[k]});
     return step;
 }
 
 bool changesNothing(const UndoStep& step) {
-    return step.pieces.empty() && step.lists.empty() && step.valuesBefore.empty();
+    return step.pieces.empty() && step.lists.empty() && step.values.empty();
 }
 
 // Applies one side of the step: toBefore takes the state after the move back
@@ -97,7 +97,8 @@ void apply(const UndoStep& step, PlayState& state, bool toBefore) {
         std::for_each(step.lists.rbegin(), step.lists.rend(), splice);
     else
         std::for_each(step.lists.begin(), step.lists.end(), splice);
-    if (!step.valuesBefore.empty()) state.values = toBefore ? step.valuesBefore : step.valuesAfter;
+    for (const UndoStep::ValueChange& change : step.values)
+        state.values[std::size_t(change.slot)] = toBefore ? change.before : change.after;
 }
 
 template <class T> std::size_t bytesOf(const std::vector<T>& v) {
@@ -160,8 +161,8 @@ void UndoHistory::clear() {
 std::size_t UndoHistory::bytesHeld() const {
     std::size_t bytes = 0;
     auto add = [&bytes](const UndoStep& step) {
-        bytes += sizeof(UndoStep) + bytesOf(step.pieces) + bytesOf(step.lists) +
-                 bytesOf(step.valuesBefore) + bytesOf(step.valuesAfter);
+        bytes +=
+            sizeof(UndoStep) + bytesOf(step.pieces) + bytesOf(step.lists) + bytesOf(step.values);
         for (const UndoStep::PieceChange& c : step.pieces)
             bytes += bytesOf(c.before.coverList.values) + bytesOf(c.after.coverList.values);
         for (const UndoStep::ListChange& c : step.lists)

@@ -44,7 +44,13 @@ struct UndoStep {
     };
     std::vector<PieceChange> pieces;
     std::vector<ListChange> lists;
-    std::vector<std::int32_t> valuesBefore, valuesAfter;
+    // Only the single values the move changed: one changed since by what
+    // the history does not hold (the piece a container shows) stays.
+    struct ValueChange {
+        std::int32_t slot;
+        std::int32_t before, after;
+    };
+    std::vector<ValueChange> values;
 };
 
 class UndoHistory {

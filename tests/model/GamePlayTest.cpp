@@ -91,5 +91,15 @@ TEST(GamePlayTest, RestoreLeavesNotesAndListingAndDropsDrawingSaves) {
     EXPECT_EQ(game->pieces[1].cacheComplete, 0);
 }
 
+// The piece a container shows is browsed outside the history, so a state
+// put back may name an entry beyond its browse order: the last one shows.
+TEST(GamePlayTest, ACursorBeyondTheBrowseOrderComesBackOntoItsLastEntry) {
+    std::unique_ptr<Game> game = smallGame();
+    game->containers[1].browseOrder = {0, 3};
+    game->containers[1].cursor = 5;
+    restorePlay(*game, capturePlay(*game, pieceCount, {}), {});
+    EXPECT_EQ(game->containers[1].cursor, 1);
+}
+
 } // namespace
 } // namespace tasselio

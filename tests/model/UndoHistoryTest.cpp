@@ -253,5 +253,23 @@ TEST(UndoHistoryTest, AChangeOfAnyValueOfOnePieceIsKept) {
     }
 }
 
+// A single value changed after a move by what the history does not hold,
+// such as the piece a container shows, stays when the move is taken back.
+TEST(UndoHistoryTest, UndoTakesBackOnlyTheValuesTheMoveChanged) {
+    const PlayState before = stateOf(6, 4);
+    PlayState after = before;
+    ++after.values[0];
+    UndoHistory history;
+    ASSERT_TRUE(history.record(before, after));
+    PlayState now = after;
+    now.values[2] = 42; // browsed since
+    ASSERT_TRUE(history.undo(now));
+    EXPECT_EQ(now.values[0], before.values[0]);
+    EXPECT_EQ(now.values[2], 42);
+    ASSERT_TRUE(history.redo(now));
+    EXPECT_EQ(now.values[0], after.values[0]);
+    EXPECT_EQ(now.values[2], 42);
+}
+
 } // namespace
 } // namespace tasselio
