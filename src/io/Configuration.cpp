@@ -6,7 +6,7 @@
 // must neither wait on it nor fill memory with it.
 #include "io/Configuration.h"
 
-#include "io/UserSettingsPath.h"
+#include "platform/UserSettingsPath.h"
 
 #include "model/PuzzleModel.h"
 #include "platform/Dialogs.h"

@@ -5,8 +5,7 @@
 // opening a dialog never waits on it.
 #include "io/RecentFolders.h"
 
-#include "io/UserSettingsPath.h"
-#include "platform/raster/RegularFile.h"
+#include "platform/UserSettingsPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +17,7 @@ namespace {
 
 constexpr const char* fileName = "Tasselio-recenti.ini";
 // Two folder names fit many times over.
-constexpr qint64 sizeLimit = 64 * 1024;
+constexpr std::uint64_t sizeLimit = 64 * 1024;
 
 const char* keyOf(RecentFolder which) {
     switch (which) {
@@ -26,14 +25,6 @@ const char* keyOf(RecentFolder which) {
     case RecentFolder::Picture: return "immagine";
     }
     return "";
-}
-
-// Missing, or a small regular file.
-bool usable(const QString& path) {
-    const RegularFile file = RegularFile::openForReading(QFile::encodeName(path).toStdString());
-    // A link to nothing is not missing: the settings would be written there.
-    if (file.failure() == RegularFile::Failure::Missing) return !QFileInfo(path).isSymLink();
-    return file.isOpen() && file.size() <= std::uint64_t(sizeLimit);
 }
 
 } // namespace
@@ -44,14 +35,14 @@ QString recentFoldersFilePath() {
 
 QString recentFolder(RecentFolder which) {
     const QString path = recentFoldersFilePath();
-    if (!usable(path)) return QString();
+    if (!usableSettingsFile(path, sizeLimit)) return QString();
     const QString folder = QSettings(path, QSettings::IniFormat).value(keyOf(which)).toString();
     return QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir() ? folder : QString();
 }
 
 void rememberFolderOf(RecentFolder which, const QString& filePath) {
     const QString path = recentFoldersFilePath();
-    if (filePath.isEmpty() || !usable(path)) return;
+    if (filePath.isEmpty() || !usableSettingsFile(path, sizeLimit)) return;
     QSettings settings(path, QSettings::IniFormat);
     const QString folder = QFileInfo(filePath).absolutePath();
     if (settings.value(keyOf(which)).toString() != folder) settings.setValue(keyOf(which), folder);

@@ -2,14 +2,12 @@
 // Copyright the Tasselio developers
 #include "platform/Language.h"
 
-#include "platform/SettingsInstallationKey.h"
+#include "platform/UserSettingsPath.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace tasselio {
 namespace {
@@ -17,7 +15,7 @@ namespace {
 constexpr const char* settingsFileName = "Tasselio-lingua.ini";
 constexpr const char* choiceKey = "lingua";
 // The file holds one short key.
-constexpr qint64 settingsSizeLimit = 4 * 1024;
+constexpr std::uint64_t settingsSizeLimit = 4 * 1024;
 
 struct ChoiceName {
     LanguageChoice choice;
@@ -72,25 +70,22 @@ QLocale::Language languageOf(LanguageChoice choice) {
 }
 
 QString languageSettingsPath() {
-    return QString("%1/%2/%3")
-        .arg(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-             installationOrganisation, settingsFileName);
+    return userSettingsPath(settingsFileName);
 }
 
 LanguageChoice savedLanguageChoice() {
-    const QFileInfo file(languageSettingsPath());
-    if (!file.isFile() || file.size() > settingsSizeLimit) return LanguageChoice::Automatic;
-    const QString name =
-        QSettings(file.filePath(), QSettings::IniFormat).value(choiceKey).toString();
+    const QString path = languageSettingsPath();
+    if (!usableSettingsFile(path, settingsSizeLimit)) return LanguageChoice::Automatic;
+    const QString name = QSettings(path, QSettings::IniFormat).value(choiceKey).toString();
     for (const ChoiceName& c : choiceNames)
         if (name == QLatin1String(c.name)) return c.choice;
     return LanguageChoice::Automatic;
 }
 
 bool saveLanguageChoice(LanguageChoice choice) {
-    const QFileInfo file(languageSettingsPath());
-    if (file.exists() && (!file.isFile() || file.size() > settingsSizeLimit)) return false;
-    QSettings settings(file.filePath(), QSettings::IniFormat);
+    const QString path = languageSettingsPath();
+    if (!usableSettingsFile(path, settingsSizeLimit)) return false;
+    QSettings settings(path, QSettings::IniFormat);
     for (const ChoiceName& c : choiceNames)
         if (c.choice == choice) settings.setValue(choiceKey, QString::fromLatin1(c.name));
     settings.sync();
